@@ -1,0 +1,51 @@
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace screwjack {
+
+// Every failure a command can raise. The message is the exact text the error box shows
+// (the box adds the closing full stop itself).
+class Exception : public std::runtime_error {
+  public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+    // The class name as the command-line front end reports it ("EConvertError", ...).
+    virtual const char* KindName() const noexcept { return "Exception"; }
+};
+
+class EConvertError : public Exception {
+  public:
+    using Exception::Exception;
+    const char* KindName() const noexcept override { return "EConvertError"; }
+};
+
+class EMathError : public Exception {
+  public:
+    using Exception::Exception;
+};
+
+inline constexpr const char* kZeroDivideMessage = "Floating point division by zero";
+inline constexpr const char* kInvalidOpMessage = "Invalid floating point operation";
+inline constexpr const char* kOverflowMessage = "Floating point overflow";
+
+class EZeroDivide : public EMathError {
+  public:
+    EZeroDivide() : EMathError(kZeroDivideMessage) {}
+    const char* KindName() const noexcept override { return "EZeroDivide"; }
+};
+
+class EInvalidOp : public EMathError {
+  public:
+    EInvalidOp() : EMathError(kInvalidOpMessage) {}
+    const char* KindName() const noexcept override { return "EInvalidOp"; }
+};
+
+class EOverflow : public EMathError {
+  public:
+    EOverflow() : EMathError(kOverflowMessage) {}
+    const char* KindName() const noexcept override { return "EOverflow"; }
+};
+
+} // namespace screwjack

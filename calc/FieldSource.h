@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Fields.h"
+
+#include <string>
+
+namespace screwjack {
+
+// The calculations' view of the input fields: the current text of a field, read at the moment
+// a step needs it. UTF-8.
+class TFieldSource {
+  public:
+    virtual ~TFieldSource() = default;
+    virtual std::string FieldText(FieldName name) const = 0;
+};
+
+} // namespace screwjack

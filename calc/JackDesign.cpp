@@ -1,0 +1,209 @@
+#include "JackDesign.h"
+
+#include "Numbers.h"
+
+#include <string>
+
+namespace screwjack {
+namespace {
+
+// Constants held at working precision: the decimal value rounded to a 64-bit significand.
+constexpr Extended k1_2 = 1.2L;
+constexpr Extended k9_8596 = 9.8596L; // 3.14 squared: Euler's formula with pi taken as 3.14
+constexpr Extended k3_14 = 3.14L;
+constexpr Extended k0_15 = 0.15L;
+constexpr Extended k0_2 = 0.2L;
+constexpr Extended k1_3 = 1.3L;
+constexpr Extended k1_13 = 1.13L;
+constexpr Extended kPi = 3.14159265358979323846264338327950288L;
+constexpr Extended kTwoPi = 2 * 3.14159265358979323846264338327950288L; // exactly twice kPi
+
+constexpr int kFrictionAngleDegrees = 5; // the apparent friction angle of the thread, 5°54'
+constexpr int kFrictionAngleMinutes = 54;
+
+double ReadReal(const TFieldSource& fields, FieldName name) {
+    return Store(ParseReal(fields.FieldText(name)));
+}
+
+std::int32_t ReadInteger(const TFieldSource& fields, FieldName name) {
+    return ParseInteger(fields.FieldText(name));
+}
+
+struct DegreesAndHundredths {
+    std::int64_t degrees;
+    int hundredths;
+};
+
+// Whole degrees and the first two decimals (truncated) of an angle written to 15 significant
+// digits, as the report shows it.
+DegreesAndHundredths SplitDegrees(double angle) {
+    const DecimalForm form = RoundToSignificantDigits(angle);
+    auto digitAt = [&](int position) { // position 0 is the first digit of the integer part
+        return position >= 0 && position < static_cast<int>(form.digits.size())
+                   ? form.digits[static_cast<std::size_t>(position)] - '0'
+                   : 0;
+    };
+    std::int64_t degrees = 0;
+    for (int position = 0; position < form.exponent; ++position) {
+        degrees = degrees * 10 + digitAt(position);
+    }
+    const int hundredths = digitAt(form.exponent) * 10 + digitAt(form.exponent + 1);
+    return {form.negative ? -degrees : degrees, hundredths};
+}
+
+} // namespace
+
+void CheckJackDesign(const TFieldSource& fields, TReportSink& report) {
+    report.AddLine("_________________________________________________________________");
+
+    const double h = ReadReal(fields, FieldName::Edit1);
+    const double l = Store(k1_2 * h);
+    report.AddLine("Długość swobodna śruby: " + FormatReal(l) + " mm");
+
+    const double d3 = ReadReal(fields, FieldName::Edit9);
+    const double i = Store(Extended(d3) * 0.25);
+    report.AddLine("Promień bezwładności śruby: " + FormatReal(i) + " mm");
+
+    const double lambda = RoundDecimals(Store(Extended(2) * l / i), 3);
+    report.AddLine("Smukłość śruby: " + FormatReal(lambda));
+
+    if (!(lambda > 100 && lambda < 150)) {
+        report.SetLineColor(clRed);
+        report.AddLine(
+            "Smukłość śruby jest za mała lub zbyt wielka (100-150). Zmień wymiary śruby.");
+        return;
+    }
+    report.SetLineColor(clGreen);
+    report.AddLine("Smukłość śruby spełnia warunek");
+
+    const double e = ReadReal(fields, FieldName::Edit2);
+    const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
+    report.AddLine("Naprężenia krytyczne: " + FormatReal(sigmaCritical) + " Mpa");
+
+    const double sigmaCriticalKnCm2 = RoundDecimals(Store(Extended(sigmaCritical) / 10), 3);
+    report.AddLine("Naprężenia krytyczne: " + FormatReal(sigmaCriticalKnCm2) + " kN/cm^2");
+
+    const double q = ReadReal(fields, FieldName::Edit3);
+    const double n = RoundDecimals(
+        Store(Extended(d3) * d3 / 100 * (k3_14 * sigmaCriticalKnCm2) / (Extended(q) * 4)), 3);
+    report.AddLine("Współczynnik bezpieczeństwa śruby: " + FormatReal(n));
+
+    if (!(n > 1.5 && n < 3.5)) {
+        report.SetLineColor(clRed);
+        report.AddLine("Współczynnik bezpieczeństwa śruby nie mieści się w przedziale 1,5-3,5. "
+                       "Zmień wymiary śruby.");
+        return;
+    }
+    report.SetLineColor(clGreen);
+    report.AddLine("Współczynnik bezpieczeństwa śruby mieści się w przedziale 1,5-3,5");
+
+    CheckThreadAndNut(fields, report, q);
+}
+
+void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q) {
+    const double d2 = ReadReal(fields, FieldName::Edit11);
+    const double p = ReadReal(fields, FieldName::Edit10);
+    const double tanGamma = Store(Extended(p) / (k3_14 * d2));
+    const double gammaRadians = Store(ArcTangent(tanGamma));
+    const double gamma = Store(Extended(360) * gammaRadians / kTwoPi);
+
+    const auto [g, c] = SplitDegrees(gamma);
+    const double minutesExact = Store(Extended(c) * 60 / 100);
+    const std::int64_t m = RoundToInteger(minutesExact);
+    report.AddLine("Gamma: " + FormatReal(g) + " stopnie " + FormatReal(m) + " minuty");
+
+    // gamma + rho' as whole degrees and minutes, then as degrees and hundredths of a degree
+    const std::int64_t minutesSum = m + kFrictionAngleMinutes;
+    const std::int64_t phiDegrees = g + minutesSum / 60 + kFrictionAngleDegrees;
+    const std::int64_t phiMinutes = minutesSum % 60;
+    const double hundredthsExact = Store(Extended(phiMinutes) * 100 / 60);
+    const std::int64_t phiHundredths = RoundToInteger(hundredthsExact);
+    const Extended phi = (Extended(100) * phiDegrees + phiHundredths) / 100;
+    const double phiRadians = Store(phi * 2 * kPi / 360);
+    const double tanPhi = Store(Tangent(phiRadians));
+
+    const double d = ReadReal(fields, FieldName::Edit12);
+    const double d3 = ReadReal(fields, FieldName::Edit9);
+    const double ds = Store((Extended(d) + d3) / 2 / 10);
+    report.AddLine("ds= " + FormatReal(ds) + " cm");
+
+    const double threadTorque = RoundDecimals(Store(Extended(0.5) * q * ds * tanPhi), 3);
+    report.AddLine("Moment tarcia na gwincie " + FormatReal(threadTorque) + " kN*cm");
+
+    const std::int32_t dz = ReadInteger(fields, FieldName::Edit5);
+    const std::int32_t dw = ReadInteger(fields, FieldName::Edit6);
+    const double thrustRadius = Store(Extended(std::int64_t{dz} + dw) / 4);
+    report.AddLine("Powierzchnia oporowa: " + FormatReal(thrustRadius) + " mm");
+
+    const double thrustTorque = Store(k0_15 * q * (Extended(thrustRadius) / 10));
+    report.AddLine("Moment tarcia na powierzchni oporowej: " + FormatReal(thrustTorque) +
+                   " kN*cm");
+
+    const double totalTorque = Store(Extended(threadTorque) + thrustTorque);
+    report.AddLine("Całkowity moment skręcający śrubę podnośnika: " + FormatReal(totalTorque) +
+                   " kN*cm");
+
+    const double sigmaC =
+        RoundDecimals(Store(Extended(4) * q / (Extended(d3) * d3 / 100 * kPi) * 10), 3);
+    report.AddLine("Sprawdzam naprężenia złożone (zastępcze):");
+    report.AddLine(FormatReal(sigmaC) + " MPa");
+
+    const double tau =
+        RoundDecimals(Store(Extended(totalTorque) / (k0_2 * d3 * d3 * d3 / 10000)), 3);
+    report.AddLine(FormatReal(tau) + " MPa");
+
+    const std::int32_t kc = ReadInteger(fields, FieldName::Edit7);
+    const std::int32_t ks = ReadInteger(fields, FieldName::Edit8);
+    const double alpha = RoundDecimals(Store(Extended(kc) / ks), 3);
+    const double sigmaZ = RoundDecimals(
+        Store(SquareRoot(Extended(sigmaC) * sigmaC + (Extended(alpha) * tau) * (Extended(alpha) * tau))),
+        3);
+    report.AddLine(FormatReal(sigmaZ) + " MPa");
+
+    if (!(sigmaZ < kc)) {
+        report.SetLineColor(clRed);
+        report.AddLine("Gwint śruby został dobrany nie prawidłowo, warunki wytrzymałościowe nie "
+                       "są spełnione. Zmień wymiary śruby.");
+        return;
+    }
+    report.SetLineColor(clGreen);
+    report.AddLine(
+        "Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione.");
+
+    const double selfLocking = Store(Extended(tanGamma) / tanPhi);
+    if (!(selfLocking > 0 && selfLocking < 1)) {
+        report.SetLineColor(clRed);
+        report.AddLine("Gwint śruby nie jest samohamowny. Zmień wymiary śruby.");
+        return;
+    }
+    report.SetLineColor(clGreen);
+    report.AddLine("Gwint śruby jest samohamowny");
+
+    const double dAgain = ReadReal(fields, FieldName::Edit12);
+    const double pAgain = ReadReal(fields, FieldName::Edit10);
+    const double d1 = ReadReal(fields, FieldName::Edit13);
+    const std::int32_t kcAgain = ReadInteger(fields, FieldName::Edit7);
+    const double nutHeight = RoundDecimals(
+        Store((Extended(4) * q) * (Extended(pAgain) / 10) /
+              ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi * k0_15 *
+               kcAgain / 10)),
+        2);
+    report.AddLine("Wysokość czynna nakrętki > " + FormatReal(nutHeight) + " cm");
+
+    const double finalNutHeight = Store(Extended(pAgain) * 10 + 8);
+    report.AddLine("Ostateczna wysokość nakrętki > " + FormatReal(finalNutHeight) + " mm");
+
+    report.SetLineColor(clGreen);
+    report.AddLine("Gwint został prawidłowo dobrany!");
+}
+
+void EstimateCoreDiameter(const TFieldSource& fields, TReportSink& report) {
+    const double q = ReadReal(fields, FieldName::Edit3);
+    const double kr = ReadReal(fields, FieldName::Edit14);
+    const double b = Store(SquareRoot(k1_3 * q / kr));
+    const double d1 = RoundDecimals(Store(k1_13 * b), 2);
+    report.SetLineColor(clGreen);
+    report.AddLine("Wstępna średnica rdzenia śruby: d1>" + FormatReal(d1) + " cm.");
+}
+
+} // namespace screwjack
