@@ -75,16 +75,16 @@ std::string FormatExtended(long double x) {
     std::string text = form.negative ? "-" : "";
     if (e > 15 || e < -3) {
         text += digits[0];
-        if (length > 1) text += "," + digits.substr(1);
-        text += "E" + std::to_string(e - 1);
+        if (length > 1) text.append(",").append(digits, 1);
+        text.append("E").append(std::to_string(e - 1));
     } else if (e >= 1) {
         if (length <= e) {
-            text += digits + std::string(e - length, '0');
+            text.append(digits).append(static_cast<std::size_t>(e - length), '0');
         } else {
-            text += digits.substr(0, e) + "," + digits.substr(e);
+            text.append(digits, 0, static_cast<std::size_t>(e)).append(",").append(digits, e);
         }
     } else {
-        text += "0," + std::string(-e, '0') + digits;
+        text.append("0,").append(static_cast<std::size_t>(-e), '0').append(digits);
     }
     return text;
 }
