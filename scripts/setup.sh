@@ -6,7 +6,7 @@ mode=${1:-build}
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
-          fontconfig fonts-wine fonts-dejavu-core)
+          fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
              xvfb xdotool x11-utils imagemagick
