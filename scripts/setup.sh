@@ -8,7 +8,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev)
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
              xvfb xdotool x11-utils imagemagick
              cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils unrtf)
 fi
@@ -25,4 +25,12 @@ if [ ${#missing[@]} -gt 0 ]; then
   echo "Installing: ${missing[*]}"
   "${sudo_cmd[@]}" apt-get update -q
   DEBIAN_FRONTEND=noninteractive "${sudo_cmd[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"
+fi
+
+# The number tests run once under a locale whose decimal separator is a comma.
+if [ "$mode" = test ] && ! locale -a 2>/dev/null | grep -qix 'pl_PL\.utf-\?8'; then
+  sudo_cmd=()
+  [ "$(id -u)" -ne 0 ] && sudo_cmd=(sudo)
+  echo "Generating the pl_PL.UTF-8 locale"
+  "${sudo_cmd[@]}" localedef -i pl_PL -f UTF-8 pl_PL.UTF-8
 fi
