@@ -1,0 +1,88 @@
+#include "Arguments.h"
+
+#include "FieldValues.h"
+
+#include <algorithm>
+#include <array>
+#include <optional>
+#include <string_view>
+
+namespace screwjack::cli {
+namespace {
+
+struct CommandWord {
+    std::string_view word;
+    Command command;
+};
+
+constexpr std::array<CommandWord, 4> kCommandWords{{
+    {"verify", Command::Verify},
+    {"estimate", Command::Estimate},
+    {"select", Command::Select},
+    {"table", Command::Table},
+}};
+
+std::optional<Command> FindCommand(std::string_view word) {
+    for (const CommandWord& entry : kCommandWords) {
+        if (entry.word == word) return entry.command;
+    }
+    return std::nullopt;
+}
+
+bool IsHelp(std::string_view argument) {
+    return argument == "--help" || argument == "-h";
+}
+
+void CheckFieldsFit(const Invocation& invocation) {
+    if (invocation.command == Command::Table && !invocation.fields.empty()) {
+        throw UsageError("polecenie table nie przyjmuje pól");
+    }
+    if (invocation.command == Command::Select) {
+        for (const auto& [name, text] : invocation.fields) {
+            if (IsThreadDimension(name)) {
+                throw UsageError("polecenie select bierze pole " + std::string(Field(name).symbol) +
+                                 " z tabeli gwintów, nie można go podać");
+            }
+        }
+    }
+}
+
+} // namespace
+
+Invocation ParseArguments(std::span<const std::string> arguments) {
+    Invocation invocation;
+    if (std::any_of(arguments.begin(), arguments.end(), IsHelp)) return invocation;
+
+    std::optional<Command> command;
+    for (const std::string& argument : arguments) {
+        if (argument == "--json") {
+            invocation.json = true;
+        } else if (argument.starts_with("-") && argument.find('=') == std::string::npos) {
+            throw UsageError("nieznana opcja: " + argument);
+        } else if (const auto equals = argument.find('='); equals != std::string::npos) {
+            const std::string_view fieldName = std::string_view(argument).substr(0, equals);
+            const std::optional<FieldName> name = FindField(fieldName);
+            if (!name) throw UsageError("nieznane pole: " + std::string(fieldName));
+            const bool repeated =
+                std::any_of(invocation.fields.begin(), invocation.fields.end(),
+                            [&](const auto& given) { return given.first == *name; });
+            if (repeated) {
+                throw UsageError("pole " + std::string(Field(*name).symbol) + " (" +
+                                 std::string(Field(*name).control) + ") podano więcej niż raz");
+            }
+            invocation.fields.emplace_back(*name, argument.substr(equals + 1));
+        } else if (command) {
+            throw UsageError("oczekiwano POLE=TEKST, a jest: " + argument);
+        } else if (const auto found = FindCommand(argument)) {
+            command = *found;
+        } else {
+            throw UsageError("nieznane polecenie: " + argument);
+        }
+    }
+    if (!command) throw UsageError("nie podano polecenia");
+    invocation.command = *command;
+    CheckFieldsFit(invocation);
+    return invocation;
+}
+
+} // namespace screwjack::cli

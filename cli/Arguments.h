@@ -1,0 +1,33 @@
+#pragma once
+
+#include "Exceptions.h"
+#include "Fields.h"
+
+#include <span>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace screwjack::cli {
+
+enum class Command { Verify, Estimate, Select, Table, Help };
+
+struct Invocation {
+    Command command = Command::Help;
+    bool json = false;
+    std::vector<std::pair<FieldName, std::string>> fields; // FIELD=TEXT, in the order given
+};
+
+// A command line the program cannot act on; the message is in Polish.
+class UsageError : public Exception {
+  public:
+    using Exception::Exception;
+    const char* KindName() const noexcept override { return "UsageError"; }
+};
+
+// The arguments after the program name: one command word, FIELD=TEXT assignments (FIELD a
+// control name or a symbol, TEXT taken byte for byte after the first '='), "--json", and
+// "--help" or "-h", which wins over everything else. Throws UsageError.
+Invocation ParseArguments(std::span<const std::string> arguments);
+
+} // namespace screwjack::cli

@@ -1,0 +1,85 @@
+#include "CommandLine.h"
+
+#include "Arguments.h"
+#include "ErrorText.h"
+#include "FieldValues.h"
+#include "Output.h"
+#include "Runs.h"
+
+#include <algorithm>
+
+namespace screwjack::cli {
+namespace {
+
+int ExitStatus(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Completed:
+        return kExitCompleted;
+    case RunOutcome::CheckFailed:
+        return kExitCheckFailed;
+    case RunOutcome::Error:
+        break;
+    }
+    return kExitError;
+}
+
+int ReportRun(const RunResult& result, const Invocation& invocation, std::ostream& out,
+              std::ostream& err, bool colour) {
+    if (invocation.json) {
+        WriteRunJson(out, result);
+    } else {
+        WriteRunText(out, result, TextStyle{colour});
+    }
+    if (result.error) err << ErrorBoxText(result.error->message) << '\n';
+    return ExitStatus(result.outcome);
+}
+
+} // namespace
+
+int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
+                   bool colour) {
+    Invocation invocation;
+    try {
+        invocation = ParseArguments(arguments);
+    } catch (const UsageError& error) {
+        err << "screwjack-cli: " << error.Message() << "\n\n";
+        WriteUsage(err);
+        return kExitUsage;
+    }
+
+    FieldValues fields;
+    for (auto& [name, text] : invocation.fields)
+        fields.Set(name, std::move(text));
+
+    switch (invocation.command) {
+    case Command::Help:
+        WriteUsage(out);
+        return kExitCompleted;
+    case Command::Verify:
+        return ReportRun(RunVerification(fields), invocation, out, err, colour);
+    case Command::Estimate:
+        return ReportRun(RunEstimate(fields), invocation, out, err, colour);
+    case Command::Table:
+        if (invocation.json) {
+            WriteTableJson(out);
+        } else {
+            WriteTableText(out);
+        }
+        return kExitCompleted;
+    case Command::Select: {
+        const std::vector<RowResult> rows = SelectThreads(fields);
+        if (invocation.json) {
+            WriteSelectionJson(out, rows);
+        } else {
+            WriteSelectionText(out, rows, TextStyle{colour});
+        }
+        const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
+            return row.outcome == RunOutcome::Completed;
+        });
+        return anyPasses ? kExitCompleted : kExitCheckFailed;
+    }
+    }
+    return kExitUsage;
+}
+
+} // namespace screwjack::cli

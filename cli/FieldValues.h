@@ -1,0 +1,38 @@
+#pragma once
+
+#include "FieldSource.h"
+#include "ThreadTable.h"
+
+#include <array>
+#include <string>
+
+namespace screwjack::cli {
+
+// The fourteen field texts, each the window's default until it is set.
+class FieldValues : public TFieldSource {
+  public:
+    FieldValues();
+    void Set(FieldName name, std::string text);
+    std::string FieldText(FieldName name) const override;
+
+  private:
+    std::array<std::string, kFields.size()> texts_;
+};
+
+// A field source that takes the five thread dimensions (d, P, d2, d3, D1) from a row of the
+// thread table and every other field from another source.
+class ThreadRowFields : public TFieldSource {
+  public:
+    ThreadRowFields(const TFieldSource& others, const ThreadRow& row)
+        : others_(others), row_(row) {}
+    std::string FieldText(FieldName name) const override;
+
+  private:
+    const TFieldSource& others_;
+    const ThreadRow& row_;
+};
+
+// True for the fields a row of the thread table supplies.
+bool IsThreadDimension(FieldName name);
+
+} // namespace screwjack::cli

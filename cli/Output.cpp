@@ -1,0 +1,208 @@
+#include "Output.h"
+
+#include "ErrorText.h"
+#include "Fields.h"
+#include "ThreadTable.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace screwjack::cli {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr std::string_view kAnsiGreen = "\x1b[32m";
+constexpr std::string_view kAnsiRed = "\x1b[31m";
+constexpr std::string_view kAnsiReset = "\x1b[0m";
+
+void WriteLine(std::ostream& out, std::string_view text, TColor colour, TextStyle style) {
+    if (style.colour && colour != clWindowText) {
+        out << (colour == clGreen ? kAnsiGreen : kAnsiRed) << text << kAnsiReset << '\n';
+    } else {
+        out << text << '\n';
+    }
+}
+
+const char* ColourName(TColor colour) {
+    switch (colour) {
+    case clGreen:
+        return "green";
+    case clRed:
+        return "red";
+    case clWindowText:
+        break;
+    }
+    return "default";
+}
+
+Json ErrorJson(const std::optional<RunError>& error) {
+    if (!error) return nullptr;
+    return Json{{"kind", error->kind}, {"message", error->message}};
+}
+
+// Field texts may hold any bytes; JSON output needs UTF-8, so invalid sequences become U+FFFD.
+void Dump(std::ostream& out, const Json& json) {
+    out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+}
+
+const char* OutcomeName(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Completed:
+        return "passed";
+    case RunOutcome::CheckFailed:
+        return "failed";
+    case RunOutcome::Error:
+        break;
+    }
+    return "error";
+}
+
+Json DimensionJson(std::string_view text) {
+    if (text == "-") return nullptr;
+    return std::string(text);
+}
+
+std::size_t DisplayWidth(std::string_view text) {
+    // Code points of UTF-8: every byte that is not a continuation byte.
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    }));
+}
+
+} // namespace
+
+void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style) {
+    for (const ReportLine& line : result.lines)
+        WriteLine(out, line.text, line.colour, style);
+}
+
+void WriteRunJson(std::ostream& out, const RunResult& result) {
+    Json lines = Json::array();
+    for (const ReportLine& line : result.lines) {
+        lines.push_back(Json{{"colour", ColourName(line.colour)}, {"text", line.text}});
+    }
+    Dump(out, Json{{"lines", std::move(lines)}, {"error", ErrorJson(result.error)}});
+}
+
+void WriteTableText(std::ostream& out) {
+    using Row = std::vector<std::string>;
+    std::vector<Row> rows{
+        {"Gwint", "Szereg", "d", "P", "d2=D2", "d3", "D1", "D4", "Sr", "Skok drobny", "Skok gruby"},
+        {"", "", "[mm]", "[mm]", "[mm]", "[mm]", "[mm]", "[mm]", "[cm²]", "[mm]", "[mm]"},
+    };
+    for (const ThreadRow& row : kThreadTable) {
+        rows.push_back({ThreadDesignation(row), std::to_string(row.series), std::string(row.d),
+                        std::string(row.P), std::string(row.d2), std::string(row.d3),
+                        std::string(row.D1), std::string(row.D4), std::string(row.Sr),
+                        std::string(row.fine), std::string(row.coarse)});
+    }
+    std::vector<std::size_t> widths(rows.front().size(), 0);
+    for (const Row& row : rows) {
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            widths[column] = std::max(widths[column], DisplayWidth(row[column]));
+        }
+    }
+    for (const Row& row : rows) {
+        std::string line;
+        for (std::size_t column = 0; column < row.size(); ++column) {
+            const std::size_t padding = widths[column] - DisplayWidth(row[column]);
+            if (column == 0) { // the designation reads left to right, the numbers line up right
+                line += row[column];
+                line.append(padding, ' ');
+            } else {
+                line.append(2 + padding, ' ');
+                line += row[column];
+            }
+        }
+        out << line << '\n';
+    }
+}
+
+void WriteTableJson(std::ostream& out) {
+    Json threads = Json::array();
+    for (const ThreadRow& row : kThreadTable) {
+        threads.push_back(Json{{"designation", ThreadDesignation(row)},
+                               {"series", row.series},
+                               {"d", row.d},
+                               {"P", row.P},
+                               {"d2", row.d2},
+                               {"d3", row.d3},
+                               {"D1", row.D1},
+                               {"D4", row.D4},
+                               {"Sr", row.Sr},
+                               {"fine", DimensionJson(row.fine)},
+                               {"coarse", DimensionJson(row.coarse)}});
+    }
+    Dump(out, Json{{"threads", std::move(threads)}});
+}
+
+void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style) {
+    std::string passing;
+    for (const RowResult& result : rows) {
+        const std::string designation = ThreadDesignation(*result.row);
+        if (result.outcome == RunOutcome::Error) {
+            WriteLine(out, designation + ": Błąd: " + ErrorBoxText(result.error->message), clRed,
+                      style);
+            continue;
+        }
+        const bool passed = result.outcome == RunOutcome::Completed;
+        WriteLine(out, designation + ": " + result.verdict, passed ? clGreen : clRed, style);
+        if (passed) passing += (passing.empty() ? "" : ", ") + designation;
+    }
+    if (passing.empty()) {
+        WriteLine(out, "Żaden gwint z tabeli nie spełnia warunków.", clRed, style);
+    } else {
+        WriteLine(out, "Gwinty spełniające warunki: " + passing, clGreen, style);
+    }
+}
+
+void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
+    Json results = Json::array();
+    Json passing = Json::array();
+    for (const RowResult& result : rows) {
+        const std::string designation = ThreadDesignation(*result.row);
+        results.push_back(Json{
+            {"designation", designation},
+            {"outcome", OutcomeName(result.outcome)},
+            {"verdict", result.outcome == RunOutcome::Error ? Json(nullptr) : Json(result.verdict)},
+            {"error", ErrorJson(result.error)}});
+        if (result.outcome == RunOutcome::Completed) passing.push_back(designation);
+    }
+    Dump(out, Json{{"rows", std::move(results)}, {"passing", std::move(passing)}});
+}
+
+void WriteUsage(std::ostream& out) {
+    out << "Użycie:\n"
+           "  screwjack-cli verify [POLE=TEKST ...] [--json]    sprawdzenie podnośnika "
+           "(„Oblicz”)\n"
+           "  screwjack-cli estimate [POLE=TEKST ...] [--json]  wstępna średnica rdzenia śruby\n"
+           "  screwjack-cli select [POLE=TEKST ...] [--json]    sprawdzenie każdego gwintu z "
+           "tabeli\n"
+           "  screwjack-cli table [--json]                      tabela gwintów trapezowych\n"
+           "  screwjack-cli --help                              ten opis\n"
+           "\n"
+           "POLE to symbol albo nazwa pola; pole pominięte ma tekst domyślny:\n";
+    for (const FieldInfo& field : kFields) {
+        std::string line = "  ";
+        line += field.symbol;
+        line.append(4 - field.symbol.size(), ' ');
+        line += field.control;
+        line.append(8 - field.control.size(), ' ');
+        line += field.defaultText;
+        out << line << '\n';
+    }
+    out << "TEKST jest brany dosłownie, z przecinkiem dziesiętnym; „h=” to puste pole.\n"
+           "select bierze d, P, d2, d3 i D1 z kolejnych wierszy tabeli gwintów.\n"
+           "--json wypisuje wynik jako jeden obiekt JSON.\n"
+           "\n"
+           "Kod wyjścia: 0 – obliczenia zakończone pomyślnie, 1 – warunek niespełniony,\n"
+           "2 – błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów),\n"
+           "64 – błędne wywołanie.\n";
+}
+
+} // namespace screwjack::cli

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Runs.h"
+
+#include <ostream>
+#include <span>
+
+namespace screwjack::cli {
+
+// Plain text is the report's lines, one per line, UTF-8. With colour, green and red lines are
+// wrapped in ANSI escape sequences; lines in the view's own colour are left plain.
+struct TextStyle {
+    bool colour = false;
+};
+
+void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style);
+// {"lines": [{"colour": "default"|"green"|"red", "text": ...}, ...], "error": null|{...}}
+void WriteRunJson(std::ostream& out, const RunResult& result);
+
+void WriteTableText(std::ostream& out);
+void WriteTableJson(std::ostream& out);
+
+void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style);
+void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows);
+
+// The short description of the command line, in Polish.
+void WriteUsage(std::ostream& out);
+
+} // namespace screwjack::cli

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "FieldSource.h"
+#include "RecordedReport.h"
+#include "ThreadTable.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace screwjack::cli {
+
+// How a command's run ended.
+enum class RunOutcome {
+    Completed,   // the closing verdict of the verification, or the estimate's line
+    CheckFailed, // a red verdict ended the verification
+    Error,       // a conversion or arithmetic failure ended it
+};
+
+struct RunError {
+    std::string kind;    // "EConvertError", "EZeroDivide", "EInvalidOp", "EOverflow"
+    std::string message; // without the full stop the error box adds
+};
+
+struct RunResult {
+    std::vector<ReportLine> lines;
+    RunOutcome outcome = RunOutcome::Completed;
+    std::optional<RunError> error;
+};
+
+// One verification ("Oblicz") into a fresh report.
+RunResult RunVerification(const TFieldSource& fields);
+
+// One preliminary estimate ("Oblicz wstępne wymiary") into a fresh report.
+RunResult RunEstimate(const TFieldSource& fields);
+
+// How the verification ended for one row of the thread table.
+struct RowResult {
+    const ThreadRow* row = nullptr;
+    RunOutcome outcome = RunOutcome::Completed;
+    std::string verdict; // the closing or the red verdict; empty after an error
+    std::optional<RunError> error;
+};
+
+// The verification once per row of the thread table, the row supplying d, P, d2, d3 and D1.
+std::vector<RowResult> SelectThreads(const TFieldSource& fields);
+
+} // namespace screwjack::cli
