@@ -1,0 +1,103 @@
+#include "ReportView.h"
+
+#include <QColor>
+#include <QFocusEvent>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCharFormat>
+#include <QTextDocument>
+
+namespace {
+
+QTextCharFormat LineFormat(screwjack::TColor color) {
+    QTextCharFormat format;
+    switch (color) {
+    case screwjack::clGreen:
+        format.setForeground(QColor(screwjack::kGreenRgb.red, screwjack::kGreenRgb.green,
+                                    screwjack::kGreenRgb.blue));
+        break;
+    case screwjack::clRed:
+        format.setForeground(
+            QColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green, screwjack::kRedRgb.blue));
+        break;
+    case screwjack::clWindowText:
+        break;
+    }
+    return format;
+}
+
+} // namespace
+
+TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
+    setObjectName(QStringLiteral("RichEdit1"));
+    setAcceptRichText(false);
+    setLineWrapMode(QTextEdit::WidgetWidth);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setTabChangesFocus(true);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    // Appended lines stay: an undo of the user's typing must never take report lines with it.
+    document()->setUndoRedoEnabled(false);
+}
+
+qsizetype TReportView::CharacterCount() const {
+    return document()->characterCount() - 1;
+}
+
+void TReportView::AddLine(std::string_view text) {
+    const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+    // The new line and its line break, before or after it.
+    if (CharacterCount() + line.size() + 1 > kCapacity) throw EReportFull();
+
+    const QTextCharFormat format = LineFormat(lineColor_);
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    end.beginEditBlock();
+    if (end.block().length() > 1) {
+        // The user typed at the very end without a line break: the line still starts a line of
+        // its own, and the report then ends without a line break.
+        end.insertBlock(QTextBlockFormat(), format);
+        end.insertText(line, format);
+    } else {
+        end.setBlockCharFormat(format);
+        end.insertText(line, format);
+        end.insertBlock(QTextBlockFormat(), format);
+    }
+    end.endEditBlock();
+}
+
+void TReportView::SetLineColor(screwjack::TColor color) {
+    lineColor_ = color;
+}
+
+void TReportView::ClearReport() {
+    hiddenSelection_ = QTextCursor();
+    clear();
+}
+
+// Hiding and showing the selection must not scroll the report to the caret.
+void TReportView::SetCursorKeepingScroll(const QTextCursor& cursor) {
+    const int left = horizontalScrollBar()->value();
+    const int top = verticalScrollBar()->value();
+    setTextCursor(cursor);
+    horizontalScrollBar()->setValue(left);
+    verticalScrollBar()->setValue(top);
+}
+
+void TReportView::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    if (!hiddenSelection_.isNull() && hiddenSelection_.hasSelection())
+        SetCursorKeepingScroll(hiddenSelection_);
+    hiddenSelection_ = QTextCursor();
+}
+
+void TReportView::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    const QTextCursor current = textCursor();
+    if (current.hasSelection()) {
+        hiddenSelection_ = current;
+        QTextCursor caret = current;
+        caret.clearSelection();
+        SetCursorKeepingScroll(caret);
+    }
+}
