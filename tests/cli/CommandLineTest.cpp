@@ -1,0 +1,169 @@
+#include "CommandLine.h"
+#include "Arguments.h"
+#include "Fields.h"
+#include "ThreadTable.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace screwjack::cli {
+namespace {
+
+struct Outcome {
+    int status;
+    std::string out;
+    std::string err;
+};
+
+Outcome RunCli(std::vector<std::string> arguments, bool colour = false) {
+    std::ostringstream out, err;
+    const int status = RunCommandLine(arguments, out, err, colour);
+    return {status, out.str(), err.str()};
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+TEST(ParseArguments, TakesFieldsByControlNameOrSymbolWithTheirTextVerbatim) {
+    const std::vector<std::string> arguments{"h= 1,5 ", "--json", "verify", "Edit9=", "kr=a=b"};
+    const Invocation invocation = ParseArguments(arguments);
+    EXPECT_EQ(invocation.command, Command::Verify);
+    EXPECT_TRUE(invocation.json);
+    const std::vector<std::pair<FieldName, std::string>> expected{
+        {FieldName::Edit1, " 1,5 "}, {FieldName::Edit9, ""}, {FieldName::Edit14, "a=b"}};
+    EXPECT_EQ(invocation.fields, expected);
+}
+
+TEST(ParseArguments, HelpWinsOverEverythingElse) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--help"}, {"verify", "-h"}, {"nonsense", "--help"}}) {
+        EXPECT_EQ(ParseArguments(arguments).command, Command::Help);
+    }
+}
+
+struct BadCommandLine {
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+class RejectedCommandLine : public testing::TestWithParam<BadCommandLine> {};
+
+TEST_P(RejectedCommandLine, IsAUsageErrorNamingTheFault) {
+    try {
+        ParseArguments(GetParam().arguments);
+        FAIL() << "accepted";
+    } catch (const UsageError& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RejectedCommandLine,
+    testing::Values(BadCommandLine{{}, "nie podano polecenia"},
+                    BadCommandLine{{"h=1"}, "nie podano polecenia"},
+                    BadCommandLine{{"check"}, "nieznane polecenie: check"},
+                    BadCommandLine{{"verify", "H=1"}, "nieznane pole: H"},
+                    BadCommandLine{{"verify", "=1"}, "nieznane pole: "},
+                    BadCommandLine{{"verify", "--colour"}, "nieznana opcja: --colour"},
+                    BadCommandLine{{"verify", "h"}, "oczekiwano POLE=TEKST, a jest: h"},
+                    BadCommandLine{{"verify", "d3=1", "Edit9=2"},
+                                   "pole d3 (Edit9) podano więcej niż raz"},
+                    BadCommandLine{{"table", "h=1"}, "polecenie table nie przyjmuje pól"},
+                    BadCommandLine{{"select", "Edit11=25"},
+                                   "polecenie select bierze pole d2 z tabeli gwintów, nie można "
+                                   "go podać"}));
+
+TEST(RunCommandLine, UsageErrorsExplainThemselvesOnStandardError) {
+    const Outcome outcome = RunCli({"verify", "x=1"});
+    EXPECT_EQ(outcome.status, kExitUsage);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_TRUE(outcome.err.starts_with("screwjack-cli: nieznane pole: x\n\nUżycie:\n"));
+}
+
+TEST(RunCommandLine, HelpListsEveryFieldWithItsDefault) {
+    const Outcome outcome = RunCli({"--help"});
+    EXPECT_EQ(outcome.status, kExitCompleted);
+    EXPECT_EQ(outcome.err, "");
+    const std::vector<std::string> lines = Lines(outcome.out);
+    for (const FieldInfo& field : kFields) {
+        std::string expected = "  " + std::string(field.symbol);
+        expected.append(4 - field.symbol.size(), ' ').append(field.control);
+        expected.append(8 - field.control.size(), ' ').append(field.defaultText);
+        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
+    }
+}
+
+TEST(RunCommandLine, ColoursVerdictsForATerminalAndLeavesDefaultLinesPlain) {
+    const Outcome failed = RunCli({"verify", "h=234,375"}, true);
+    EXPECT_EQ(failed.status, kExitCheckFailed);
+    const std::vector<std::string> lines = Lines(failed.out);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[3], "Smukłość śruby: 100");
+    EXPECT_EQ(lines[4], "\x1b[31mSmukłość śruby jest za mała lub zbyt wielka (100-150). Zmień "
+                        "wymiary śruby.\x1b[0m");
+
+    const Outcome passed = RunCli({"verify"}, true);
+    EXPECT_EQ(passed.status, kExitCompleted);
+    EXPECT_EQ(Lines(passed.out).back(), "\x1b[32mGwint został prawidłowo dobrany!\x1b[0m");
+}
+
+TEST(RunCommandLine, ErrorGoesToStandardErrorWithTheErrorBoxFullStop) {
+    const Outcome outcome = RunCli({"verify", "h="});
+    EXPECT_EQ(outcome.status, kExitError);
+    EXPECT_EQ(outcome.out, std::string(65, '_') + "\n");
+    EXPECT_EQ(outcome.err, "'' is not a valid floating point value.\n");
+}
+
+TEST(RunCommandLine, JsonStaysValidForTextThatIsNotUtf8) {
+    const Outcome outcome = RunCli({"verify", "h=\xff", "--json"});
+    EXPECT_EQ(outcome.status, kExitError);
+    EXPECT_EQ(outcome.out,
+              "{\"lines\":[{\"colour\":\"default\",\"text\":\"" + std::string(65, '_') +
+                  "\"}],\"error\":{\"kind\":\"EConvertError\",\"message\":\"'\xef\xbf\xbd' "
+                  "is not a valid floating point value\"}}\n");
+}
+
+TEST(RunCommandLine, SelectListsEveryRowThenThePassingOnes) {
+    const Outcome outcome = RunCli({"select"});
+    EXPECT_EQ(outcome.status, kExitCompleted);
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), kThreadTable.size() + 1);
+    EXPECT_EQ(lines[0], "Tr 8x1,5: Smukłość śruby jest za mała lub zbyt wielka (100-150). "
+                        "Zmień wymiary śruby.");
+    EXPECT_EQ(lines[12], "Tr 28x5: Gwint został prawidłowo dobrany!");
+    EXPECT_EQ(lines.back(), "Gwinty spełniające warunki: Tr 28x5, Tr 30x6, Tr 32x6");
+}
+
+TEST(RunCommandLine, SelectShowsRowErrorsAndFailsWhenNoRowPasses) {
+    const Outcome outcome = RunCli({"select", "Q="}, true);
+    EXPECT_EQ(outcome.status, kExitCheckFailed);
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), kThreadTable.size() + 1);
+    EXPECT_EQ(lines[12], "\x1b[31mTr 28x5: Błąd: '' is not a valid floating point value.\x1b[0m");
+    EXPECT_EQ(lines.back(), "\x1b[31mŻaden gwint z tabeli nie spełnia warunków.\x1b[0m");
+}
+
+TEST(RunCommandLine, TableLinesUpItsColumns) {
+    const Outcome outcome = RunCli({"table"});
+    EXPECT_EQ(outcome.status, kExitCompleted);
+    const std::vector<std::string> lines = Lines(outcome.out);
+    ASSERT_EQ(lines.size(), kThreadTable.size() + 2); // heading and units
+    EXPECT_EQ(lines[0], "Gwint      Szereg     d     P  d2=D2    d3    D1    D4     Sr  Skok drobny"
+                        "  Skok gruby");
+    EXPECT_EQ(lines[1], "                   [mm]  [mm]   [mm]  [mm]  [mm]  [mm]  [cm²]         [mm]"
+                        "        [mm]");
+    EXPECT_EQ(lines[14],
+              "Tr 28x5         1    28     5   25,5  22,5    23  28,5   3,97            3"
+              "           8");
+}
+
+} // namespace
+} // namespace screwjack::cli

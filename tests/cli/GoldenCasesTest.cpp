@@ -1,0 +1,144 @@
+// Runs screwjack-cli on every case under cases/: <name>.args holds the command and one
+// FIELD=TEXT argument per line, <name>.json the expected --json output (empty: nothing on
+// standard output), <name>.exit the expected exit status. A new case is three new files.
+
+#include "ErrorText.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const fs::path kCasesDir = SCREWJACK_CLI_CASES;
+const std::string kProgram = SCREWJACK_CLI_PATH;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) throw std::runtime_error("cannot read " + path.string());
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<std::string> ReadArguments(const std::string& name) {
+    std::istringstream in(ReadFile(kCasesDir / (name + ".args")));
+    std::vector<std::string> arguments;
+    for (std::string line; std::getline(in, line);)
+        arguments.push_back(line);
+    return arguments;
+}
+
+struct ProgramRun {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+// Runs the program with standard output and error sent to files, so neither pipe can fill up.
+ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+    const fs::path dir = fs::temp_directory_path();
+    const std::string stem = "screwjack-cli-golden-" + std::to_string(getpid());
+    const fs::path outPath = dir / (stem + ".out"), errPath = dir / (stem + ".err");
+
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::vector<char*> argv{const_cast<char*>(kProgram.c_str())};
+    for (const std::string& argument : arguments)
+        argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    ProgramRun run;
+    pid_t pid = 0;
+    const int spawned =
+        posix_spawn(&pid, kProgram.c_str(), &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) throw std::runtime_error("cannot start " + kProgram);
+    int waitStatus = 0;
+    waitpid(pid, &waitStatus, 0);
+    run.status = WIFEXITED(waitStatus) ? WEXITSTATUS(waitStatus) : -1;
+    run.out = ReadFile(outPath);
+    run.err = ReadFile(errPath);
+    fs::remove(outPath);
+    fs::remove(errPath);
+    return run;
+}
+
+std::vector<std::string> CaseNames() {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(kCasesDir)) {
+        if (entry.path().extension() == ".args") names.push_back(entry.path().stem().string());
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+class GoldenCase : public testing::TestWithParam<std::string> {};
+
+TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
+    const std::string name = GetParam();
+    std::vector<std::string> arguments = ReadArguments(name);
+    ASSERT_FALSE(arguments.empty()) << "the first line of " << name << ".args is the command";
+    const std::string expectedText = ReadFile(kCasesDir / (name + ".json"));
+    const int expectedStatus = std::stoi(ReadFile(kCasesDir / (name + ".exit")));
+
+    std::vector<std::string> jsonArguments = arguments;
+    jsonArguments.push_back("--json");
+    const ProgramRun run = RunProgram(jsonArguments);
+    EXPECT_EQ(run.status, expectedStatus) << run.err;
+
+    if (expectedText.empty()) {
+        EXPECT_EQ(run.out, "");
+        // Only a wrong command line ends without output; it explains itself.
+        EXPECT_TRUE(run.err.starts_with("screwjack-cli: ")) << run.err;
+        EXPECT_NE(run.err.find("Użycie:"), std::string::npos) << run.err;
+        return;
+    }
+    const Json expected = Json::parse(expectedText);
+    const Json actual = Json::parse(run.out);
+    EXPECT_EQ(actual, expected) << "actual:   " << actual.dump(2)
+                                << "\nexpected: " << expected.dump(2);
+
+    // A failure also goes to standard error, as the error box would show it.
+    const bool runWithError = expected.contains("error") && !expected["error"].is_null();
+    EXPECT_EQ(run.err,
+              runWithError
+                  ? screwjack::ErrorBoxText(expected["error"]["message"].get<std::string>()) + "\n"
+                  : "");
+
+    // Without --json, and with standard output not a terminal, the same lines come out plain.
+    if (expected.contains("lines")) {
+        std::string plain;
+        for (const Json& line : expected["lines"])
+            plain += line["text"].get<std::string>() + "\n";
+        const ProgramRun textRun = RunProgram(arguments);
+        EXPECT_EQ(textRun.status, expectedStatus);
+        EXPECT_EQ(textRun.out, plain);
+        EXPECT_EQ(textRun.err, run.err);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GoldenCase, testing::ValuesIn(CaseNames()),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             return info.param;
+                         });
+
+} // namespace
