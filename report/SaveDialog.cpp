@@ -1,0 +1,29 @@
+#include "SaveDialog.h"
+
+#include "SaveFileType.h"
+
+#include <QFileDialog>
+#include <QStringList>
+
+std::optional<TSaveDialogChoice> RunSaveDialog(QWidget* parent, const TSaveDialogChoice& offered) {
+    QStringList filters;
+    for (const TSaveFileType& type : kSaveFileTypes)
+        filters << QString::fromUtf8(type.filterName);
+
+    // No caption of our own: the dialog shows the toolkit's own title for saving. No default
+    // suffix either: the save command appends the type's extension itself, and a suffix kept
+    // from an earlier type would end up in front of a newly chosen type's extension.
+    QFileDialog dialog(parent);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.value(offered.filterIndex - 1, filters.first()));
+    if (!offered.fileName.isEmpty()) dialog.selectFile(offered.fileName);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
+    const int filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
+    return TSaveDialogChoice{files.first(), filterIndex > 0 ? filterIndex : 1};
+}

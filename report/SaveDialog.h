@@ -1,0 +1,7 @@
+#pragma once
+
+#include "ReportSaver.h"
+
+// The save dialog with the three file types, opened on the offered name (with its folder) and
+// type; it replaces an existing file without asking.
+std::optional<TSaveDialogChoice> RunSaveDialog(QWidget* parent, const TSaveDialogChoice& offered);
