@@ -1,0 +1,43 @@
+#include "FieldValues.h"
+#include "JackDesign.h"
+#include "Runs.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+using screwjack::TColor;
+
+// Keeps nothing, so only the calculation and its line texts are measured.
+class DiscardingReport : public screwjack::TReportSink {
+  public:
+    void AddLine(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
+    void SetLineColor(TColor) override {}
+    void ClearReport() override {}
+};
+
+void DefaultVerification(benchmark::State& state) {
+    const screwjack::cli::FieldValues fields;
+    DiscardingReport report;
+    for (auto _ : state)
+        screwjack::CheckJackDesign(fields, report);
+}
+BENCHMARK(DefaultVerification);
+
+void DefaultEstimate(benchmark::State& state) {
+    const screwjack::cli::FieldValues fields;
+    DiscardingReport report;
+    for (auto _ : state)
+        screwjack::EstimateCoreDiameter(fields, report);
+}
+BENCHMARK(DefaultEstimate);
+
+// The verification once for each of the 35 rows of the thread table.
+void SelectOverWholeTable(benchmark::State& state) {
+    const screwjack::cli::FieldValues fields;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(screwjack::cli::SelectThreads(fields));
+}
+BENCHMARK(SelectOverWholeTable);
+
+} // namespace
