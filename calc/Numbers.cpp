@@ -153,10 +153,13 @@ Extended ParseReal(std::string_view text) {
     while (i < end && text[i] == ' ') ++i;
     if (i != end) ThrowNotReal(text);
 
+    // An overflow anywhere on the way makes the text invalid, also when the digits alone
+    // overflowed and a scale of 10^-5120 or less would then give 0.
+    const bool digitsOverflowed = std::isinf(value);
     value = decimalExponent <= -5120 ? 0.0L
                                      : ScaleByPowerOfTen(value, static_cast<int>(decimalExponent));
     if (negative) value = -value;
-    if (std::isinf(value)) ThrowNotReal(text);
+    if (digitsOverflowed || std::isinf(value)) ThrowNotReal(text);
     return Extended(value);
 }
 
