@@ -43,7 +43,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         invocation = ParseArguments(arguments);
     } catch (const UsageError& error) {
         err << "screwjack-cli: " << error.Message() << "\n\n";
-        WriteUsage(err);
+        WriteShortUsage(err);
         return kExitUsage;
     }
 

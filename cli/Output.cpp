@@ -176,7 +176,7 @@ void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
     Dump(out, Json{{"rows", std::move(results)}, {"passing", std::move(passing)}});
 }
 
-void WriteUsage(std::ostream& out) {
+void WriteShortUsage(std::ostream& out) {
     out << "Użycie:\n"
            "  screwjack-cli verify [POLE=TEKST ...] [--json]    sprawdzenie podnośnika "
            "(„Oblicz”)\n"
@@ -184,8 +184,12 @@ void WriteUsage(std::ostream& out) {
            "  screwjack-cli select [POLE=TEKST ...] [--json]    sprawdzenie każdego gwintu z "
            "tabeli\n"
            "  screwjack-cli table [--json]                      tabela gwintów trapezowych\n"
-           "  screwjack-cli --help                              ten opis\n"
-           "\n"
+           "  screwjack-cli --help                              pełny opis\n";
+}
+
+void WriteUsage(std::ostream& out) {
+    WriteShortUsage(out);
+    out << "\n"
            "POLE to symbol albo nazwa pola; pole pominięte ma tekst domyślny:\n";
     for (const FieldInfo& field : kFields) {
         std::string line = "  ";
@@ -200,9 +204,12 @@ void WriteUsage(std::ostream& out) {
            "select bierze d, P, d2, d3 i D1 z kolejnych wierszy tabeli gwintów.\n"
            "--json wypisuje wynik jako jeden obiekt JSON.\n"
            "\n"
-           "Kod wyjścia: 0 – obliczenia zakończone pomyślnie, 1 – warunek niespełniony,\n"
-           "2 – błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów),\n"
-           "64 – błędne wywołanie.\n";
+           "Kod wyjścia:\n"
+           "   0  przebieg zakończony werdyktem końcowym lub wynikiem wstępnym;\n"
+           "      select: co najmniej jeden gwint spełnia warunki\n"
+           "   1  niespełniony warunek; select: żaden gwint nie spełnia warunków\n"
+           "   2  błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów)\n"
+           "  64  błędne wywołanie\n";
 }
 
 } // namespace screwjack::cli

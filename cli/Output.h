@@ -23,7 +23,9 @@ void WriteTableJson(std::ostream& out);
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style);
 void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows);
 
-// The short description of the command line, in Polish.
+// The description of the command line, in Polish: the commands alone, or with the fields,
+// their defaults and the exit statuses.
+void WriteShortUsage(std::ostream& out);
 void WriteUsage(std::ostream& out);
 
 } // namespace screwjack::cli
