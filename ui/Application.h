@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+#include <functional>
+
+// The program's title, derived from its executable's file name: without the folder, cut at
+// the first full stop, the first character kept and every other turned to lower case
+// ("/usr/bin/SCREWJACK.EXE" gives "Screwjack").
+QString ApplicationTitle(const QString& executablePath);
+
+// The title of the running program, from its own executable.
+QString ApplicationTitle();
+
+// Shows an error to the user: the caption is the application title, the text the message
+// with the closing full stop rule applied.
+using TErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
+
+// The modal error box (error icon, one OK button) unless replaced; returns the one before.
+TErrorPresenter SetErrorPresenter(TErrorPresenter presenter);
+
+// The one place where failures reach the user: shows the exception in flight. Call it only from
+// a catch block. Nothing is rolled back and the program goes on.
+void ShowCurrentException() noexcept;
+
+// Runs a command; whatever it throws goes to the error box, so no exception crosses Qt's code.
+template <class Command>
+void RunCommand(Command&& command) noexcept {
+    try {
+        command();
+    } catch (...) {
+        ShowCurrentException();
+    }
+}
+
+// The application object. Anything an event handler throws ends in the error box and the
+// event loop carries on.
+class TApplication : public QApplication {
+    Q_OBJECT
+
+  public:
+    TApplication(int& argc, char** argv);
+    bool notify(QObject* receiver, QEvent* event) override;
+};

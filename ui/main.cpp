@@ -1,0 +1,38 @@
+#include "AppIcon.h"
+#include "Application.h"
+#include "Fonts.h"
+#include "Unit1.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+// Without a display Qt would abort with a core dump; say what is missing instead.
+bool HasDisplay() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (!HasDisplay()) {
+        std::fputs("screwjack: no display to open its window on (DISPLAY is not set).\n"
+                   "Start it from a desktop session, over ssh -X, or on a virtual display:\n"
+                   "    xvfb-run -a screwjack\n",
+                   stderr);
+        return 1;
+    }
+    TApplication application(argc, argv);
+    application.setWindowIcon(screwjack::AppIcon());
+    SetUpFonts(DefaultFontFolder());
+
+    TForm1 form1;
+    QObject::connect(&form1, &TForm1::Closed, &application, &QCoreApplication::quit);
+    form1.show();
+    return application.exec();
+}
