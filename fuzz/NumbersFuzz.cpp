@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <string>
@@ -39,6 +40,35 @@ void CheckWriting(double x) {
     if (FormatReal(Store(back)) != text) Violation();
 }
 
+// With at most 19 significant digits and a scale of at most 10^27 either way, an accepted text
+// reads as its decimal value correctly rounded to 64 bits, which glibc's strtold computes
+// independently (the fuzzer runs in the "C" locale, so the comma becomes a full stop).
+bool MatchesCorrectRounding(const std::string& text, long double value) {
+    std::string cText;
+    int significantDigits = 0;
+    int fractionDigits = 0;
+    bool inFraction = false;
+    std::size_t i = 0;
+    for (; i < text.size() && text[i] != 'E' && text[i] != 'e'; ++i) {
+        const char c = text[i];
+        if (c == ',') {
+            inFraction = true;
+            cText += '.';
+            continue;
+        }
+        cText += c;
+        if (c >= '0' && c <= '9') {
+            if (significantDigits > 0 || c != '0') ++significantDigits;
+            if (inFraction) ++fractionDigits;
+        }
+    }
+    long scale = -fractionDigits;
+    if (i < text.size()) scale += std::strtol(text.c_str() + i + 1, nullptr, 10);
+    if (significantDigits > 19 || scale < -27 || scale > 27) return true;
+    cText += "e" + std::to_string(scale + fractionDigits);
+    return std::strtold(cText.c_str(), nullptr) == value;
+}
+
 void CheckReal(const std::string& text) {
     Extended value;
     try {
@@ -49,6 +79,7 @@ void CheckReal(const std::string& text) {
     } catch (...) {
         Violation();
     }
+    if (!MatchesCorrectRounding(text, value.Value())) Violation();
     double stored;
     try {
         stored = Store(value);
