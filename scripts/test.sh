@@ -6,3 +6,4 @@ scripts/setup.sh test
 cmake --preset release
 cmake --build --preset release
 ctest --preset release
+scripts/fuzz.sh 60
