@@ -1,0 +1,70 @@
+#include "Unit2.h"
+
+#include <QGuiApplication>
+#include <QHideEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace screwjack {
+
+ThreadTableImage::ThreadTableImage(QWidget* parent) : QWidget(parent), cells_(LayoutThreadTable()) {
+    setFixedSize(kThreadTableSize);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ThreadTableImage::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    PaintThreadTable(painter, cells_);
+}
+
+} // namespace screwjack
+
+namespace {
+
+constexpr QSize kClientSize{580, 646};
+
+} // namespace
+
+TForm2::TForm2(QWidget* parent)
+    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Gwinty"));
+    setFixedSize(kClientSize);
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+
+    Image1 = new screwjack::ThreadTableImage(this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(0, 0);
+}
+
+void TForm2::ShowTable() {
+    if (!isVisible()) {
+        move(lastPosition_.value_or(FirstPosition()));
+        show();
+    }
+    raise();
+    activateWindow();
+}
+
+void TForm2::hideEvent(QHideEvent* event) {
+    // A spontaneous hide is the window being minimised with its owner; only our own hiding
+    // (the close box, hide()) is a position worth keeping.
+    if (!event->spontaneous()) lastPosition_ = pos();
+    QWidget::hideEvent(event);
+}
+
+// Centred on the box around all screens, counting the frame; never off its top or left edge.
+QPoint TForm2::FirstPosition() {
+    // The platform window tells the frame's size where the platform knows it before showing.
+    create();
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect desktop = screen->virtualGeometry();
+    const QSize window = frameGeometry().size();
+    return desktop.topLeft() + QPoint(std::max(0, (desktop.width() - window.width()) / 2),
+                                      std::max(0, (desktop.height() - window.height()) / 2));
+}
