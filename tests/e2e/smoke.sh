@@ -1,0 +1,94 @@
+#!/usr/bin/env bash
+# End-to-end smoke test of the real program on an X server of its own: start it, find the window
+# "Podnośnik", press "Oblicz" with the mouse, take a screenshot, end the program with the menu's
+# "Zakończ" and check that it exited cleanly.
+# Usage: smoke.sh <screwjack binary> <output folder>
+# The folder receives screen.png (the whole screen) and window.png (the main window only).
+set -euo pipefail
+binary=$1
+out=$2
+mkdir -p "$out"
+
+readonly client_height=401           # the main window below its menu bar
+readonly oblicz_x=$((216 + 129 / 2)) # "Oblicz" (BitBtn3) in the group, which sits at 0,0
+readonly oblicz_y=$((304 + 25 / 2))
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+display=
+for n in $(seq 91 190); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=":$n"
+        break
+    fi
+done
+[ -n "$display" ] || fail "no free X display number"
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    xdpyinfo -display "$display" >/dev/null 2>&1 && break
+    sleep 0.1
+done
+xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+export DISPLAY=$display
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+"$binary" >"$out/screwjack.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Podnośnik$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$out/screwjack.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window named Podnośnik"
+sleep 0.5 # let the first frame be drawn
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+menu_height=$((HEIGHT - client_height))
+[ "$menu_height" -gt 0 ] || fail "window height $HEIGHT leaves no room for the menu bar"
+[ "$WIDTH" -eq 889 ] || fail "window width $WIDTH, expected 889"
+
+xdotool mousemove --sync $((X + oblicz_x)) $((Y + menu_height + oblicz_y)) click 1
+sleep 1
+
+import -display "$display" -window root "$out/screen.png"
+convert "$out/screen.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/window.png"
+
+colours=$(convert "$out/window.png" -format '%k' info:)
+[ "$colours" -gt 16 ] || fail "the screenshot is blank ($colours colours)"
+# The verdict lines of a default run are green (0,128,0).
+green=$(convert "$out/window.png" -fill black +opaque 'rgb(0,128,0)' -fill white -opaque 'rgb(0,128,0)' \
+    -format '%[fx:round(mean*w*h)]' info:)
+[ "$green" -gt 100 ] || fail "no green verdict in the report after Oblicz ($green green pixels)"
+
+# "Zakończ" from the menu: Alt+P opens "Plik", A is the accelerator of "Zakończ".
+xdotool windowfocus --sync "$window"
+xdotool key --clearmodifiers alt+p
+sleep 0.5
+xdotool key a
+for _ in $(seq 50); do
+    kill -0 "$app_pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$app_pid" 2>/dev/null && fail "the program is still running after Zakończ"
+status=0
+wait "$app_pid" || status=$?
+app_pid=
+[ "$status" -eq 0 ] || fail "the program exited with status $status: $(cat "$out/screwjack.log")"
+echo "PASS: window ${WIDTH}x${HEIGHT} at $X,$Y, $green green pixels, exit status 0"
