@@ -1,6 +1,7 @@
 #include "ReportPrinting.h"
 
 #include "ReportErrors.h"
+#include "ReportFont.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QPainter>
@@ -26,6 +27,10 @@ void PrintReportDocument(const QTextDocument& report, QPrinter& printer, const Q
 
     // The report is laid out afresh for the page, in the printer's resolution.
     const std::unique_ptr<QTextDocument> document(report.clone());
+    // The view's font is sized in screen pixels; on paper it is the report's point size.
+    QFont font = document->defaultFont();
+    font.setPointSize(kReportFontPoints);
+    document->setDefaultFont(font);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     layout->setPaintDevice(&printer);
     document->setDocumentMargin(0);

@@ -2,6 +2,7 @@
 
 #include "CodePage1250.h"
 #include "Colors.h"
+#include "ReportFont.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -11,9 +12,6 @@
 #include <vector>
 
 namespace {
-
-// The name the report font has in RTF files, whatever family stands for it on this system.
-const char kReportFontName[] = "MS Sans Serif";
 
 QRgb ToQRgb(screwjack::Rgb rgb) {
     return qRgb(rgb.red, rgb.green, rgb.blue);
@@ -31,7 +29,8 @@ class TRtfWriter {
             out += "\\red" + QByteArray::number(qRed(color)) + "\\green" +
                    QByteArray::number(qGreen(color)) + "\\blue" + QByteArray::number(qBlue(color)) +
                    ';';
-        out += "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs20 ";
+        out +=
+            "}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" + QByteArray::number(2 * kReportFontPoints) + ' ';
         out += body;
         out += "}\r\n";
         return out;
