@@ -6,13 +6,23 @@
 
 #include <cmath>
 #include <cstdint>
+#include <initializer_list>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace screwjack {
 namespace {
 
 using test::ExpectFailure;
+
+// Joins the parts of a long field text.
+std::string Join(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (std::string_view part : parts)
+        text.append(part);
+    return text;
+}
 
 std::string NotReal(const std::string& text) {
     return "'" + text + "' is not a valid floating point value";
@@ -76,11 +86,11 @@ const AcceptedCase kAcceptedCases[] = {
     {"NegativeUnderflowsToMinusZero", "-1E-4999", -0.0L},
     // A scale of 10^-5120 or less gives 0 without the tables, even where the text's value
     // (10^-1000 here: 10^4120 scaled by 10^-5120) is far from 0.
-    {"ScaleOfMinus5120", "1" + std::string(3999, '0') + "," + std::string(121, '0') + "E-4999",
+    {"ScaleOfMinus5120", Join({"1", std::string(3999, '0'), ",", std::string(121, '0'), "E-4999"}),
      0.0L},
     {"MinusAndScaleOfMinus5120",
-     "-1" + std::string(3999, '0') + "," + std::string(121, '0') + "E-4999", -0.0L},
-    {"LongFractionPastTheTables", "," + std::string(5200, '0') + "1", 0.0L},
+     Join({"-1", std::string(3999, '0'), ",", std::string(121, '0'), "E-4999"}), -0.0L},
+    {"LongFractionPastTheTables", Join({",", std::string(5200, '0'), "1"}), 0.0L},
 };
 
 INSTANTIATE_TEST_SUITE_P(FieldTexts, ParseRealAccepts, testing::ValuesIn(kAcceptedCases),
@@ -156,7 +166,7 @@ const TextCase kRejectedCases[] = {
     {"BeyondTheExtendedRange", "1E4933"},
     {"LargestExponent", "1E4999"},
     {"TooManyDigits", std::string(5000, '9')},
-    {"DigitsAndExponentBeyondRange", "1" + std::string(4000, '0') + "E999"},
+    {"DigitsAndExponentBeyondRange", Join({"1", std::string(4000, '0'), "E999"})},
 };
 
 INSTANTIATE_TEST_SUITE_P(FieldTexts, ParseRealRejects, testing::ValuesIn(kRejectedCases),
@@ -165,16 +175,17 @@ INSTANTIATE_TEST_SUITE_P(FieldTexts, ParseRealRejects, testing::ValuesIn(kReject
 // An overflow on the way makes the text invalid even when a scale of 10^-5120 or less would
 // otherwise give 0.
 TEST(ParseRealRejectsOverflow, AccumulatedDigitsBeforeScalingToZero) {
-    for (const std::string& text : {std::string(5000, '9') + "," + std::string(200, '0') + "E-4999",
-                                    std::string(5000, '9') + "," + std::string(5200, '0'),
-                                    "-" + std::string(5000, '9') + "E-4999"}) {
+    for (const std::string& text :
+         {Join({std::string(5000, '9'), ",", std::string(200, '0'), "E-4999"}),
+          Join({std::string(5000, '9'), ",", std::string(5200, '0')}),
+          Join({"-", std::string(5000, '9'), "E-4999"})}) {
         ExpectFailure<EConvertError>([&] { ParseReal(text); }, NotReal(text));
     }
 }
 
 TEST(ParseRealScaling, ScaleOfMinus5119StillUsesTheTables) {
     const std::string text =
-        "1" + std::string(3999, '0') + "," + std::string(120, '0') + "E-4999"; // 10^-1000
+        Join({"1", std::string(3999, '0'), ",", std::string(120, '0'), "E-4999"}); // 10^-1000
     const long double value = ParseReal(text).Value();
     const long double exact = test::CorrectlyRoundedExtended("1e-1000");
     EXPECT_NEAR(value / exact, 1.0L, 1e-15L);
@@ -231,13 +242,16 @@ long double UlpsApart(long double value, long double reference) {
 TEST(ParseRealScaling, LargeScalesStayWithinSixUnitsInTheLastPlace) {
     std::mt19937_64 random(7);
     std::uniform_int_distribution<int> digit(0, 9);
+    std::uniform_int_distribution<int> leadingDigit(0, 8);
     std::uniform_int_distribution<int> scale(-4950, 4930);
     long double worst = 0;
     for (int i = 0; i < 100000; ++i) {
-        std::string text = std::to_string(1 + digit(random)) + ",";
+        std::string text(1, static_cast<char>('1' + leadingDigit(random)));
+        text += ',';
         for (int d = 0; d < 14; ++d)
             text += static_cast<char>('0' + digit(random));
-        text += "E" + std::to_string(scale(random));
+        text += 'E';
+        text += std::to_string(scale(random));
         const long double expected = test::CorrectlyRoundedExtended(test::WithFullStop(text));
         if (!std::isnormal(expected)) continue; // Outside the 80-bit normal range.
         const long double value = ParseReal(text).Value();
