@@ -1,0 +1,77 @@
+#include "PdfTools.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <stdexcept>
+
+namespace sample {
+
+namespace {
+
+QByteArray Run(const QString& program, const QStringList& arguments) {
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit ||
+        process.exitCode() != 0)
+        throw std::runtime_error(program.toStdString() +
+                                 " failed: " + process.readAllStandardError().toStdString());
+    return process.readAllStandardOutput();
+}
+
+QString PdfInfoField(const QString& pdf, const QString& field) {
+    const QString info = QString::fromUtf8(Run("pdfinfo", {"-enc", "UTF-8", pdf}));
+    const QRegularExpression line("^" + field + ":\\s*(.*)$", QRegularExpression::MultilineOption);
+    return line.match(info).captured(1).trimmed();
+}
+
+} // namespace
+
+int PdfPageCount(const QString& pdf) {
+    return PdfInfoField(pdf, "Pages").toInt();
+}
+
+QString PdfTitle(const QString& pdf) {
+    return PdfInfoField(pdf, "Title");
+}
+
+double PdfPageWidth(const QString& pdf) {
+    // "Page size:      595.2 x 841.68 pts (A4)"
+    return PdfInfoField(pdf, "Page size").section(' ', 0, 0).toDouble();
+}
+
+QStringList PdfTextLines(const QString& pdf, int page) {
+    QStringList arguments{"-enc", "UTF-8"};
+    if (page > 0) arguments << "-f" << QString::number(page) << "-l" << QString::number(page);
+    arguments << pdf << "-";
+    QStringList lines;
+    for (const QString& line : QString::fromUtf8(Run("pdftotext", arguments)).split('\n')) {
+        const QString trimmed = QString(line).remove(QChar('\f')).trimmed();
+        if (!trimmed.isEmpty()) lines << trimmed;
+    }
+    return lines;
+}
+
+std::vector<TWordBox> PdfWordBoxes(const QString& pdf) {
+    const QString html =
+        QString::fromUtf8(Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+    const QRegularExpression word(
+        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
+    std::vector<TWordBox> boxes;
+    for (const auto& match : word.globalMatch(html))
+        boxes.push_back({match.captured(5), match.captured(1).toDouble(),
+                         match.captured(2).toDouble(), match.captured(3).toDouble(),
+                         match.captured(4).toDouble()});
+    return boxes;
+}
+
+QImage PdfFirstPageImage(const QString& pdf) {
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath("page");
+    Run("pdftoppm", {"-r", "100", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
+                     "-singlefile", "-png", pdf, prefix});
+    return QImage(prefix + ".png");
+}
+
+} // namespace sample

@@ -1,0 +1,123 @@
+#include "PdfTools.h"
+#include "ReportPrinting.h"
+#include "ReportView.h"
+#include "SampleReport.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kJobTitle = QStringLiteral("Podnośnik");
+
+// The same printing code as a print job, with a PDF file in place of the printer.
+class PdfPrintTest : public testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+
+    QString Print(const QTextDocument& report,
+                  QPageLayout::Orientation orientation = QPageLayout::Portrait) {
+        const QString pdf = folder_.filePath("report.pdf");
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageOrientation(orientation);
+        PrintReportDocument(report, printer, kJobTitle);
+        return pdf;
+    }
+
+    static QStringList Lines(const QTextDocument& report) {
+        QStringList lines;
+        for (QTextBlock block = report.firstBlock(); block.isValid(); block = block.next())
+            if (!block.text().trimmed().isEmpty()) lines << block.text().trimmed();
+        return lines;
+    }
+
+    QTemporaryDir folder_;
+    TReportView view_;
+};
+
+TEST_F(PdfPrintTest, SampleReportIsOnePageTitledWithTheJobTitle) {
+    sample::FillSampleReport(view_);
+    const QString pdf = Print(*view_.document());
+
+    EXPECT_EQ(sample::PdfPageCount(pdf), 1);
+    EXPECT_EQ(sample::PdfTitle(pdf), kJobTitle);
+    EXPECT_EQ(sample::PdfTextLines(pdf), Lines(*view_.document()));
+}
+
+TEST_F(PdfPrintTest, TextStartsAtTheCornerOfThePrintableArea) {
+    sample::FillSampleReport(view_);
+    const std::vector<sample::TWordBox> words = sample::PdfWordBoxes(Print(*view_.document()));
+    ASSERT_FALSE(words.empty());
+    // A PDF page is printable to its edges: no margins are added around the text.
+    EXPECT_LT(words.front().xMin, 2.0);
+    EXPECT_LT(words.front().yMin, 5.0);
+}
+
+TEST_F(PdfPrintTest, LinesWrapAtThePrintableWidth) {
+    QString longLine;
+    for (int i = 1; i <= 60; ++i)
+        longLine += QStringLiteral("słowo%1 ").arg(i, 2, 10, QChar('0'));
+    view_.AddLine(longLine.trimmed().toStdString());
+
+    for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        const QString pdf = Print(*view_.document(), orientation);
+        const std::vector<sample::TWordBox> words = sample::PdfWordBoxes(pdf);
+        ASSERT_EQ(words.size(), 60u);
+        double widest = 0;
+        for (const auto& word : words)
+            widest = std::max(widest, word.xMax);
+        const double pageWidth = sample::PdfPageWidth(pdf);
+        EXPECT_LE(widest, pageWidth);
+        EXPECT_GT(widest, pageWidth * 0.8); // wrapped at the page, not at the view
+        EXPECT_EQ(sample::PdfTextLines(pdf).join(' '), longLine.trimmed());
+        EXPECT_GT(sample::PdfTextLines(pdf).size(), 1);
+    }
+}
+
+TEST_F(PdfPrintTest, LongReportGoesOnOverPagesWithEveryLineWhole) {
+    for (int run = 0; run < 6; ++run)
+        sample::FillSampleReport(view_);
+    const QString pdf = Print(*view_.document());
+
+    const int pages = sample::PdfPageCount(pdf);
+    EXPECT_GE(pages, 3);
+    QStringList printed;
+    for (int page = 1; page <= pages; ++page) {
+        const QStringList onPage = sample::PdfTextLines(pdf, page);
+        EXPECT_GT(onPage.size(), page < pages ? 40 : 0) << "page " << page;
+        printed << onPage;
+    }
+    EXPECT_EQ(printed, Lines(*view_.document()));
+}
+
+TEST_F(PdfPrintTest, EmptyReportIsOneBlankPage) {
+    const QString pdf = Print(*view_.document());
+    EXPECT_EQ(sample::PdfPageCount(pdf), 1);
+    EXPECT_EQ(sample::PdfTextLines(pdf), QStringList());
+}
+
+TEST_F(PdfPrintTest, LinesKeepTheirColours) {
+    sample::FillSampleReport(view_);
+    const QImage page = sample::PdfFirstPageImage(Print(*view_.document()));
+    ASSERT_FALSE(page.isNull());
+    int black = 0, green = 0, red = 0;
+    for (int y = 0; y < page.height(); ++y)
+        for (int x = 0; x < page.width(); ++x) {
+            const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
+            black += pixel == 0x000000;
+            green += pixel == 0x008000;
+            red += pixel == 0xFF0000;
+        }
+    EXPECT_GT(black, 100);
+    EXPECT_GT(green, 100);
+    EXPECT_GT(red, 100);
+}
+
+} // namespace
