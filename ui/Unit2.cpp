@@ -46,14 +46,16 @@ void TForm2::ShowTable() {
     if (!isVisible()) {
         move(lastPosition_.value_or(FirstPosition()));
         show();
+    } else if (isMinimized()) {
+        setWindowState(windowState() & ~Qt::WindowMinimized);
     }
     raise();
     activateWindow();
 }
 
 void TForm2::hideEvent(QHideEvent* event) {
-    // A spontaneous hide is the window being minimised with its owner; only our own hiding
-    // (the close box, hide()) is a position worth keeping.
+    // A spontaneous hide comes from the window system (minimising); only a real hiding, by the
+    // close box or hide(), leaves a position worth coming back to.
     if (!event->spontaneous()) lastPosition_ = pos();
     QWidget::hideEvent(event);
 }
