@@ -39,7 +39,7 @@ QString ApplicationTitle(const QString& executablePath) {
     const qsizetype fullStop = name.indexOf(u'.');
     if (fullStop >= 0) name.truncate(fullStop);
     if (name.isEmpty()) return name;
-    return name.left(1) + name.mid(1).toLower();
+    return name.left(1).toUpper() + name.mid(1).toLower();
 }
 
 QString ApplicationTitle() {

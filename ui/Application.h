@@ -6,8 +6,8 @@
 #include <functional>
 
 // The program's title, derived from its executable's file name: without the folder, cut at
-// the first full stop, the first character kept and every other turned to lower case
-// ("/usr/bin/SCREWJACK.EXE" gives "Screwjack").
+// the first full stop, the first character in upper case and every other in lower case
+// ("/usr/bin/SCREWJACK.EXE" and "/usr/bin/screwjack" both give "Screwjack").
 QString ApplicationTitle(const QString& executablePath);
 
 // The title of the running program, from its own executable.

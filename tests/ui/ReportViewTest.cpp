@@ -1,0 +1,192 @@
+#include "ReportView.h"
+#include "UiTestMain.h"
+
+#include <QLineEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+
+#include <string>
+
+using screwjack::TColor;
+Q_DECLARE_METATYPE(screwjack::TColor)
+
+namespace {
+
+QStringList Blocks(const TReportView& view) {
+    QStringList blocks;
+    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+        blocks.append(block.text());
+    return blocks;
+}
+
+// The format of the first character of a block.
+QTextCharFormat FirstCharFormat(const TReportView& view, int blockNumber) {
+    const QTextBlock block = view.document()->findBlockByNumber(blockNumber);
+    return block.begin().fragment().charFormat();
+}
+
+} // namespace
+
+class ReportViewTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void linesAreBlocksEndedByALineBreak() {
+        TReportView view;
+        view.AddLine("Długość swobodna śruby: 390 mm");
+        view.AddLine("");
+        view.AddLine("ds= 2,525 cm");
+        QCOMPARE(Blocks(view),
+                 QStringList({"Długość swobodna śruby: 390 mm", "", "ds= 2,525 cm", ""}));
+    }
+
+    void lineColours_data() {
+        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<bool>("explicitForeground");
+        QTest::addColumn<QColor>("foreground");
+        QTest::newRow("window text") << screwjack::clWindowText << false << QColor();
+        QTest::newRow("green") << screwjack::clGreen << true << QColor(0, 128, 0);
+        QTest::newRow("red") << screwjack::clRed << true << QColor(255, 0, 0);
+    }
+    void lineColours() {
+        QFETCH(TColor, colour);
+        QFETCH(bool, explicitForeground);
+        QFETCH(QColor, foreground);
+        TReportView view;
+        view.SetLineColor(screwjack::clRed);
+        view.AddLine("before");
+        view.SetLineColor(colour);
+        view.AddLine("line");
+        view.AddLine("next line, same colour");
+        for (int block : {1, 2}) {
+            const QTextCharFormat format = FirstCharFormat(view, block);
+            QCOMPARE(format.hasProperty(QTextFormat::ForegroundBrush), explicitForeground);
+            if (explicitForeground) QCOMPARE(format.foreground().color(), foreground);
+            // The font is the view's, never set per line.
+            QVERIFY(!format.hasProperty(QTextFormat::FontFamilies));
+            QVERIFY(!format.hasProperty(QTextFormat::FontPixelSize));
+        }
+        QCOMPARE(FirstCharFormat(view, 0).foreground().color(), QColor(255, 0, 0));
+    }
+
+    void userTextAtTheEndGetsItsOwnLine() {
+        TReportView view;
+        view.AddLine("first");
+        QTextCursor user = view.textCursor();
+        user.movePosition(QTextCursor::End);
+        view.setTextCursor(user);
+        QTest::keyClicks(&view, "typed");
+        QCOMPARE(Blocks(view), QStringList({"first", "typed"}));
+
+        view.SetLineColor(screwjack::clGreen);
+        view.AddLine("second");
+        QCOMPARE(Blocks(view), QStringList({"first", "typed", "second"}));
+        view.AddLine("third");
+        QCOMPARE(Blocks(view), QStringList({"first", "typed", "second", "third"}));
+        QCOMPARE(FirstCharFormat(view, 2).foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(view.LineColor(), screwjack::clGreen);
+    }
+
+    // The caret or selection the user left anywhere does not decide where or how lines go.
+    void appendsAtTheEndWhateverTheUserSelected() {
+        TReportView view;
+        view.AddLine("one");
+        view.AddLine("two");
+        QTextCursor selection(view.document());
+        selection.setPosition(1);
+        selection.setPosition(5, QTextCursor::KeepAnchor);
+        QTextCharFormat bold;
+        bold.setFontWeight(QFont::Bold);
+        selection.mergeCharFormat(bold);
+        view.setTextCursor(selection);
+
+        view.SetLineColor(screwjack::clRed);
+        view.AddLine("three");
+        QCOMPARE(Blocks(view), QStringList({"one", "two", "three", ""}));
+        const QTextCharFormat format = FirstCharFormat(view, 2);
+        QCOMPARE(format.foreground().color(), QColor(255, 0, 0));
+        QVERIFY(!format.hasProperty(QTextFormat::FontWeight));
+        QCOMPARE(view.textCursor().selectionStart(), 1);
+        QCOMPARE(view.textCursor().selectionEnd(), 5);
+    }
+
+    void clearingEmptiesTheReport() {
+        TReportView view;
+        view.ClearReport();
+        QCOMPARE(view.toPlainText(), QString());
+        view.AddLine("line");
+        view.ClearReport();
+        QCOMPARE(Blocks(view), QStringList({""}));
+        QCOMPARE(view.CharacterCount(), 0);
+    }
+
+    void capacity_data() {
+        QTest::addColumn<QString>("userText");
+        QTest::newRow("appended lines only") << QString();
+        QTest::newRow("with the user's text at the end") << QString(64, u'u');
+    }
+    // The count is the length of the plain text: one per UTF-16 unit, one per line break.
+    void capacity() {
+        QFETCH(QString, userText);
+        TReportView view;
+        // 64 lines and their line breaks, after the user's text, fill the report exactly.
+        const std::string line((TReportView::kCapacity - userText.size()) / 64 - 1, 'x');
+        if (!userText.isEmpty()) {
+            view.setTextCursor(QTextCursor(view.document()));
+            QTest::keyClicks(&view, userText);
+        }
+        for (int i = 0; i < 64; ++i)
+            view.AddLine(line);
+        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        QCOMPARE(view.CharacterCount(), view.toPlainText().size());
+
+        const QString before = view.toPlainText();
+        try {
+            view.AddLine("");
+            QFAIL("a full report took another line");
+        } catch (const screwjack::Exception& error) {
+            QCOMPARE(error.Message(), std::string("RichEdit line insertion error"));
+        }
+        QCOMPARE(view.toPlainText(), before);
+
+        view.ClearReport();
+        view.AddLine("room again");
+        QCOMPARE(view.CharacterCount(), 11);
+    }
+
+    void viewBehaviour() {
+        TReportView view;
+        QCOMPARE(view.objectName(), QString("RichEdit1"));
+        QVERIFY(view.tabChangesFocus());
+        QCOMPARE(view.contextMenuPolicy(), Qt::NoContextMenu);
+        QCOMPARE(view.lineWrapMode(), QTextEdit::WidgetWidth);
+        QVERIFY(!view.isReadOnly());
+    }
+
+    void selectionHiddenWithoutFocus() {
+        QWidget window;
+        auto* view = new TReportView(&window);
+        auto* other = new QLineEdit(&window);
+        other->move(0, 200);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        view->AddLine("selected text");
+        view->setFocus();
+        QTextCursor selection(view->document());
+        selection.setPosition(0);
+        selection.setPosition(8, QTextCursor::KeepAnchor);
+        view->setTextCursor(selection);
+
+        other->setFocus();
+        QTRY_VERIFY(!view->hasFocus());
+        QVERIFY(!view->textCursor().hasSelection());
+
+        view->setFocus();
+        QTRY_VERIFY(view->hasFocus());
+        QCOMPARE(view->textCursor().selectedText(), QString("selected"));
+    }
+};
+
+SCREWJACK_UI_TEST_MAIN(ReportViewTest)
+#include "ReportViewTest.moc"
