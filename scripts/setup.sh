@@ -9,7 +9,7 @@ packages=(cmake ninja-build g++ pkg-config
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
-             xvfb xdotool x11-utils imagemagick
+             xvfb xdotool x11-utils imagemagick desktop-file-utils
              cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils unrtf)
 fi
 
