@@ -74,18 +74,18 @@ Neighbours FifteenDigitNeighbours(double x) {
     digits.resize(41, '0');
     Neighbours result;
     result.tail = test::CorrectlyRoundedExtended("0." + digits.substr(15));
-    std::string upper = digits.substr(0, 15);
-    result.lower = test::Normalise(upper + "E" + std::to_string(exact.exponent - 15));
+    std::string leading = digits.substr(0, 15);
+    result.lower = test::Normalise(leading + "E" + std::to_string(exact.exponent - 15));
     int i = 14;
-    while (i >= 0 && upper[static_cast<std::size_t>(i)] == '9')
-        upper[static_cast<std::size_t>(i--)] = '0';
+    while (i >= 0 && leading[static_cast<std::size_t>(i)] == '9')
+        leading[static_cast<std::size_t>(i--)] = '0';
     if (i < 0) {
-        upper.insert(upper.begin(), '1');
+        leading.insert(leading.begin(), '1');
     } else {
-        ++upper[static_cast<std::size_t>(i)];
+        ++leading[static_cast<std::size_t>(i)];
     }
-    // Both are 15-digit integers times the same power of ten; a carry only adds a digit.
-    result.upper = test::Normalise(upper + "E" + std::to_string(exact.exponent - 15));
+    // The leading digits plus one in their last place, times the same power of ten.
+    result.upper = test::Normalise(leading + "E" + std::to_string(exact.exponent - 15));
     result.lower.negative = result.upper.negative = std::signbit(x);
     return result;
 }
