@@ -50,7 +50,7 @@ EighteenDigits FormEighteenDigits(long double magnitude) {
     int exponent = ((std::ilogb(magnitude) * 19728) >> 16) + 1;
     auto form = [&] {
         return static_cast<std::uint64_t>(
-            std::nearbyint(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+            std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent)));
     };
     std::uint64_t digits = form();
     if (digits < 100000000000000000ULL) {
@@ -59,7 +59,7 @@ EighteenDigits FormEighteenDigits(long double magnitude) {
         digits = form();
     }
     if (digits >= 1000000000000000000ULL) {
-        digits = static_cast<std::uint64_t>(std::nearbyint(static_cast<long double>(digits) / 10));
+        digits = static_cast<std::uint64_t>(std::rint(static_cast<long double>(digits) / 10));
         ++exponent;
     }
     return {digits, exponent};
@@ -210,8 +210,9 @@ std::int32_t ParseInteger(std::string_view text) {
 }
 
 std::int64_t RoundToInteger(Extended x) {
-    // nearbyint follows the rounding mode in force: to nearest, ties to even.
-    const long double nearest = std::nearbyint(x.Value());
+    // rint follows the rounding mode in force, to nearest with ties to even; unlike nearbyint it
+    // does not save and restore the floating-point environment on every call.
+    const long double nearest = std::rint(x.Value());
     if (!(nearest >= -kTwoTo63 && nearest < kTwoTo63)) throw EInvalidOp();
     return static_cast<std::int64_t>(nearest);
 }
