@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkg-config
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
              xvfb xdotool x11-utils imagemagick desktop-file-utils
-             cups cups-client cups-bsd printer-driver-cups-pdf poppler-utils unrtf)
+             cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf)
 fi
 
 missing=()
