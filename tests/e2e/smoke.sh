@@ -18,15 +18,6 @@ fail() {
     exit 1
 }
 
-display=
-for n in $(seq 91 190); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || fail "no free X display number"
-
 xvfb_pid=
 app_pid=
 cleanup() {
@@ -36,13 +27,29 @@ cleanup() {
 }
 trap cleanup EXIT
 
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    xdpyinfo -display "$display" >/dev/null 2>&1 && break
-    sleep 0.1
+# A display number of our own, away from the low numbers desktops and other tools take; a number
+# that turns out to be taken is given up for another. -noreset: otherwise the server resets when
+# the probing client leaves, and a program connecting just then is refused.
+display=
+for _ in $(seq 20); do
+    candidate=":$((RANDOM % 900 + 100))"
+    [ -e "/tmp/.X${candidate#:}-lock" ] && continue
+    Xvfb "$candidate" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        xdpyinfo -display "$candidate" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$candidate" >/dev/null 2>&1; then
+        display=$candidate
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
 done
-xdpyinfo -display "$display" >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
 
 export DISPLAY=$display
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
