@@ -1,6 +1,8 @@
 #pragma once
 
 #include "FieldSource.h"
+#include "ReportPrinter.h"
+#include "ReportSaver.h"
 
 #include <QMainWindow>
 #include <QUrl>
@@ -77,4 +79,7 @@ class TForm1 : public QMainWindow, public screwjack::TFieldSource {
     TUrlOpener urlOpener_;
     QSize normalSize_;
     bool centred_ = false;
+    // The save and printer dialogs keep their choices from one command to the next.
+    TReportSaver SaveDialog1_{this};
+    TReportPrinter PrinterSetupDialog1_{this};
 };
