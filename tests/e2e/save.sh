@@ -1,0 +1,123 @@
+#!/usr/bin/env bash
+# End-to-end test of "Zapisz" on an X server of its own: the real program, the fields h and Q
+# typed with the keyboard, "Oblicz" from the menu, Ctrl+S, the file name typed into the save
+# dialog and Enter; the saved file must be the report as screwjack-cli computes it for the same
+# fields, in Windows-1250 with CR LF. A second Ctrl+S and Enter must save under the same name.
+# Usage: save.sh <screwjack binary> <screwjack-cli binary> <output folder>
+set -euo pipefail
+binary=$(realpath "$1")
+cli=$(realpath "$2")
+out=$3
+rm -rf "$out"
+mkdir -p "$out/files"
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
+    exit 1
+}
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
+
+# A display number of our own (see smoke.sh), given up for another when taken.
+display=
+for _ in $(seq 20); do
+    candidate=":$((RANDOM % 900 + 100))"
+    [ -e "/tmp/.X${candidate#:}-lock" ] && continue
+    Xvfb "$candidate" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    for _ in $(seq 50); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        xdpyinfo -display "$candidate" >/dev/null 2>&1 && break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$candidate" >/dev/null 2>&1; then
+        display=$candidate
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+    xvfb_pid=
+done
+[ -n "$display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
+export DISPLAY=$display
+unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+
+# The first save dialog opens in the program's working folder.
+(cd "$out/files" && exec "$binary") >"$out/screwjack.log" 2>&1 &
+app_pid=$!
+
+# Waits for a visible window whose name matches the pattern; prints its id.
+wait_for_window() {
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out/screwjack.log")"
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_file() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Types into the focused field, replacing its text.
+type_field() {
+    xdotool key --clearmodifiers End shift+Home
+    xdotool type --delay 30 "$1"
+}
+
+main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
+sleep 0.5
+xdotool windowfocus --sync "$main"
+
+# The report view has the focus; Tab enters Edit1 (h), the next Tab Edit3 (Q).
+xdotool key Tab
+type_field 300
+xdotool key Tab
+type_field 25
+# "Oblicz" from the menu: Alt+P opens "Plik", B is the accelerator of "Oblicz".
+xdotool key --clearmodifiers alt+p
+sleep 0.5
+xdotool key b
+sleep 0.5
+
+save_with_keyboard() { # <text to type into the dialog's name field, empty for none>
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers ctrl+s
+    local dialog
+    dialog=$(wait_for_window '^(Save As|Zapisz jako)$') || fail "no save dialog after Ctrl+S"
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    [ -n "$1" ] && xdotool type --delay 20 "$1"
+    xdotool key Return
+}
+
+save_with_keyboard "$out/files/raport"
+wait_for_file "$out/files/raport.txt" || fail "nothing saved as raport.txt: $(ls "$out/files")"
+
+"$cli" verify h=300 Q=25 | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$out/expected.txt"
+cmp "$out/expected.txt" "$out/files/raport.txt" ||
+    fail "raport.txt differs from the expected report (see $out)"
+
+# The dialog offers the last name again: Enter alone saves it once more.
+rm "$out/files/raport.txt"
+save_with_keyboard ""
+wait_for_file "$out/files/raport.txt" || fail "the second save did not reuse the name"
+cmp "$out/expected.txt" "$out/files/raport.txt" || fail "the second save differs"
+[ "$(ls "$out/files")" = raport.txt ] || fail "unexpected files: $(ls "$out/files")"
+
+echo "PASS: typed fields, Oblicz, Ctrl+S and the typed name gave the expected raport.txt twice"
