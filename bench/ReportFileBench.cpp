@@ -1,0 +1,56 @@
+// Saving a full report: the view holds at most 64K characters, about seventy default runs.
+#include "JackDesign.h"
+#include "PlainTextFormat.h"
+#include "ReportView.h"
+#include "RtfFormat.h"
+
+#include <QApplication>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class TDefaultFields : public screwjack::TFieldSource {
+  public:
+    std::string FieldText(screwjack::FieldName name) const override {
+        return std::string(screwjack::Field(name).defaultText);
+    }
+};
+
+TReportView& FullReport() {
+    static TReportView view;
+    if (view.document()->isEmpty()) {
+        try {
+            for (;;)
+                screwjack::CheckJackDesign(TDefaultFields(), view);
+        } catch (const EReportFull&) {
+        }
+    }
+    return view;
+}
+
+void BM_PlainTextOfAFullReport(benchmark::State& state) {
+    const QTextDocument& report = *FullReport().document();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReportPlainText(report));
+    state.SetBytesProcessed(state.iterations() * report.characterCount());
+}
+BENCHMARK(BM_PlainTextOfAFullReport)->Unit(benchmark::kMillisecond);
+
+void BM_RtfOfAFullReport(benchmark::State& state) {
+    const QTextDocument& report = *FullReport().document();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReportRtf(report));
+    state.SetBytesProcessed(state.iterations() * report.characterCount());
+}
+BENCHMARK(BM_RtfOfAFullReport)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}
