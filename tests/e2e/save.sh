@@ -25,6 +25,8 @@ cleanup() {
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
+[ -x "$binary" ] || fail "no program at $binary"
+[ -x "$cli" ] || fail "no command-line program at $cli"
 
 # A display number of our own (see smoke.sh), given up for another when taken.
 display=
