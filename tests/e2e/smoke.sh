@@ -27,32 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# A display number of our own, away from the low numbers desktops and other tools take; a number
-# that turns out to be taken is given up for another. -noreset: otherwise the server resets when
-# the probing client leaves, and a program connecting just then is refused.
-display=
-for _ in $(seq 20); do
-    candidate=":$((RANDOM % 900 + 100))"
-    [ -e "/tmp/.X${candidate#:}-lock" ] && continue
-    Xvfb "$candidate" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$out/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 50); do
-        kill -0 "$xvfb_pid" 2>/dev/null || break
-        xdpyinfo -display "$candidate" >/dev/null 2>&1 && break
-        sleep 0.1
-    done
-    if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$candidate" >/dev/null 2>&1; then
-        display=$candidate
-        break
-    fi
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-    xvfb_pid=
-done
-[ -n "$display" ] || fail "Xvfb did not start: $(cat "$out/xvfb.log")"
-
-export DISPLAY=$display
-unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$out/xvfb.log"
+display=$DISPLAY
 "$binary" >"$out/screwjack.log" 2>&1 &
 app_pid=$!
 

@@ -1,0 +1,30 @@
+# Sourced by the end-to-end tests: starts an X server of the test's own and exports DISPLAY.
+# Sets xvfb_pid for the caller's clean-up; calls the caller's fail() when no server starts.
+# Usage: start_xvfb <log file>
+
+# A display number away from the low numbers desktops and other tools take; a number that turns
+# out to be taken is given up for another. -noreset: otherwise the server resets when the probing
+# client leaves, and a program connecting just then is refused.
+start_xvfb() {
+    local log=$1 candidate
+    for _ in $(seq 20); do
+        candidate=":$((RANDOM % 900 + 100))"
+        [ -e "/tmp/.X${candidate#:}-lock" ] && continue
+        Xvfb "$candidate" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
+        xvfb_pid=$!
+        for _ in $(seq 50); do
+            kill -0 "$xvfb_pid" 2>/dev/null || break
+            xdpyinfo -display "$candidate" >/dev/null 2>&1 && break
+            sleep 0.1
+        done
+        if kill -0 "$xvfb_pid" 2>/dev/null && xdpyinfo -display "$candidate" >/dev/null 2>&1; then
+            export DISPLAY=$candidate
+            unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+            return 0
+        fi
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+        xvfb_pid=
+    done
+    fail "Xvfb did not start: $(cat "$log")"
+}
