@@ -6,7 +6,8 @@ mode=${1:-build}
 
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
-          fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev)
+          fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
+          qt6-translations-l10n)
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
              xvfb xdotool x11-utils imagemagick desktop-file-utils

@@ -1,6 +1,7 @@
 #include "AppIcon.h"
 #include "Application.h"
 #include "Fonts.h"
+#include "QtTranslations.h"
 #include "Unit1.h"
 
 #include <cstdio>
@@ -30,6 +31,7 @@ int main(int argc, char** argv) {
     TApplication application(argc, argv);
     application.setWindowIcon(screwjack::AppIcon());
     SetUpFonts(DefaultFontFolder());
+    InstallPolishQtTranslations();
 
     TForm1 form1;
     QObject::connect(&form1, &TForm1::Closed, &application, &QCoreApplication::quit);

@@ -80,7 +80,7 @@ save_with_keyboard() { # <text to type into the dialog's name field, empty for n
     xdotool windowfocus --sync "$main"
     xdotool key --clearmodifiers ctrl+s
     local dialog
-    dialog=$(wait_for_window '^(Save As|Zapisz jako)$') || fail "no save dialog after Ctrl+S"
+    dialog=$(wait_for_window '^(Save As|Zachowaj jako)$') || fail "no save dialog after Ctrl+S"
     sleep 0.5
     xdotool windowfocus --sync "$dialog"
     [ -n "$1" ] && xdotool type --delay 20 "$1"

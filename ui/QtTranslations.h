@@ -1,0 +1,5 @@
+#pragma once
+
+// Qt's own dialogs (save, print, message box buttons) speak Polish like the rest of the program,
+// whatever the user's locale: loads Qt's Polish translation when it is installed.
+void InstallPolishQtTranslations();
