@@ -64,6 +64,8 @@ void TReportView::AddLine(std::string_view text) {
         end.insertBlock(QTextBlockFormat(), format);
     }
     end.endEditBlock();
+    // The newest lines are the ones the user asked for: keep the end of the report in view.
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
 void TReportView::SetLineColor(screwjack::TColor color) {

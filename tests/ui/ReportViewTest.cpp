@@ -2,6 +2,7 @@
 #include "UiTestMain.h"
 
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -161,6 +162,17 @@ class ReportViewTest : public QObject {
         QCOMPARE(view.contextMenuPolicy(), Qt::NoContextMenu);
         QCOMPARE(view.lineWrapMode(), QTextEdit::WidgetWidth);
         QVERIFY(!view.isReadOnly());
+    }
+
+    void newLinesScrollIntoView() {
+        TReportView view;
+        view.resize(524, 371);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        view.verticalScrollBar()->setValue(0);
+        for (int line = 0; line < 100; ++line) view.AddLine("line " + std::to_string(line));
+        QVERIFY(view.verticalScrollBar()->maximum() > 0);
+        QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     }
 
     void selectionHiddenWithoutFocus() {
