@@ -170,7 +170,8 @@ class ReportViewTest : public QObject {
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
         view.verticalScrollBar()->setValue(0);
-        for (int line = 0; line < 100; ++line) view.AddLine("line " + std::to_string(line));
+        for (int line = 0; line < 100; ++line)
+            view.AddLine("line " + std::to_string(line));
         QVERIFY(view.verticalScrollBar()->maximum() > 0);
         QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
     }
