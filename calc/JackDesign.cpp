@@ -136,8 +136,7 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
     report.AddLine("Powierzchnia oporowa: " + FormatReal(thrustRadius) + " mm");
 
     const double thrustTorque = Store(k0_15 * q * (Extended(thrustRadius) / 10));
-    report.AddLine("Moment tarcia na powierzchni oporowej: " + FormatReal(thrustTorque) +
-                   " kN*cm");
+    report.AddLine("Moment tarcia na powierzchni oporowej: " + FormatReal(thrustTorque) + " kN*cm");
 
     const double totalTorque = Store(Extended(threadTorque) + thrustTorque);
     report.AddLine("Całkowity moment skręcający śrubę podnośnika: " + FormatReal(totalTorque) +
@@ -155,9 +154,10 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
     const std::int32_t kc = ReadInteger(fields, FieldName::Edit7);
     const std::int32_t ks = ReadInteger(fields, FieldName::Edit8);
     const double alpha = RoundDecimals(Store(Extended(kc) / ks), 3);
-    const double sigmaZ = RoundDecimals(
-        Store(SquareRoot(Extended(sigmaC) * sigmaC + (Extended(alpha) * tau) * (Extended(alpha) * tau))),
-        3);
+    const double sigmaZ =
+        RoundDecimals(Store(SquareRoot(Extended(sigmaC) * sigmaC +
+                                       (Extended(alpha) * tau) * (Extended(alpha) * tau))),
+                      3);
     report.AddLine(FormatReal(sigmaZ) + " MPa");
 
     if (!(sigmaZ < kc)) {
@@ -167,8 +167,7 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
         return;
     }
     report.SetLineColor(clGreen);
-    report.AddLine(
-        "Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione.");
+    report.AddLine("Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione.");
 
     const double selfLocking = Store(Extended(tanGamma) / tanPhi);
     if (!(selfLocking > 0 && selfLocking < 1)) {
@@ -183,11 +182,11 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
     const double pAgain = ReadReal(fields, FieldName::Edit10);
     const double d1 = ReadReal(fields, FieldName::Edit13);
     const std::int32_t kcAgain = ReadInteger(fields, FieldName::Edit7);
-    const double nutHeight = RoundDecimals(
-        Store((Extended(4) * q) * (Extended(pAgain) / 10) /
-              ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi * k0_15 *
-               kcAgain / 10)),
-        2);
+    const double nutHeight =
+        RoundDecimals(Store((Extended(4) * q) * (Extended(pAgain) / 10) /
+                            ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi *
+                             k0_15 * kcAgain / 10)),
+                      2);
     report.AddLine("Wysokość czynna nakrętki > " + FormatReal(nutHeight) + " cm");
 
     const double finalNutHeight = Store(Extended(pAgain) * 10 + 8);

@@ -13,15 +13,17 @@ constexpr std::array<long double, 32> kPowersUnit{
     1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
     1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
     1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr std::array<long double, 16> kPowers32{
-    1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L, 1e192L, 1e224L,
-    1e256L, 1e288L, 1e320L, 1e352L, 1e384L, 1e416L, 1e448L, 1e480L};
+constexpr std::array<long double, 16> kPowers32{1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
+                                                1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
+                                                1e384L, 1e416L, 1e448L, 1e480L};
 constexpr std::array<long double, 10> kPowers512{1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
                                                  1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
 
 constexpr long double kTwoTo63 = 9223372036854775808.0L;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 int HexDigitValue(char c) {
     if (IsDigit(c)) return c - '0';
@@ -49,8 +51,7 @@ EighteenDigits FormEighteenDigits(long double magnitude) {
     // arithmetically, so the shift rounds towards minus infinity.
     int exponent = ((std::ilogb(magnitude) * 19728) >> 16) + 1;
     auto form = [&] {
-        return static_cast<std::uint64_t>(
-            std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+        return static_cast<std::uint64_t>(std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent)));
     };
     std::uint64_t digits = form();
     if (digits < 100000000000000000ULL) {
@@ -104,7 +105,8 @@ long double ScaleByPowerOfTen(long double value, int n) {
 Extended ParseReal(std::string_view text) {
     const std::size_t end = text.size();
     std::size_t i = 0;
-    while (i < end && text[i] == ' ') ++i;
+    while (i < end && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
@@ -150,7 +152,8 @@ Extended ParseReal(std::string_view text) {
         decimalExponent += negativeExponent ? -exponent : exponent;
     }
 
-    while (i < end && text[i] == ' ') ++i;
+    while (i < end && text[i] == ' ')
+        ++i;
     if (i != end) ThrowNotReal(text);
 
     // An overflow anywhere on the way makes the text invalid, also when the digits alone
@@ -166,7 +169,8 @@ Extended ParseReal(std::string_view text) {
 std::int32_t ParseInteger(std::string_view text) {
     const std::size_t end = text.size();
     std::size_t i = 0;
-    while (i < end && text[i] == ' ') ++i;
+    while (i < end && text[i] == ' ')
+        ++i;
 
     bool negative = false;
     if (i < end && (text[i] == '+' || text[i] == '-')) {
@@ -246,9 +250,15 @@ DecimalForm RoundToSignificantDigits(Extended x) {
     return form;
 }
 
-std::string FormatReal(double x) { return FormatExtended(x); }
-std::string FormatReal(std::int64_t x) { return FormatExtended(static_cast<long double>(x)); }
-std::string FormatReal(std::int32_t x) { return FormatExtended(static_cast<long double>(x)); }
+std::string FormatReal(double x) {
+    return FormatExtended(x);
+}
+std::string FormatReal(std::int64_t x) {
+    return FormatExtended(static_cast<long double>(x));
+}
+std::string FormatReal(std::int32_t x) {
+    return FormatExtended(static_cast<long double>(x));
+}
 
 Extended SquareRoot(Extended x) {
     if (x < 0) throw EInvalidOp();
@@ -257,8 +267,12 @@ Extended SquareRoot(Extended x) {
     return Extended(std::sqrt(x.Value()));
 }
 
-Extended Tangent(Extended radians) { return Extended(std::tan(radians.Value())); }
+Extended Tangent(Extended radians) {
+    return Extended(std::tan(radians.Value()));
+}
 
-Extended ArcTangent(Extended t) { return Extended(std::atan(t.Value())); }
+Extended ArcTangent(Extended t) {
+    return Extended(std::atan(t.Value()));
+}
 
 } // namespace screwjack
