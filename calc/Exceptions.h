@@ -9,10 +9,15 @@ namespace screwjack {
 // (the box adds the closing full stop itself).
 class Exception : public std::runtime_error {
   public:
-    explicit Exception(const std::string& message) : std::runtime_error(message) {}
-    std::string Message() const { return what(); }
+    explicit Exception(const std::string& message)
+        : std::runtime_error(message), message_(message) {}
+    // The whole message; what() stops at a NUL character a pasted field text may hold.
+    const std::string& Message() const noexcept { return message_; }
     // The class name as the command-line front end reports it ("EConvertError", ...).
     virtual const char* KindName() const noexcept { return "Exception"; }
+
+  private:
+    std::string message_;
 };
 
 class EConvertError : public Exception {

@@ -7,7 +7,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
 #include <string>
 
@@ -19,9 +18,8 @@ using namespace screwjack;
     __builtin_trap();
 }
 
-// The message is a C string, so a text with a NUL character shows only up to it.
-bool SameMessage(const std::exception& e, const std::string& expected) {
-    return std::strcmp(e.what(), expected.c_str()) == 0;
+bool SameMessage(const Exception& e, const std::string& expected) {
+    return e.Message() == expected;
 }
 
 // A written double reads back without error, within half a unit of its 15th digit; read back
@@ -84,7 +82,7 @@ void CheckReal(const std::string& text) {
     try {
         stored = Store(value);
     } catch (const EOverflow& e) {
-        if (std::strcmp(e.what(), "Floating point overflow") != 0) Violation();
+        if (e.Message() != kOverflowMessage) Violation();
         if (std::fabs(value.Value()) <= 1.7976931348623157e308L) Violation();
         return;
     } catch (...) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace screwjack {
 namespace {
 
@@ -9,6 +11,10 @@ struct ErrorTextCase {
     std::string message;
     std::string shown;
 };
+
+void PrintTo(const ErrorTextCase& c, std::ostream* os) {
+    *os << '"' << c.message << '"';
+}
 
 class ErrorBoxTextCase : public ::testing::TestWithParam<ErrorTextCase> {};
 

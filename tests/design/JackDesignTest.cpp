@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <ostream>
 #include <set>
 
 namespace screwjack::testing {
@@ -94,6 +95,11 @@ struct ReadOrderCase {
     std::vector<FieldName> reads;
     TColor lastVerdict;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const ReadOrderCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ReadOrder : public ::testing::TestWithParam<ReadOrderCase> {};
 

@@ -6,6 +6,7 @@
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 
 namespace screwjack {
@@ -72,6 +73,11 @@ struct FunctionCase {
     std::function<Extended()> compute;
     long double reference;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const FunctionCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ElementaryFunction : public testing::TestWithParam<FunctionCase> {};
 

@@ -17,7 +17,7 @@ void ExpectFailure(F&& f, const std::string& message) {
         ADD_FAILURE() << "no failure; expected " << typeid(Kind).name() << " \"" << message << "\"";
     } catch (const Kind& e) {
         EXPECT_EQ(typeid(e), typeid(Kind)) << "a different kind: " << typeid(e).name();
-        EXPECT_EQ(e.what(), message);
+        EXPECT_EQ(e.Message(), message);
     } catch (const std::exception& e) {
         ADD_FAILURE() << "wrong kind " << typeid(e).name() << " with \"" << e.what()
                       << "\"; expected " << typeid(Kind).name() << " \"" << message << "\"";

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <ostream>
 #include <string>
 
 namespace screwjack {
@@ -16,6 +17,11 @@ struct DoubleCase {
     double value;
     const char* text;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const DoubleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatRealOfDouble : public testing::TestWithParam<DoubleCase> {};
 
@@ -77,6 +83,11 @@ struct IntegerCase {
     std::int64_t value;
     const char* text;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const IntegerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatRealOfInteger : public testing::TestWithParam<IntegerCase> {};
 

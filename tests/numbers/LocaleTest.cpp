@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <locale>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
@@ -48,6 +49,11 @@ struct LocaleCase {
     const char* locale;
     const char* decimalPoint; // The locale's own separator, to prove it is in force.
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const LocaleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class UnderProcessLocale : public testing::TestWithParam<LocaleCase> {};
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace screwjack {
@@ -14,6 +15,11 @@ struct AcceptedCase {
     std::string text;
     std::int32_t value;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseIntegerAccepts : public testing::TestWithParam<AcceptedCase> {};
 
@@ -53,6 +59,11 @@ struct TextCase {
     const char* name;
     std::string text;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseIntegerRejects : public testing::TestWithParam<TextCase> {};
 

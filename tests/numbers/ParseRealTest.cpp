@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -38,6 +39,11 @@ struct AcceptedCase {
     std::string text;
     long double value;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const AcceptedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseRealAccepts : public testing::TestWithParam<AcceptedCase> {};
 
@@ -100,6 +106,11 @@ struct TextCase {
     const char* name;
     std::string text;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const TextCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseRealStoreOverflows : public testing::TestWithParam<TextCase> {};
 

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <ostream>
 #include <string>
 
 namespace screwjack {
@@ -17,6 +18,11 @@ struct RoundToIntegerCase {
     long double value;
     std::int64_t nearest;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const RoundToIntegerCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoundToIntegerGives : public testing::TestWithParam<RoundToIntegerCase> {};
 
@@ -63,6 +69,11 @@ struct RoundDecimalsCase {
     int decimals;
     double rounded;
 };
+
+// Test names and failure messages show the case's name, not its bytes.
+void PrintTo(const RoundDecimalsCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RoundDecimalsGives : public testing::TestWithParam<RoundDecimalsCase> {};
 
