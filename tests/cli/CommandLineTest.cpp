@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -53,6 +54,10 @@ struct BadCommandLine {
     std::vector<std::string> arguments;
     std::string message;
 };
+
+void PrintTo(const BadCommandLine& c, std::ostream* os) {
+    *os << '"' << c.message << '"';
+}
 
 class RejectedCommandLine : public testing::TestWithParam<BadCommandLine> {};
 
