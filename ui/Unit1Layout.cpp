@@ -48,6 +48,12 @@ QWidget* TForm1::CreateGroup() {
     group->setObjectName(QStringLiteral("GroupBox1"));
     group->setFont(DialogFont());
     group->setFixedWidth(kGroupWidth);
+    // The caption sits in the frame's top edge, as on a classic group box; the fields'
+    // positions count from the group's top-left corner, above the frame line.
+    group->setStyleSheet(QStringLiteral(
+        "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px;"
+        " margin-top: 6px; }"
+        "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
 
     auto* keyFilter = new TKeyFilter(this);
     for (const FieldPlace& place : kFieldPlaces) {
