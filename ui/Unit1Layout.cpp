@@ -46,14 +46,20 @@ void TForm1::CreateClientArea() {
 QWidget* TForm1::CreateGroup() {
     auto* group = new QGroupBox(QString::fromUtf8(kGroupCaption));
     group->setObjectName(QStringLiteral("GroupBox1"));
-    group->setFont(DialogFont());
-    group->setFixedWidth(kGroupWidth);
     // The caption sits in the frame's top edge, as on a classic group box; the fields'
-    // positions count from the group's top-left corner, above the frame line.
-    group->setStyleSheet(QStringLiteral(
-        "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px;"
-        " margin-top: 6px; }"
-        "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"));
+    // positions count from the group's top-left corner, above the frame line. A style sheet
+    // overrides inherited fonts, so it names the group's font for everything inside it too.
+    const QFont font = DialogFont();
+    group->setStyleSheet(
+        QStringLiteral(
+            "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px;"
+            " margin-top: 6px; }"
+            "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
+            "* { font-family: \"%1\"; font-size: %2px; }")
+            .arg(font.family())
+            .arg(font.pixelSize()));
+    group->setFont(font);
+    group->setFixedWidth(kGroupWidth);
 
     auto* keyFilter = new TKeyFilter(this);
     for (const FieldPlace& place : kFieldPlaces) {
