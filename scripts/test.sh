@@ -5,5 +5,6 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 cmake --preset release
 cmake --build --preset release
-ctest --preset release
+# A minute of fuzzing the number model, then every test; the test summary closes the output.
 scripts/fuzz.sh 60
+ctest --preset release
