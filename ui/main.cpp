@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     }
     TApplication application(argc, argv);
     application.setWindowIcon(screwjack::AppIcon());
+    // Taskbars and task switchers show the desktop entry's name, the application title.
+    QGuiApplication::setDesktopFileName(QStringLiteral("screwjack"));
     SetUpFonts(DefaultFontFolder());
     InstallPolishQtTranslations();
 
