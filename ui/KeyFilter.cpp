@@ -1,5 +1,6 @@
 #include "KeyFilter.h"
 
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 
 namespace {
@@ -23,6 +24,18 @@ bool KeyCharacterPasses(QChar character) {
 }
 
 bool TKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::InputMethod) {
+        // Text an input method composes (dead keys, compose sequences) is typed text too: keep
+        // only the characters a key press could have brought.
+        auto& input = static_cast<QInputMethodEvent&>(*event);
+        QString kept;
+        for (const QChar character : input.commitString()) {
+            if (KeyCharacterPasses(character)) kept += character;
+        }
+        if (kept != input.commitString())
+            input.setCommitString(kept, input.replacementStart(), input.replacementLength());
+        return false;
+    }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
     if (!TypesCharacter(key)) return false;

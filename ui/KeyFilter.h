@@ -9,7 +9,8 @@ bool KeyCharacterPasses(QChar character);
 // drops the key press when the character does not pass, including letters, the point, the minus
 // sign, the blank, Enter and the control characters of Ctrl+C, Ctrl+V, Ctrl+X and Ctrl+Z. Keys
 // that type no character (arrows, Delete, Home, End, Shift+Insert...) and the field's context
-// menu are left alone, and so is Tab, which moves the focus.
+// menu are left alone, and so is Tab, which moves the focus. Text an input method composes is
+// filtered the same way, character by character.
 class TKeyFilter : public QObject {
     Q_OBJECT
 

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -250,6 +251,15 @@ class Form1Test : public QObject {
         QCOMPARE(action->shortcut(), isZapisz ? QKeySequence("Ctrl+S") : QKeySequence());
     }
 
+    void menuItemsInOrder() {
+        // The separator stands just before "Zakończ"; nothing else is in the menu.
+        QStringList order;
+        for (const QAction* entry : Child<QMenu>("Plik1")->actions())
+            order << (entry->isSeparator() ? QString("-") : entry->objectName());
+        QCOMPARE(order, QStringList({"Action21", "Oblicz1", "Wyczy1", "Zapisz1", "Action31",
+                                     "abelagwintw1", "-", "Zakocz1"}));
+    }
+
     void ctrlSSavesFromTheThreadTableWindowToo() {
         auto* zapisz = Child<QAction>("Zapisz1");
         QObject::disconnect(zapisz, &QAction::triggered, form_.get(), nullptr); // no dialog
@@ -320,6 +330,28 @@ class Form1Test : public QObject {
         QKeyEvent release(QEvent::KeyRelease, key, Qt::KeyboardModifiers(modifiers), text);
         QApplication::sendEvent(edit, &press);
         QApplication::sendEvent(edit, &release);
+        QCOMPARE(edit->text(), result);
+    }
+
+    // Composed text (dead keys, an input method) keeps only what the keys themselves may type;
+    // the unfiltered field takes it whole.
+    void composedText_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("result");
+        QTest::newRow("filtered") << "Edit9"
+                                  << "22,57,";
+        QTest::newRow("unfiltered") << "Edit14"
+                                    << "22,5é.-7x,";
+    }
+    void composedText() {
+        QFETCH(QString, field);
+        QFETCH(QString, result);
+        auto* edit = Child<QLineEdit>(field.toUtf8().constData());
+        edit->setText("22,5");
+        edit->setFocus();
+        QInputMethodEvent composed;
+        composed.setCommitString(QString::fromUtf8("é.-7x,"));
+        QApplication::sendEvent(edit, &composed);
         QCOMPARE(edit->text(), result);
     }
 
@@ -453,7 +485,8 @@ class Form1Test : public QObject {
         }
         QCOMPARE(shown_.size(), 1u);
         QCOMPARE(shown_[0].text, QString("RichEdit line insertion error."));
-        QVERIFY(runs > 70 && runs < 80);
+        // A default run is 842 characters and 24 line breaks: 75 runs fit into 65536.
+        QCOMPARE(runs, 76);
         QVERIFY(Report()->CharacterCount() <= TReportView::kCapacity);
     }
 
