@@ -1,7 +1,10 @@
 #include "ReportView.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextCharFormat>
@@ -75,6 +78,32 @@ void TReportView::SetLineColor(screwjack::TColor color) {
 void TReportView::ClearReport() {
     hiddenSelection_ = QTextCursor();
     clear();
+}
+
+bool TReportView::RoomForUserText(qsizetype length) const {
+    const QTextCursor cursor = textCursor();
+    const qsizetype replaced = cursor.selectionEnd() - cursor.selectionStart();
+    return CharacterCount() - replaced + length <= kCapacity;
+}
+
+void TReportView::keyPressEvent(QKeyEvent* event) {
+    const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const QString text = event->text();
+    const bool typesText = lineBreak || (!text.isEmpty() && text.at(0).isPrint());
+    if (typesText && !isReadOnly() && !RoomForUserText(lineBreak ? 1 : text.size())) {
+        event->accept();
+        QApplication::beep();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+void TReportView::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText() && !RoomForUserText(source->text().size())) {
+        QApplication::beep();
+        return;
+    }
+    QTextEdit::insertFromMimeData(source);
 }
 
 // Hiding and showing the selection must not scroll the report to the caret.

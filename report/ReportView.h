@@ -25,6 +25,7 @@ inline constexpr const char* kReportFullMessage = "RichEdit line insertion error
 // toPlainText(), which is QTextDocument::characterCount() - 1. The document keeps that count
 // itself, so the check costs nothing per line and also sees the user's own edits. A line that
 // would take the report past the limit throws EReportFull and appends nothing of that line.
+// Typing and pasting are held to the same limit: what would not fit is refused with a beep.
 class TReportView : public QTextEdit, public screwjack::TReportSink {
     Q_OBJECT
 
@@ -42,10 +43,14 @@ class TReportView : public QTextEdit, public screwjack::TReportSink {
     qsizetype CharacterCount() const;
 
   protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void insertFromMimeData(const QMimeData* source) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
   private:
+    // Whether the user's caret or selection may be replaced by that many characters.
+    bool RoomForUserText(qsizetype length) const;
     void SetCursorKeepingScroll(const QTextCursor& cursor);
 
     screwjack::TColor lineColor_ = screwjack::clWindowText;

@@ -1,6 +1,8 @@
 #include "ReportView.h"
 #include "UiTestMain.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -153,6 +155,33 @@ class ReportViewTest : public QObject {
         view.ClearReport();
         view.AddLine("room again");
         QCOMPARE(view.CharacterCount(), 11);
+    }
+
+    // Typing and pasting stop at the capacity too; what fits still goes in.
+    void userTextIsHeldToTheCapacity() {
+        TReportView view;
+        view.show();
+        view.setFocus();
+        const std::string line(static_cast<std::size_t>(TReportView::kCapacity - 3), 'x');
+        view.AddLine(line); // the report holds kCapacity - 2 characters now
+        view.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&view, "abc");
+        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        QVERIFY(view.toPlainText().endsWith("\nab"));
+
+        QApplication::clipboard()->setText("pasted");
+        view.paste();
+        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        view.moveCursor(QTextCursor::End);
+        QTest::keyClick(&view, Qt::Key_Return);
+        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+
+        // Typing over a selection frees what it replaces.
+        view.moveCursor(QTextCursor::End);
+        view.moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        view.moveCursor(QTextCursor::Left, QTextCursor::KeepAnchor);
+        QTest::keyClicks(&view, "yz");
+        QVERIFY(view.toPlainText().endsWith("\nyz"));
     }
 
     void viewBehaviour() {
