@@ -17,18 +17,11 @@ fail() {
     exit 1
 }
 
-xvfb_pid=
-app_pid=
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-}
-trap cleanup EXIT
+source "$(dirname "$0")/xvfb.sh"
+
 [ -x "$binary" ] || fail "no program at $binary"
 [ -x "$cli" ] || fail "no command-line program at $cli"
 
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$out/xvfb.log"
 
 # The first save dialog opens in the program's working folder.

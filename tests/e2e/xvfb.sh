@@ -1,6 +1,15 @@
-# Sourced by the end-to-end tests: starts an X server of the test's own and exports DISPLAY.
-# Sets xvfb_pid for the caller's clean-up; calls the caller's fail() when no server starts.
-# Usage: start_xvfb <log file>
+# Sourced by the end-to-end tests: starts an X server of the test's own and exports DISPLAY
+# (start_xvfb <log file>), and ends it and the program under test (app_pid) when the test exits.
+# Calls the caller's fail() when no server starts.
+
+xvfb_pid=
+app_pid=
+cleanup() {
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+    wait 2>/dev/null || true
+}
+trap cleanup EXIT
 
 # A display number away from the low numbers desktops and other tools take; a number that turns
 # out to be taken is given up for another. -noreset: otherwise the server resets when the probing
