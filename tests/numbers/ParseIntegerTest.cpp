@@ -1,5 +1,6 @@
 #include "ExpectFailure.h"
 #include "Numbers.h"
+#include "TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -55,15 +56,7 @@ const AcceptedCase kAcceptedCases[] = {
 INSTANTIATE_TEST_SUITE_P(FieldTexts, ParseIntegerAccepts, testing::ValuesIn(kAcceptedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct TextCase {
-    const char* name;
-    std::string text;
-};
-
-// Test names and failure messages show the case's name, not its bytes.
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using test::TextCase;
 
 class ParseIntegerRejects : public testing::TestWithParam<TextCase> {};
 

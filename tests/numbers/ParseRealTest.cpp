@@ -1,6 +1,7 @@
 #include "DecimalOracle.h"
 #include "ExpectFailure.h"
 #include "Numbers.h"
+#include "TextCase.h"
 
 #include <gtest/gtest.h>
 
@@ -102,15 +103,7 @@ const AcceptedCase kAcceptedCases[] = {
 INSTANTIATE_TEST_SUITE_P(FieldTexts, ParseRealAccepts, testing::ValuesIn(kAcceptedCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-struct TextCase {
-    const char* name;
-    std::string text;
-};
-
-// Test names and failure messages show the case's name, not its bytes.
-void PrintTo(const TextCase& c, std::ostream* os) {
-    *os << c.name;
-}
+using test::TextCase;
 
 class ParseRealStoreOverflows : public testing::TestWithParam<TextCase> {};
 
