@@ -6,13 +6,13 @@
 
 namespace {
 
-using screwjack::TColor;
+using screwjack::ReportColor;
 
 // Keeps nothing, so only the calculation and its line texts are measured.
-class DiscardingReport : public screwjack::TReportSink {
+class DiscardingReport : public screwjack::ReportSink {
   public:
     void AddLine(std::string_view text) override { benchmark::DoNotOptimize(text.data()); }
-    void SetLineColor(TColor) override {}
+    void SetLineColor(ReportColor) override {}
     void ClearReport() override {}
 };
 

@@ -10,19 +10,19 @@
 
 namespace {
 
-class TDefaultFields : public screwjack::TFieldSource {
+class DefaultFields : public screwjack::FieldSource {
   public:
     std::string FieldText(screwjack::FieldName name) const override {
         return std::string(screwjack::Field(name).defaultText);
     }
 };
 
-TReportView& FullReport() {
-    static TReportView view;
+ReportView& FullReport() {
+    static ReportView view;
     if (view.document()->isEmpty()) {
         try {
             for (;;)
-                screwjack::CheckJackDesign(TDefaultFields(), view);
+                screwjack::CheckJackDesign(DefaultFields(), view);
         } catch (const EReportFull&) {
         }
     }

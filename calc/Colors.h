@@ -4,13 +4,9 @@
 
 namespace screwjack {
 
-// The report's colours. clWindowText is the view's own text colour (a system colour, not a
-// fixed RGB value); the other two are fixed.
-enum class TColor { clWindowText, clGreen, clRed };
-
-inline constexpr TColor clWindowText = TColor::clWindowText;
-inline constexpr TColor clGreen = TColor::clGreen;
-inline constexpr TColor clRed = TColor::clRed;
+// The report's colours. WindowText is the view's own text colour (a system colour, not a fixed
+// RGB value); the other two are fixed.
+enum class ReportColor { WindowText, Green, Red };
 
 struct Rgb {
     std::uint8_t red, green, blue;

@@ -8,9 +8,9 @@ namespace screwjack {
 
 // The calculations' view of the input fields: the current text of a field, read at the moment
 // a step needs it. UTF-8.
-class TFieldSource {
+class FieldSource {
   public:
-    virtual ~TFieldSource() = default;
+    virtual ~FieldSource() = default;
     virtual std::string FieldText(FieldName name) const = 0;
 };
 

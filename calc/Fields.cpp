@@ -2,9 +2,9 @@
 
 namespace screwjack {
 
-std::optional<FieldName> FindField(std::string_view controlOrSymbol) {
+std::optional<FieldName> FindFieldBySymbol(std::string_view symbol) {
     for (const FieldInfo& field : kFields) {
-        if (field.control == controlOrSymbol || field.symbol == controlOrSymbol) return field.name;
+        if (field.symbol == symbol) return field.name;
     }
     return std::nullopt;
 }

@@ -21,11 +21,11 @@ constexpr Extended kTwoPi = 2 * 3.14159265358979323846264338327950288L; // exact
 constexpr int kFrictionAngleDegrees = 5; // the apparent friction angle of the thread, 5°54'
 constexpr int kFrictionAngleMinutes = 54;
 
-double ReadReal(const TFieldSource& fields, FieldName name) {
+double ReadReal(const FieldSource& fields, FieldName name) {
     return Store(ParseReal(fields.FieldText(name)));
 }
 
-std::int32_t ReadInteger(const TFieldSource& fields, FieldName name) {
+std::int32_t ReadInteger(const FieldSource& fields, FieldName name) {
     return ParseInteger(fields.FieldText(name));
 }
 
@@ -53,14 +53,14 @@ DegreesAndHundredths SplitDegrees(double angle) {
 
 } // namespace
 
-void CheckJackDesign(const TFieldSource& fields, TReportSink& report) {
+void CheckJackDesign(const FieldSource& fields, ReportSink& report) {
     report.AddLine("_________________________________________________________________");
 
-    const double h = ReadReal(fields, FieldName::Edit1);
+    const double h = ReadReal(fields, FieldName::LiftHeight);
     const double l = Store(k1_2 * h);
     report.AddLine("Długość swobodna śruby: " + FormatReal(l) + " mm");
 
-    const double d3 = ReadReal(fields, FieldName::Edit9);
+    const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double i = Store(Extended(d3) * 0.25);
     report.AddLine("Promień bezwładności śruby: " + FormatReal(i) + " mm");
 
@@ -68,41 +68,41 @@ void CheckJackDesign(const TFieldSource& fields, TReportSink& report) {
     report.AddLine("Smukłość śruby: " + FormatReal(lambda));
 
     if (!(lambda > 100 && lambda < 150)) {
-        report.SetLineColor(clRed);
+        report.SetLineColor(ReportColor::Red);
         report.AddLine(
             "Smukłość śruby jest za mała lub zbyt wielka (100-150). Zmień wymiary śruby.");
         return;
     }
-    report.SetLineColor(clGreen);
+    report.SetLineColor(ReportColor::Green);
     report.AddLine("Smukłość śruby spełnia warunek");
 
-    const double e = ReadReal(fields, FieldName::Edit2);
+    const double e = ReadReal(fields, FieldName::YoungsModulus);
     const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
     report.AddLine("Naprężenia krytyczne: " + FormatReal(sigmaCritical) + " Mpa");
 
     const double sigmaCriticalKnCm2 = RoundDecimals(Store(Extended(sigmaCritical) / 10), 3);
     report.AddLine("Naprężenia krytyczne: " + FormatReal(sigmaCriticalKnCm2) + " kN/cm^2");
 
-    const double q = ReadReal(fields, FieldName::Edit3);
+    const double q = ReadReal(fields, FieldName::Load);
     const double n = RoundDecimals(
         Store(Extended(d3) * d3 / 100 * (k3_14 * sigmaCriticalKnCm2) / (Extended(q) * 4)), 3);
     report.AddLine("Współczynnik bezpieczeństwa śruby: " + FormatReal(n));
 
     if (!(n > 1.5 && n < 3.5)) {
-        report.SetLineColor(clRed);
+        report.SetLineColor(ReportColor::Red);
         report.AddLine("Współczynnik bezpieczeństwa śruby nie mieści się w przedziale 1,5-3,5. "
                        "Zmień wymiary śruby.");
         return;
     }
-    report.SetLineColor(clGreen);
+    report.SetLineColor(ReportColor::Green);
     report.AddLine("Współczynnik bezpieczeństwa śruby mieści się w przedziale 1,5-3,5");
 
     CheckThreadAndNut(fields, report, q);
 }
 
-void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q) {
-    const double d2 = ReadReal(fields, FieldName::Edit11);
-    const double p = ReadReal(fields, FieldName::Edit10);
+void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) {
+    const double d2 = ReadReal(fields, FieldName::PitchDiameter);
+    const double p = ReadReal(fields, FieldName::Pitch);
     const double tanGamma = Store(Extended(p) / (k3_14 * d2));
     const double gammaRadians = Store(ArcTangent(tanGamma));
     const double gamma = Store(Extended(360) * gammaRadians / kTwoPi);
@@ -122,16 +122,16 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
     const double phiRadians = Store(phi * 2 * kPi / 360);
     const double tanPhi = Store(Tangent(phiRadians));
 
-    const double d = ReadReal(fields, FieldName::Edit12);
-    const double d3 = ReadReal(fields, FieldName::Edit9);
+    const double d = ReadReal(fields, FieldName::MajorDiameter);
+    const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double ds = Store((Extended(d) + d3) / 2 / 10);
     report.AddLine("ds= " + FormatReal(ds) + " cm");
 
     const double threadTorque = RoundDecimals(Store(Extended(0.5) * q * ds * tanPhi), 3);
     report.AddLine("Moment tarcia na gwincie " + FormatReal(threadTorque) + " kN*cm");
 
-    const std::int32_t dz = ReadInteger(fields, FieldName::Edit5);
-    const std::int32_t dw = ReadInteger(fields, FieldName::Edit6);
+    const std::int32_t dz = ReadInteger(fields, FieldName::CollarOuterDiameter);
+    const std::int32_t dw = ReadInteger(fields, FieldName::CollarInnerDiameter);
     const double thrustRadius = Store(Extended(std::int64_t{dz} + dw) / 4);
     report.AddLine("Powierzchnia oporowa: " + FormatReal(thrustRadius) + " mm");
 
@@ -151,8 +151,8 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
         RoundDecimals(Store(Extended(totalTorque) / (k0_2 * d3 * d3 * d3 / 10000)), 3);
     report.AddLine(FormatReal(tau) + " MPa");
 
-    const std::int32_t kc = ReadInteger(fields, FieldName::Edit7);
-    const std::int32_t ks = ReadInteger(fields, FieldName::Edit8);
+    const std::int32_t kc = ReadInteger(fields, FieldName::AllowableCompression);
+    const std::int32_t ks = ReadInteger(fields, FieldName::AllowableTorsion);
     const double alpha = RoundDecimals(Store(Extended(kc) / ks), 3);
     const double sigmaZ =
         RoundDecimals(Store(SquareRoot(Extended(sigmaC) * sigmaC +
@@ -161,27 +161,27 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
     report.AddLine(FormatReal(sigmaZ) + " MPa");
 
     if (!(sigmaZ < kc)) {
-        report.SetLineColor(clRed);
+        report.SetLineColor(ReportColor::Red);
         report.AddLine("Gwint śruby został dobrany nie prawidłowo, warunki wytrzymałościowe nie "
                        "są spełnione. Zmień wymiary śruby.");
         return;
     }
-    report.SetLineColor(clGreen);
+    report.SetLineColor(ReportColor::Green);
     report.AddLine("Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione.");
 
     const double selfLocking = Store(Extended(tanGamma) / tanPhi);
     if (!(selfLocking > 0 && selfLocking < 1)) {
-        report.SetLineColor(clRed);
+        report.SetLineColor(ReportColor::Red);
         report.AddLine("Gwint śruby nie jest samohamowny. Zmień wymiary śruby.");
         return;
     }
-    report.SetLineColor(clGreen);
+    report.SetLineColor(ReportColor::Green);
     report.AddLine("Gwint śruby jest samohamowny");
 
-    const double dAgain = ReadReal(fields, FieldName::Edit12);
-    const double pAgain = ReadReal(fields, FieldName::Edit10);
-    const double d1 = ReadReal(fields, FieldName::Edit13);
-    const std::int32_t kcAgain = ReadInteger(fields, FieldName::Edit7);
+    const double dAgain = ReadReal(fields, FieldName::MajorDiameter);
+    const double pAgain = ReadReal(fields, FieldName::Pitch);
+    const double d1 = ReadReal(fields, FieldName::NutMinorDiameter);
+    const std::int32_t kcAgain = ReadInteger(fields, FieldName::AllowableCompression);
     const double nutHeight =
         RoundDecimals(Store((Extended(4) * q) * (Extended(pAgain) / 10) /
                             ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi *
@@ -192,16 +192,16 @@ void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q
     const double finalNutHeight = Store(Extended(pAgain) * 10 + 8);
     report.AddLine("Ostateczna wysokość nakrętki > " + FormatReal(finalNutHeight) + " mm");
 
-    report.SetLineColor(clGreen);
+    report.SetLineColor(ReportColor::Green);
     report.AddLine("Gwint został prawidłowo dobrany!");
 }
 
-void EstimateCoreDiameter(const TFieldSource& fields, TReportSink& report) {
-    const double q = ReadReal(fields, FieldName::Edit3);
-    const double kr = ReadReal(fields, FieldName::Edit14);
+void EstimateCoreDiameter(const FieldSource& fields, ReportSink& report) {
+    const double q = ReadReal(fields, FieldName::Load);
+    const double kr = ReadReal(fields, FieldName::AllowableTension);
     const double b = Store(SquareRoot(k1_3 * q / kr));
     const double d1 = RoundDecimals(Store(k1_13 * b), 2);
-    report.SetLineColor(clGreen);
+    report.SetLineColor(ReportColor::Green);
     report.AddLine("Wstępna średnica rdzenia śruby: d1>" + FormatReal(d1) + " cm.");
 }
 

@@ -8,13 +8,13 @@ namespace screwjack {
 // The verification run ("Oblicz"): the screw as a compressed column, then, when both of its
 // checks pass, CheckThreadAndNut. Ends at the first failed check; conversion and arithmetic
 // failures propagate as exceptions with the lines appended so far left in the report.
-void CheckJackDesign(const TFieldSource& fields, TReportSink& report);
+void CheckJackDesign(const FieldSource& fields, ReportSink& report);
 
 // Second stage: lead angle, torques, combined stress, self-locking and nut heights.
 // q is the load read by the first stage.
-void CheckThreadAndNut(const TFieldSource& fields, TReportSink& report, double q);
+void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q);
 
 // "Oblicz wstępne wymiary": one green line with the preliminary core diameter.
-void EstimateCoreDiameter(const TFieldSource& fields, TReportSink& report);
+void EstimateCoreDiameter(const FieldSource& fields, ReportSink& report);
 
 } // namespace screwjack

@@ -1,5 +1,6 @@
 #include "Arguments.h"
 
+#include "FieldAliases.h"
 #include "FieldValues.h"
 
 #include <algorithm>
@@ -68,7 +69,7 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
                             [&](const auto& given) { return given.first == *name; });
             if (repeated) {
                 throw UsageError("pole " + std::string(Field(*name).symbol) + " (" +
-                                 std::string(Field(*name).control) + ") podano więcej niż raz");
+                                 std::string(FieldAlias(*name)) + ") podano więcej niż raz");
             }
             invocation.fields.emplace_back(*name, argument.substr(equals + 1));
         } else if (command) {

@@ -26,7 +26,7 @@ class UsageError : public Exception {
 };
 
 // The arguments after the program name: one command word, FIELD=TEXT assignments (FIELD a
-// control name or a symbol, TEXT taken byte for byte after the first '='), "--json", and
+// symbol or its alias, TEXT taken byte for byte after the first '='), "--json", and
 // "--help" or "-h", which wins over everything else. Throws UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
 

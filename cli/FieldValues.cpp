@@ -12,15 +12,15 @@ std::size_t IndexOf(FieldName name) {
 
 std::optional<std::string_view> ThreadDimension(const ThreadRow& row, FieldName name) {
     switch (name) {
-    case FieldName::Edit12:
+    case FieldName::MajorDiameter:
         return row.d;
-    case FieldName::Edit10:
+    case FieldName::Pitch:
         return row.P;
-    case FieldName::Edit11:
+    case FieldName::PitchDiameter:
         return row.d2;
-    case FieldName::Edit9:
+    case FieldName::CoreDiameter:
         return row.d3;
-    case FieldName::Edit13:
+    case FieldName::NutMinorDiameter:
         return row.D1;
     default:
         return std::nullopt;

@@ -9,7 +9,7 @@
 namespace screwjack::cli {
 
 // The fourteen field texts, each the window's default until it is set.
-class FieldValues : public TFieldSource {
+class FieldValues : public FieldSource {
   public:
     FieldValues();
     void Set(FieldName name, std::string text);
@@ -21,14 +21,13 @@ class FieldValues : public TFieldSource {
 
 // A field source that takes the five thread dimensions (d, P, d2, d3, D1) from a row of the
 // thread table and every other field from another source.
-class ThreadRowFields : public TFieldSource {
+class ThreadRowFields : public FieldSource {
   public:
-    ThreadRowFields(const TFieldSource& others, const ThreadRow& row)
-        : others_(others), row_(row) {}
+    ThreadRowFields(const FieldSource& others, const ThreadRow& row) : others_(others), row_(row) {}
     std::string FieldText(FieldName name) const override;
 
   private:
-    const TFieldSource& others_;
+    const FieldSource& others_;
     const ThreadRow& row_;
 };
 

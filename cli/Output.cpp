@@ -1,6 +1,7 @@
 #include "Output.h"
 
 #include "ErrorText.h"
+#include "FieldAliases.h"
 #include "Fields.h"
 #include "ThreadTable.h"
 
@@ -20,21 +21,21 @@ constexpr std::string_view kAnsiGreen = "\x1b[32m";
 constexpr std::string_view kAnsiRed = "\x1b[31m";
 constexpr std::string_view kAnsiReset = "\x1b[0m";
 
-void WriteLine(std::ostream& out, std::string_view text, TColor colour, TextStyle style) {
-    if (style.colour && colour != clWindowText) {
-        out << (colour == clGreen ? kAnsiGreen : kAnsiRed) << text << kAnsiReset << '\n';
+void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style) {
+    if (style.colour && colour != ReportColor::WindowText) {
+        out << (colour == ReportColor::Green ? kAnsiGreen : kAnsiRed) << text << kAnsiReset << '\n';
     } else {
         out << text << '\n';
     }
 }
 
-const char* ColourName(TColor colour) {
+const char* ColourName(ReportColor colour) {
     switch (colour) {
-    case clGreen:
+    case ReportColor::Green:
         return "green";
-    case clRed:
+    case ReportColor::Red:
         return "red";
-    case clWindowText:
+    case ReportColor::WindowText:
         break;
     }
     return "default";
@@ -146,18 +147,19 @@ void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, Text
     for (const RowResult& result : rows) {
         const std::string designation = ThreadDesignation(*result.row);
         if (result.outcome == RunOutcome::Error) {
-            WriteLine(out, designation + ": Błąd: " + ErrorBoxText(result.error->message), clRed,
-                      style);
+            WriteLine(out, designation + ": Błąd: " + ErrorBoxText(result.error->message),
+                      ReportColor::Red, style);
             continue;
         }
         const bool passed = result.outcome == RunOutcome::Completed;
-        WriteLine(out, designation + ": " + result.verdict, passed ? clGreen : clRed, style);
+        WriteLine(out, designation + ": " + result.verdict,
+                  passed ? ReportColor::Green : ReportColor::Red, style);
         if (passed) passing += (passing.empty() ? "" : ", ") + designation;
     }
     if (passing.empty()) {
-        WriteLine(out, "Żaden gwint z tabeli nie spełnia warunków.", clRed, style);
+        WriteLine(out, "Żaden gwint z tabeli nie spełnia warunków.", ReportColor::Red, style);
     } else {
-        WriteLine(out, "Gwinty spełniające warunki: " + passing, clGreen, style);
+        WriteLine(out, "Gwinty spełniające warunki: " + passing, ReportColor::Green, style);
     }
 }
 
@@ -195,8 +197,8 @@ void WriteUsage(std::ostream& out) {
         std::string line = "  ";
         line += field.symbol;
         line.append(4 - field.symbol.size(), ' ');
-        line += field.control;
-        line.append(8 - field.control.size(), ' ');
+        line += FieldAlias(field.name);
+        line.append(8 - FieldAlias(field.name).size(), ' ');
         line += field.defaultText;
         out << line << '\n';
     }

@@ -10,40 +10,40 @@
 namespace screwjack::cli {
 
 struct ReportLine {
-    TColor colour;
+    ReportColor colour;
     std::string text;
 };
 
 // A report kept in memory: its lines with the colour each one took, and the current colour,
 // which starts as the view's own text colour.
-class RecordedReport : public TReportSink {
+class RecordedReport : public ReportSink {
   public:
     void AddLine(std::string_view text) override { lines_.push_back({colour_, std::string(text)}); }
-    void SetLineColor(TColor color) override { colour_ = color; }
+    void SetLineColor(ReportColor color) override { colour_ = color; }
     void ClearReport() override { lines_.clear(); }
 
     const std::vector<ReportLine>& Lines() const { return lines_; }
     std::vector<ReportLine> TakeLines() { return std::move(lines_); }
-    TColor CurrentColour() const { return colour_; }
+    ReportColor CurrentColour() const { return colour_; }
 
   private:
     std::vector<ReportLine> lines_;
-    TColor colour_ = clWindowText;
+    ReportColor colour_ = ReportColor::WindowText;
 };
 
 // Keeps only the last line and the current colour: how a verification run ended.
-class LastLineReport : public TReportSink {
+class LastLineReport : public ReportSink {
   public:
     void AddLine(std::string_view text) override { lastLine_.assign(text); }
-    void SetLineColor(TColor color) override { colour_ = color; }
+    void SetLineColor(ReportColor color) override { colour_ = color; }
     void ClearReport() override { lastLine_.clear(); }
 
     const std::string& LastLine() const { return lastLine_; }
-    TColor CurrentColour() const { return colour_; }
+    ReportColor CurrentColour() const { return colour_; }
 
   private:
     std::string lastLine_;
-    TColor colour_ = clWindowText;
+    ReportColor colour_ = ReportColor::WindowText;
 };
 
 } // namespace screwjack::cli

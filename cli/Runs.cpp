@@ -13,13 +13,13 @@ RunError ErrorOf(const Exception& failure) {
 
 // Every failed check sets red right before its verdict and ends the run; the closing verdict is
 // green. So the colour in force after a run that raised nothing tells how it ended.
-RunOutcome OutcomeOfVerification(TColor colourAfterRun) {
-    return colourAfterRun == clRed ? RunOutcome::CheckFailed : RunOutcome::Completed;
+RunOutcome OutcomeOfVerification(ReportColor colourAfterRun) {
+    return colourAfterRun == ReportColor::Red ? RunOutcome::CheckFailed : RunOutcome::Completed;
 }
 
 } // namespace
 
-RunResult RunVerification(const TFieldSource& fields) {
+RunResult RunVerification(const FieldSource& fields) {
     RecordedReport report;
     RunResult result;
     try {
@@ -33,7 +33,7 @@ RunResult RunVerification(const TFieldSource& fields) {
     return result;
 }
 
-RunResult RunEstimate(const TFieldSource& fields) {
+RunResult RunEstimate(const FieldSource& fields) {
     RecordedReport report;
     RunResult result;
     try {
@@ -46,7 +46,7 @@ RunResult RunEstimate(const TFieldSource& fields) {
     return result;
 }
 
-std::vector<RowResult> SelectThreads(const TFieldSource& fields) {
+std::vector<RowResult> SelectThreads(const FieldSource& fields) {
     std::vector<RowResult> results;
     results.reserve(kThreadTable.size());
     // One report for all rows keeps the verdict's buffer; a run that raises nothing always sets

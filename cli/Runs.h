@@ -29,10 +29,10 @@ struct RunResult {
 };
 
 // One verification ("Oblicz") into a fresh report.
-RunResult RunVerification(const TFieldSource& fields);
+RunResult RunVerification(const FieldSource& fields);
 
 // One preliminary estimate ("Oblicz wstępne wymiary") into a fresh report.
-RunResult RunEstimate(const TFieldSource& fields);
+RunResult RunEstimate(const FieldSource& fields);
 
 // How the verification ended for one row of the thread table.
 struct RowResult {
@@ -43,6 +43,6 @@ struct RowResult {
 };
 
 // The verification once per row of the thread table, the row supplying d, P, d2, d3 and D1.
-std::vector<RowResult> SelectThreads(const TFieldSource& fields);
+std::vector<RowResult> SelectThreads(const FieldSource& fields);
 
 } // namespace screwjack::cli

@@ -1,13 +1,13 @@
 #include "PrinterSettings.h"
 
-TPrinterSettings TPrinterSettings::Of(const QPrinter& printer) {
+PrinterSettings PrinterSettings::Of(const QPrinter& printer) {
     return {printer.outputFormat(), printer.printerName(), printer.outputFileName(),
             printer.pageLayout(),   printer.copyCount(),   printer.collateCopies(),
             printer.duplex(),       printer.colorMode(),   printer.pageOrder(),
             printer.printRange(),   printer.fromPage(),    printer.toPage()};
 }
 
-void TPrinterSettings::ApplyTo(QPrinter& printer) const {
+void PrinterSettings::ApplyTo(QPrinter& printer) const {
     // The output file decides the format first (a name ending in .pdf means PDF, an empty one
     // the native printer), and choosing a printer resets its page layout: hence this order.
     printer.setOutputFileName(outputFileName);

@@ -6,8 +6,8 @@
 
 // What a printer dialog can change on a printer, taken before the dialog and put back when it
 // is cancelled.
-struct TPrinterSettings {
-    static TPrinterSettings Of(const QPrinter& printer);
+struct PrinterSettings {
+    static PrinterSettings Of(const QPrinter& printer);
     void ApplyTo(QPrinter& printer) const;
 
     QPrinter::OutputFormat outputFormat;

@@ -15,14 +15,14 @@
 namespace {
 
 // Closes the descriptor on the way out of a failed write; a normal close is checked by hand.
-class TFileDescriptor {
+class FileDescriptor {
   public:
-    explicit TFileDescriptor(int descriptor) : descriptor_(descriptor) {}
-    ~TFileDescriptor() {
+    explicit FileDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~FileDescriptor() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }
-    TFileDescriptor(const TFileDescriptor&) = delete;
-    TFileDescriptor& operator=(const TFileDescriptor&) = delete;
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
     int Get() const { return descriptor_; }
     bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
 
@@ -44,7 +44,7 @@ void WriteAll(int descriptor, const char* data, qsizetype size) {
 
 void WriteReportFile(const QString& path, const QByteArray& bytes) {
     const QByteArray nativePath = QFile::encodeName(path);
-    TFileDescriptor file(
+    FileDescriptor file(
         ::open(nativePath.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
     if (file.Get() < 0) {
         const std::string reason = std::strerror(errno);

@@ -10,21 +10,21 @@
 
 #include <utility>
 
-TReportPrinter::TReportPrinter(QWidget* dialogParent)
-    : TReportPrinter(dialogParent, RunPrinterDialog) {}
+ReportPrinter::ReportPrinter(QWidget* dialogParent)
+    : ReportPrinter(dialogParent, RunPrinterDialog) {}
 
-TReportPrinter::TReportPrinter(QWidget* dialogParent, TDialogStep dialogStep)
+ReportPrinter::ReportPrinter(QWidget* dialogParent, DialogStep dialogStep)
     : dialogParent_(dialogParent), dialogStep_(std::move(dialogStep)) {}
 
-TReportPrinter::~TReportPrinter() = default;
+ReportPrinter::~ReportPrinter() = default;
 
-void TReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle) {
+void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle) {
     // Without a print server Qt's printer would quietly become a PDF writer with no file.
     if (QPrinterInfo::defaultPrinter().isNull())
         throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
-    const TPrinterSettings before = TPrinterSettings::Of(*printer_);
+    const PrinterSettings before = PrinterSettings::Of(*printer_);
     if (!dialogStep_(dialogParent_, *printer_)) {
         before.ApplyTo(*printer_);
         return;

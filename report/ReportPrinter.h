@@ -11,22 +11,22 @@ class QWidget;
 
 // "Drukuj": the printer dialog, then one print job of the whole report. The chosen printer and
 // its settings are kept for later jobs as long as this object lives.
-class TReportPrinter {
+class ReportPrinter {
   public:
     // Shows the printer dialog on the kept printer and gives true when the user confirms it.
     // It may change the printer freely: a cancel puts the earlier settings back. Tests put their
     // own step here in place of the modal dialog.
-    using TDialogStep = std::function<bool(QWidget* parent, QPrinter& printer)>;
+    using DialogStep = std::function<bool(QWidget* parent, QPrinter& printer)>;
 
-    explicit TReportPrinter(QWidget* dialogParent);
-    TReportPrinter(QWidget* dialogParent, TDialogStep dialogStep);
-    ~TReportPrinter();
+    explicit ReportPrinter(QWidget* dialogParent);
+    ReportPrinter(QWidget* dialogParent, DialogStep dialogStep);
+    ~ReportPrinter();
     // Throws EPrinter "There is no default printer currently selected" before any dialog when
     // no printer is installed.
     void Execute(const QTextDocument& report, const QString& jobTitle);
 
   private:
     QWidget* dialogParent_;
-    TDialogStep dialogStep_;
+    DialogStep dialogStep_;
     std::unique_ptr<QPrinter> printer_; // made on the first print, on the default printer
 };

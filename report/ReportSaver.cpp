@@ -10,18 +10,18 @@
 
 #include <utility>
 
-TReportSaver::TReportSaver(QWidget* dialogParent) : TReportSaver(dialogParent, RunSaveDialog) {}
+ReportSaver::ReportSaver(QWidget* dialogParent) : ReportSaver(dialogParent, RunSaveDialog) {}
 
-TReportSaver::TReportSaver(QWidget* dialogParent, TDialogStep dialogStep)
+ReportSaver::ReportSaver(QWidget* dialogParent, DialogStep dialogStep)
     : dialogParent_(dialogParent), dialogStep_(std::move(dialogStep)) {}
 
-void TReportSaver::Execute(const QTextDocument& report) {
-    const std::optional<TSaveDialogChoice> choice = dialogStep_(dialogParent_, lastChoice_);
+void ReportSaver::Execute(const QTextDocument& report) {
+    const std::optional<SaveDialogChoice> choice = dialogStep_(dialogParent_, lastChoice_);
     if (!choice) return;
     // The dialog remembers what it returned even when writing the file then fails.
     lastChoice_ = *choice;
-    const TSaveFileType& type = SaveFileType(choice->filterIndex);
+    const SaveFileType& type = SaveFileTypeAt(choice->filterIndex);
     const QByteArray content =
-        type.form == TReportForm::RichText ? ReportRtf(report) : ReportPlainText(report);
+        type.form == ReportForm::RichText ? ReportRtf(report) : ReportPlainText(report);
     WriteReportFile(SaveFileName(choice->fileName, type), content);
 }

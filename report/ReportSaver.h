@@ -10,7 +10,7 @@ class QWidget;
 
 // A choice in the save dialog: the file name as the dialog returns it (before the type's
 // extension is appended) and the 1-based filter index of the file type.
-struct TSaveDialogChoice {
+struct SaveDialogChoice {
     QString fileName;
     int filterIndex = 1;
 };
@@ -18,20 +18,20 @@ struct TSaveDialogChoice {
 // "Zapisz": asks for a file name and type, then writes the report as plain text (Windows-1250,
 // CR LF) or RTF. The dialog's memory (last name with its folder, last type) lives as long as
 // this object. Failures raise screwjack::Exception with the exact message.
-class TReportSaver {
+class ReportSaver {
   public:
     // Shows the save dialog opened on `offered` and gives the user's choice, or nothing when
     // the dialog is cancelled. Tests put their own step here in place of the modal dialog.
-    using TDialogStep = std::function<std::optional<TSaveDialogChoice>(
-        QWidget* parent, const TSaveDialogChoice& offered)>;
+    using DialogStep = std::function<std::optional<SaveDialogChoice>(
+        QWidget* parent, const SaveDialogChoice& offered)>;
 
-    explicit TReportSaver(QWidget* dialogParent);
-    TReportSaver(QWidget* dialogParent, TDialogStep dialogStep);
+    explicit ReportSaver(QWidget* dialogParent);
+    ReportSaver(QWidget* dialogParent, DialogStep dialogStep);
     void Execute(const QTextDocument& report);
 
   private:
     QWidget* dialogParent_;
-    TDialogStep dialogStep_;
+    DialogStep dialogStep_;
     // Offered by the next dialog: no name and type 1 until the first confirmed save.
-    TSaveDialogChoice lastChoice_;
+    SaveDialogChoice lastChoice_;
 };

@@ -12,18 +12,18 @@
 
 namespace {
 
-QTextCharFormat LineFormat(screwjack::TColor color) {
+QTextCharFormat LineFormat(screwjack::ReportColor color) {
     QTextCharFormat format;
     switch (color) {
-    case screwjack::clGreen:
+    case screwjack::ReportColor::Green:
         format.setForeground(QColor(screwjack::kGreenRgb.red, screwjack::kGreenRgb.green,
                                     screwjack::kGreenRgb.blue));
         break;
-    case screwjack::clRed:
+    case screwjack::ReportColor::Red:
         format.setForeground(
             QColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green, screwjack::kRedRgb.blue));
         break;
-    case screwjack::clWindowText:
+    case screwjack::ReportColor::WindowText:
         break;
     }
     return format;
@@ -31,8 +31,8 @@ QTextCharFormat LineFormat(screwjack::TColor color) {
 
 } // namespace
 
-TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
-    setObjectName(QStringLiteral("RichEdit1"));
+ReportView::ReportView(QWidget* parent) : QTextEdit(parent) {
+    setObjectName(QStringLiteral("reportView"));
     setAcceptRichText(false);
     setLineWrapMode(QTextEdit::WidgetWidth);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -43,11 +43,11 @@ TReportView::TReportView(QWidget* parent) : QTextEdit(parent) {
     document()->setUndoRedoEnabled(false);
 }
 
-qsizetype TReportView::CharacterCount() const {
+qsizetype ReportView::CharacterCount() const {
     return document()->characterCount() - 1;
 }
 
-void TReportView::AddLine(std::string_view text) {
+void ReportView::AddLine(std::string_view text) {
     const QString line = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
     // The new line and its line break, before or after it.
     if (CharacterCount() + line.size() + 1 > kCapacity) throw EReportFull();
@@ -71,22 +71,22 @@ void TReportView::AddLine(std::string_view text) {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
 }
 
-void TReportView::SetLineColor(screwjack::TColor color) {
+void ReportView::SetLineColor(screwjack::ReportColor color) {
     lineColor_ = color;
 }
 
-void TReportView::ClearReport() {
+void ReportView::ClearReport() {
     hiddenSelection_ = QTextCursor();
     clear();
 }
 
-bool TReportView::RoomForUserText(qsizetype length) const {
+bool ReportView::RoomForUserText(qsizetype length) const {
     const QTextCursor cursor = textCursor();
     const qsizetype replaced = cursor.selectionEnd() - cursor.selectionStart();
     return CharacterCount() - replaced + length <= kCapacity;
 }
 
-void TReportView::keyPressEvent(QKeyEvent* event) {
+void ReportView::keyPressEvent(QKeyEvent* event) {
     const bool lineBreak = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const QString text = event->text();
     const bool typesText = lineBreak || (!text.isEmpty() && text.at(0).isPrint());
@@ -98,7 +98,7 @@ void TReportView::keyPressEvent(QKeyEvent* event) {
     QTextEdit::keyPressEvent(event);
 }
 
-void TReportView::insertFromMimeData(const QMimeData* source) {
+void ReportView::insertFromMimeData(const QMimeData* source) {
     if (source->hasText() && !RoomForUserText(source->text().size())) {
         QApplication::beep();
         return;
@@ -107,7 +107,7 @@ void TReportView::insertFromMimeData(const QMimeData* source) {
 }
 
 // Hiding and showing the selection must not scroll the report to the caret.
-void TReportView::SetCursorKeepingScroll(const QTextCursor& cursor) {
+void ReportView::SetCursorKeepingScroll(const QTextCursor& cursor) {
     const int left = horizontalScrollBar()->value();
     const int top = verticalScrollBar()->value();
     setTextCursor(cursor);
@@ -115,14 +115,14 @@ void TReportView::SetCursorKeepingScroll(const QTextCursor& cursor) {
     verticalScrollBar()->setValue(top);
 }
 
-void TReportView::focusInEvent(QFocusEvent* event) {
+void ReportView::focusInEvent(QFocusEvent* event) {
     QTextEdit::focusInEvent(event);
     if (!hiddenSelection_.isNull() && hiddenSelection_.hasSelection())
         SetCursorKeepingScroll(hiddenSelection_);
     hiddenSelection_ = QTextCursor();
 }
 
-void TReportView::focusOutEvent(QFocusEvent* event) {
+void ReportView::focusOutEvent(QFocusEvent* event) {
     QTextEdit::focusOutEvent(event);
     const QTextCursor current = textCursor();
     if (current.hasSelection()) {

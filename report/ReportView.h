@@ -10,15 +10,15 @@
 // The message of a line that does not fit into the report any more.
 inline constexpr const char* kReportFullMessage = "RichEdit line insertion error";
 
-// The report view: a rich-text editor the calculations write into as a TReportSink, and which
+// The report view: a rich-text editor the calculations write into as a ReportSink, and which
 // the user may read, edit, select in and type into.
 //
 // Document model (saving and printing rely on it): one QTextBlock per report line. When the
 // report ends with a line break (the normal case) the last block is empty; after the user types
-// at the very end without Enter the last block holds that text. Lines appended in clWindowText
-// carry no foreground in their QTextCharFormat, so the palette's text colour shows; green and
-// red lines carry an explicit foreground of QColor(0, 128, 0) / QColor(255, 0, 0). Appended text
-// never sets a font: the document's default font is the view's font.
+// at the very end without Enter the last block holds that text. Lines appended in
+// ReportColor::WindowText carry no foreground in their QTextCharFormat, so the palette's text
+// colour shows; green and red lines carry an explicit foreground of QColor(0, 128, 0) / QColor(255,
+// 0, 0). Appended text never sets a font: the document's default font is the view's font.
 //
 // Capacity: the report holds at most kCapacity characters, counted as the document counts
 // them: every UTF-16 code unit of text plus one for each line break, i.e. the length of
@@ -26,19 +26,19 @@ inline constexpr const char* kReportFullMessage = "RichEdit line insertion error
 // itself, so the check costs nothing per line and also sees the user's own edits. A line that
 // would take the report past the limit throws EReportFull and appends nothing of that line.
 // Typing and pasting are held to the same limit: what would not fit is refused with a beep.
-class TReportView : public QTextEdit, public screwjack::TReportSink {
+class ReportView : public QTextEdit, public screwjack::ReportSink {
     Q_OBJECT
 
   public:
     static constexpr qsizetype kCapacity = 65536;
 
-    explicit TReportView(QWidget* parent = nullptr);
+    explicit ReportView(QWidget* parent = nullptr);
 
     void AddLine(std::string_view text) override;
-    void SetLineColor(screwjack::TColor color) override;
+    void SetLineColor(screwjack::ReportColor color) override;
     void ClearReport() override;
 
-    screwjack::TColor LineColor() const { return lineColor_; }
+    screwjack::ReportColor LineColor() const { return lineColor_; }
     // Characters in the report by the capacity rule above.
     qsizetype CharacterCount() const;
 
@@ -53,7 +53,7 @@ class TReportView : public QTextEdit, public screwjack::TReportSink {
     bool RoomForUserText(qsizetype length) const;
     void SetCursorKeepingScroll(const QTextCursor& cursor);
 
-    screwjack::TColor lineColor_ = screwjack::clWindowText;
+    screwjack::ReportColor lineColor_ = screwjack::ReportColor::WindowText;
     // The user's selection while the view has no focus; it is hidden meanwhile and comes back
     // with the focus.
     QTextCursor hiddenSelection_;

@@ -17,7 +17,7 @@ QRgb ToQRgb(screwjack::Rgb rgb) {
     return qRgb(rgb.red, rgb.green, rgb.blue);
 }
 
-class TRtfWriter {
+class RtfWriter {
   public:
     QByteArray Document(const QTextDocument& report) {
         const QByteArray body = Body(report);
@@ -118,5 +118,5 @@ class TRtfWriter {
 } // namespace
 
 QByteArray ReportRtf(const QTextDocument& report) {
-    return TRtfWriter().Document(report);
+    return RtfWriter().Document(report);
 }

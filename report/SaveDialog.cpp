@@ -5,9 +5,9 @@
 #include <QFileDialog>
 #include <QStringList>
 
-std::optional<TSaveDialogChoice> RunSaveDialog(QWidget* parent, const TSaveDialogChoice& offered) {
+std::optional<SaveDialogChoice> RunSaveDialog(QWidget* parent, const SaveDialogChoice& offered) {
     QStringList filters;
-    for (const TSaveFileType& type : kSaveFileTypes)
+    for (const SaveFileType& type : kSaveFileTypes)
         filters << QString::fromUtf8(type.filterName);
 
     // No caption of our own: the dialog shows the toolkit's own title for saving. No default
@@ -25,5 +25,5 @@ std::optional<TSaveDialogChoice> RunSaveDialog(QWidget* parent, const TSaveDialo
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.first().isEmpty()) return std::nullopt;
     const int filterIndex = static_cast<int>(filters.indexOf(dialog.selectedNameFilter())) + 1;
-    return TSaveDialogChoice{files.first(), filterIndex > 0 ? filterIndex : 1};
+    return SaveDialogChoice{files.first(), filterIndex > 0 ? filterIndex : 1};
 }

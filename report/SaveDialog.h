@@ -4,4 +4,4 @@
 
 // The save dialog with the three file types, opened on the offered name (with its folder) and
 // type; it replaces an existing file without asking.
-std::optional<TSaveDialogChoice> RunSaveDialog(QWidget* parent, const TSaveDialogChoice& offered);
+std::optional<SaveDialogChoice> RunSaveDialog(QWidget* parent, const SaveDialogChoice& offered);

@@ -15,8 +15,8 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     QMessageBox::critical(QApplication::activeWindow(), caption, text, QMessageBox::Ok);
 }
 
-TErrorPresenter& ErrorPresenter() {
-    static TErrorPresenter presenter = ShowErrorBox;
+ErrorPresenter& CurrentErrorPresenter() {
+    static ErrorPresenter presenter = ShowErrorBox;
     return presenter;
 }
 
@@ -46,23 +46,23 @@ QString ApplicationTitle() {
     return ApplicationTitle(QCoreApplication::applicationFilePath());
 }
 
-TErrorPresenter SetErrorPresenter(TErrorPresenter presenter) {
-    return std::exchange(ErrorPresenter(), std::move(presenter));
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) {
+    return std::exchange(CurrentErrorPresenter(), std::move(presenter));
 }
 
 void ShowCurrentException() noexcept {
     try {
         const QString message = CurrentExceptionMessage();
         const QString text = QString::fromStdString(screwjack::ErrorBoxText(message.toStdString()));
-        ErrorPresenter()(ApplicationTitle(), text);
+        CurrentErrorPresenter()(ApplicationTitle(), text);
     } catch (...) {
         // Nothing is left to tell the user with; the program goes on.
     }
 }
 
-TApplication::TApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
 
-bool TApplication::notify(QObject* receiver, QEvent* event) {
+bool Application::notify(QObject* receiver, QEvent* event) {
     try {
         return QApplication::notify(receiver, event);
     } catch (...) {

@@ -15,10 +15,10 @@ QString ApplicationTitle();
 
 // Shows an error to the user: the caption is the application title, the text the message
 // with the closing full stop rule applied.
-using TErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
+using ErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
 
 // The modal error box (error icon, one OK button) unless replaced; returns the one before.
-TErrorPresenter SetErrorPresenter(TErrorPresenter presenter);
+ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
 // The one place where failures reach the user: shows the exception in flight. Call it only from
 // a catch block. Nothing is rolled back and the program goes on.
@@ -36,10 +36,10 @@ void RunCommand(Command&& command) noexcept {
 
 // The application object. Anything an event handler throws ends in the error box and the
 // event loop carries on.
-class TApplication : public QApplication {
+class Application : public QApplication {
     Q_OBJECT
 
   public:
-    TApplication(int& argc, char** argv);
+    Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

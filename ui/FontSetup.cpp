@@ -1,6 +1,6 @@
 #include "Fonts.h"
 
-#include "Form1Layout.h"
+#include "MainWindowLayout.h"
 
 #include <QDir>
 #include <QFontDatabase>

@@ -23,7 +23,7 @@ bool KeyCharacterPasses(QChar character) {
            character == QChar(kBackspace);
 }
 
-bool TKeyFilter::eventFilter(QObject* watched, QEvent* event) {
+bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::InputMethod) {
         // Text an input method composes (dead keys, compose sequences) is typed text too: keep
         // only the characters a key press could have brought.

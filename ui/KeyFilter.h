@@ -11,7 +11,7 @@ bool KeyCharacterPasses(QChar character);
 // that type no character (arrows, Delete, Home, End, Shift+Insert...) and the field's context
 // menu are left alone, and so is Tab, which moves the focus. Text an input method composes is
 // filtered the same way, character by character.
-class TKeyFilter : public QObject {
+class KeyFilter : public QObject {
     Q_OBJECT
 
   public:

@@ -3,7 +3,7 @@
 #include <QLabel>
 
 // A label that reports a click: the left button pressed and released over it.
-class TLinkLabel : public QLabel {
+class LinkLabel : public QLabel {
     Q_OBJECT
 
   public:

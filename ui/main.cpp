@@ -1,8 +1,8 @@
 #include "AppIcon.h"
 #include "Application.h"
 #include "Fonts.h"
+#include "MainWindow.h"
 #include "QtTranslations.h"
-#include "Unit1.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,15 +28,15 @@ int main(int argc, char** argv) {
                    stderr);
         return 1;
     }
-    TApplication application(argc, argv);
+    Application application(argc, argv);
     application.setWindowIcon(screwjack::AppIcon());
     // Taskbars and task switchers show the desktop entry's name, the application title.
     QGuiApplication::setDesktopFileName(QStringLiteral("screwjack"));
     SetUpFonts(DefaultFontFolder());
     InstallPolishQtTranslations();
 
-    TForm1 form1;
-    QObject::connect(&form1, &TForm1::Closed, &application, &QCoreApplication::quit);
+    MainWindow form1;
+    QObject::connect(&form1, &MainWindow::Closed, &application, &QCoreApplication::quit);
     form1.show();
     return application.exec();
 }

@@ -33,13 +33,15 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
-TEST(ParseArguments, TakesFieldsByControlNameOrSymbolWithTheirTextVerbatim) {
+TEST(ParseArguments, TakesFieldsBySymbolOrAliasWithTheirTextVerbatim) {
     const std::vector<std::string> arguments{"h= 1,5 ", "--json", "verify", "Edit9=", "kr=a=b"};
     const Invocation invocation = ParseArguments(arguments);
     EXPECT_EQ(invocation.command, Command::Verify);
     EXPECT_TRUE(invocation.json);
     const std::vector<std::pair<FieldName, std::string>> expected{
-        {FieldName::Edit1, " 1,5 "}, {FieldName::Edit9, ""}, {FieldName::Edit14, "a=b"}};
+        {FieldName::LiftHeight, " 1,5 "},
+        {FieldName::CoreDiameter, ""},
+        {FieldName::AllowableTension, "a=b"}};
     EXPECT_EQ(invocation.fields, expected);
 }
 
@@ -98,12 +100,18 @@ TEST(RunCommandLine, HelpListsEveryFieldWithItsDefault) {
     EXPECT_EQ(outcome.status, kExitCompleted);
     EXPECT_EQ(outcome.err, "");
     const std::vector<std::string> lines = Lines(outcome.out);
-    for (const FieldInfo& field : kFields) {
-        std::string expected = "  " + std::string(field.symbol);
-        expected.append(4 - field.symbol.size(), ' ').append(field.control);
-        expected.append(8 - field.control.size(), ' ').append(field.defaultText);
-        EXPECT_NE(std::find(lines.begin(), lines.end(), expected), lines.end()) << expected;
-    }
+    const auto fieldsHeading =
+        std::find(lines.begin(), lines.end(),
+                  "POLE to symbol albo nazwa pola; pole pominięte ma tekst domyślny:");
+    ASSERT_NE(fieldsHeading, lines.end());
+    const std::vector<std::string> expected{
+        "  h   Edit1   325",  "  E   Edit2   200000", "  Q   Edit3   20",   "  mu  Edit4   0,1",
+        "  Dz  Edit5   50",   "  Dw  Edit6   22",     "  kc  Edit7   180",  "  ks  Edit8   115",
+        "  d3  Edit9   22,5", "  P   Edit10  5",      "  d2  Edit11  25,5", "  d   Edit12  28",
+        "  D1  Edit13  23",   "  kr  Edit14  18",
+    };
+    EXPECT_EQ(std::vector<std::string>(fieldsHeading + 1, fieldsHeading + 1 + expected.size()),
+              expected);
 }
 
 TEST(RunCommandLine, ColoursVerdictsForATerminalAndLeavesDefaultLinesPlain) {

@@ -12,7 +12,7 @@
 namespace screwjack::testing {
 
 // Field texts: the window's defaults with some replaced; remembers every read, in order.
-class MapFields : public TFieldSource {
+class MapFields : public FieldSource {
   public:
     MapFields(std::map<FieldName, std::string> changed = {}) : changed_(std::move(changed)) {}
 
@@ -30,13 +30,13 @@ class MapFields : public TFieldSource {
 };
 
 struct Line {
-    TColor colour;
+    ReportColor colour;
     std::string text;
     friend bool operator==(const Line&, const Line&) = default;
 };
 
 // Every call the calculations make on the report, in order, and the lines they leave.
-class RecordingReport : public TReportSink {
+class RecordingReport : public ReportSink {
   public:
     enum class Call { AddLine, SetLineColor, ClearReport };
 
@@ -44,7 +44,7 @@ class RecordingReport : public TReportSink {
         calls_.push_back(Call::AddLine);
         lines_.push_back({colour_, std::string(text)});
     }
-    void SetLineColor(TColor color) override {
+    void SetLineColor(ReportColor color) override {
         calls_.push_back(Call::SetLineColor);
         colour_ = color;
     }
@@ -55,12 +55,12 @@ class RecordingReport : public TReportSink {
 
     const std::vector<Line>& Lines() const { return lines_; }
     const std::vector<Call>& Calls() const { return calls_; }
-    TColor CurrentColour() const { return colour_; }
+    ReportColor CurrentColour() const { return colour_; }
 
   private:
     std::vector<Line> lines_;
     std::vector<Call> calls_;
-    TColor colour_ = clWindowText;
+    ReportColor colour_ = ReportColor::WindowText;
 };
 
 } // namespace screwjack::testing

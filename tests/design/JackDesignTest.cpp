@@ -16,30 +16,31 @@ using enum FieldName;
 const std::string kSeparator(65, '_');
 
 const std::vector<Line> kDefaultReport{
-    {clWindowText, kSeparator},
-    {clWindowText, "Długość swobodna śruby: 390 mm"},
-    {clWindowText, "Promień bezwładności śruby: 5,625 mm"},
-    {clWindowText, "Smukłość śruby: 138,667"},
-    {clGreen, "Smukłość śruby spełnia warunek"},
-    {clGreen, "Naprężenia krytyczne: 102,552 Mpa"},
-    {clGreen, "Naprężenia krytyczne: 10,255 kN/cm^2"},
-    {clGreen, "Współczynnik bezpieczeństwa śruby: 2,038"},
-    {clGreen, "Współczynnik bezpieczeństwa śruby mieści się w przedziale 1,5-3,5"},
-    {clGreen, "Gamma: 3 stopnie 34 minuty"},
-    {clGreen, "ds= 2,525 cm"},
-    {clGreen, "Moment tarcia na gwincie 4,212 kN*cm"},
-    {clGreen, "Powierzchnia oporowa: 18 mm"},
-    {clGreen, "Moment tarcia na powierzchni oporowej: 5,4 kN*cm"},
-    {clGreen, "Całkowity moment skręcający śrubę podnośnika: 9,612 kN*cm"},
-    {clGreen, "Sprawdzam naprężenia złożone (zastępcze):"},
-    {clGreen, "50,301 MPa"},
-    {clGreen, "42,193 MPa"},
-    {clGreen, "83,009 MPa"},
-    {clGreen, "Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione."},
-    {clGreen, "Gwint śruby jest samohamowny"},
-    {clGreen, "Wysokość czynna nakrętki > 1,85 cm"},
-    {clGreen, "Ostateczna wysokość nakrętki > 58 mm"},
-    {clGreen, "Gwint został prawidłowo dobrany!"},
+    {ReportColor::WindowText, kSeparator},
+    {ReportColor::WindowText, "Długość swobodna śruby: 390 mm"},
+    {ReportColor::WindowText, "Promień bezwładności śruby: 5,625 mm"},
+    {ReportColor::WindowText, "Smukłość śruby: 138,667"},
+    {ReportColor::Green, "Smukłość śruby spełnia warunek"},
+    {ReportColor::Green, "Naprężenia krytyczne: 102,552 Mpa"},
+    {ReportColor::Green, "Naprężenia krytyczne: 10,255 kN/cm^2"},
+    {ReportColor::Green, "Współczynnik bezpieczeństwa śruby: 2,038"},
+    {ReportColor::Green, "Współczynnik bezpieczeństwa śruby mieści się w przedziale 1,5-3,5"},
+    {ReportColor::Green, "Gamma: 3 stopnie 34 minuty"},
+    {ReportColor::Green, "ds= 2,525 cm"},
+    {ReportColor::Green, "Moment tarcia na gwincie 4,212 kN*cm"},
+    {ReportColor::Green, "Powierzchnia oporowa: 18 mm"},
+    {ReportColor::Green, "Moment tarcia na powierzchni oporowej: 5,4 kN*cm"},
+    {ReportColor::Green, "Całkowity moment skręcający śrubę podnośnika: 9,612 kN*cm"},
+    {ReportColor::Green, "Sprawdzam naprężenia złożone (zastępcze):"},
+    {ReportColor::Green, "50,301 MPa"},
+    {ReportColor::Green, "42,193 MPa"},
+    {ReportColor::Green, "83,009 MPa"},
+    {ReportColor::Green,
+     "Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione."},
+    {ReportColor::Green, "Gwint śruby jest samohamowny"},
+    {ReportColor::Green, "Wysokość czynna nakrętki > 1,85 cm"},
+    {ReportColor::Green, "Ostateczna wysokość nakrętki > 58 mm"},
+    {ReportColor::Green, "Gwint został prawidłowo dobrany!"},
 };
 
 const std::set<std::string> kVerdicts{
@@ -83,9 +84,9 @@ TEST(EstimateCoreDiameter, DefaultFieldsAppendOneGreenLine) {
     MapFields fields;
     RecordingReport report;
     EstimateCoreDiameter(fields, report);
-    EXPECT_EQ(report.Lines(),
-              (std::vector<Line>{{clGreen, "Wstępna średnica rdzenia śruby: d1>1,36 cm."}}));
-    EXPECT_EQ(fields.Reads(), (std::vector<FieldName>{Edit3, Edit14}));
+    EXPECT_EQ(report.Lines(), (std::vector<Line>{{ReportColor::Green,
+                                                  "Wstępna średnica rdzenia śruby: d1>1,36 cm."}}));
+    EXPECT_EQ(fields.Reads(), (std::vector<FieldName>{Load, AllowableTension}));
 }
 
 // The fields are read when a step needs them, in a fixed order; the friction coefficient never.
@@ -93,7 +94,7 @@ struct ReadOrderCase {
     const char* name;
     std::map<FieldName, std::string> changed;
     std::vector<FieldName> reads;
-    TColor lastVerdict;
+    ReportColor lastVerdict;
 };
 
 // Test names and failure messages show the case's name, not its bytes.
@@ -111,28 +112,36 @@ TEST_P(ReadOrder, FollowsTheStepsAndEndsAtTheFirstFailedCheck) {
     EXPECT_EQ(report.CurrentColour(), GetParam().lastVerdict);
 }
 
-const std::vector<FieldName> kFullRunReads{Edit1,  Edit9,  Edit2,  Edit3, Edit11, Edit10,
-                                           Edit12, Edit9,  Edit5,  Edit6, Edit7,  Edit8,
-                                           Edit12, Edit10, Edit13, Edit7};
+const std::vector<FieldName> kFullRunReads{LiftHeight,           CoreDiameter,
+                                           YoungsModulus,        Load,
+                                           PitchDiameter,        Pitch,
+                                           MajorDiameter,        CoreDiameter,
+                                           CollarOuterDiameter,  CollarInnerDiameter,
+                                           AllowableCompression, AllowableTorsion,
+                                           MajorDiameter,        Pitch,
+                                           NutMinorDiameter,     AllowableCompression};
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ReadOrder,
     ::testing::Values(
-        ReadOrderCase{"Defaults", {}, kFullRunReads, clGreen},
+        ReadOrderCase{"Defaults", {}, kFullRunReads, ReportColor::Green},
         // E and Q stay unread, so their invalid texts raise nothing.
         ReadOrderCase{"SlendernessFails",
-                      {{Edit1, "234,375"}, {Edit2, "abc"}, {Edit3, "1.5"}},
-                      {Edit1, Edit9},
-                      clRed},
-        ReadOrderCase{"SafetyFactorFails", {{Edit3, "27,17"}}, {Edit1, Edit9, Edit2, Edit3}, clRed},
+                      {{LiftHeight, "234,375"}, {YoungsModulus, "abc"}, {Load, "1.5"}},
+                      {LiftHeight, CoreDiameter},
+                      ReportColor::Red},
+        ReadOrderCase{"SafetyFactorFails",
+                      {{Load, "27,17"}},
+                      {LiftHeight, CoreDiameter, YoungsModulus, Load},
+                      ReportColor::Red},
         ReadOrderCase{"StrengthFails",
-                      {{Edit3, "18"}, {Edit7, "106"}, {Edit8, "42"}},
+                      {{Load, "18"}, {AllowableCompression, "106"}, {AllowableTorsion, "42"}},
                       {kFullRunReads.begin(), kFullRunReads.begin() + 12},
-                      clRed},
+                      ReportColor::Red},
         ReadOrderCase{"SelfLockingFails",
-                      {{Edit10, "0"}},
+                      {{Pitch, "0"}},
                       {kFullRunReads.begin(), kFullRunReads.begin() + 12},
-                      clRed}),
+                      ReportColor::Red}),
     [](const auto& info) { return info.param.name; });
 
 // A colour is set right before each verdict and only then: the lines between verdicts take the
@@ -162,11 +171,14 @@ TEST_P(VerdictColour, IsSetRightBeforeEachVerdictAndNeverAfter) {
 INSTANTIATE_TEST_SUITE_P(
     Runs, VerdictColour,
     ::testing::ValuesIn(std::vector<ReadOrderCase>{
-        {"Defaults", {}, {}, clGreen},
-        {"SlendernessFails", {{Edit1, "234,375"}}, {}, clRed},
-        {"SafetyFactorFails", {{Edit3, "11,645"}}, {}, clRed},
-        {"StrengthFails", {{Edit3, "18"}, {Edit7, "106"}, {Edit8, "42"}}, {}, clRed},
-        {"SelfLockingFails", {{Edit10, "0"}}, {}, clRed},
+        {"Defaults", {}, {}, ReportColor::Green},
+        {"SlendernessFails", {{LiftHeight, "234,375"}}, {}, ReportColor::Red},
+        {"SafetyFactorFails", {{Load, "11,645"}}, {}, ReportColor::Red},
+        {"StrengthFails",
+         {{Load, "18"}, {AllowableCompression, "106"}, {AllowableTorsion, "42"}},
+         {},
+         ReportColor::Red},
+        {"SelfLockingFails", {{Pitch, "0"}}, {}, ReportColor::Red},
     }),
     [](const auto& info) { return info.param.name; });
 
@@ -179,21 +191,21 @@ TEST(ColourCarryOver, SecondDefaultRunStartsGreen) {
     ASSERT_EQ(report.Lines().size(), 48u);
     std::vector<Line> second = Slice(report.Lines(), 24, 24);
     for (std::size_t i = 0; i < 4; ++i)
-        EXPECT_EQ(second[i].colour, clGreen) << second[i].text;
+        EXPECT_EQ(second[i].colour, ReportColor::Green) << second[i].text;
     for (std::size_t i = 4; i < 24; ++i)
         EXPECT_EQ(second[i], kDefaultReport[i]);
 }
 
 TEST(ColourCarryOver, RedRunLeavesRedUntilTheNextRunsFirstVerdict) {
     RecordingReport report;
-    CheckJackDesign(MapFields({{Edit1, "234,375"}}), report);
+    CheckJackDesign(MapFields({{LiftHeight, "234,375"}}), report);
     ASSERT_EQ(report.Lines().size(), 5u);
-    EXPECT_EQ(report.Lines()[4].colour, clRed);
+    EXPECT_EQ(report.Lines()[4].colour, ReportColor::Red);
 
     CheckJackDesign(MapFields(), report);
     ASSERT_EQ(report.Lines().size(), 29u);
     for (std::size_t i = 5; i < 9; ++i)
-        EXPECT_EQ(report.Lines()[i].colour, clRed);
+        EXPECT_EQ(report.Lines()[i].colour, ReportColor::Red);
     EXPECT_EQ(report.Lines()[9], kDefaultReport[4]);
 }
 
@@ -204,7 +216,7 @@ TEST(ColourCarryOver, EstimateLeavesGreenForTheNextRun) {
     CheckJackDesign(fields, report);
     ASSERT_EQ(report.Lines().size(), 25u);
     for (std::size_t i = 0; i < 5; ++i)
-        EXPECT_EQ(report.Lines()[i].colour, clGreen);
+        EXPECT_EQ(report.Lines()[i].colour, ReportColor::Green);
     EXPECT_EQ(report.Lines()[1].text, kSeparator);
 }
 
@@ -220,32 +232,33 @@ TEST(ColourCarryOver, EstimateTwiceAppendsTwoLines) {
 // A failure ends the command; what was appended stays, and so does the colour in force.
 TEST(Failure, KeepsLinesAndColourOfTheReport) {
     RecordingReport report;
-    CheckJackDesign(MapFields({{Edit1, "234,375"}}), report);
+    CheckJackDesign(MapFields({{LiftHeight, "234,375"}}), report);
 
     try {
-        CheckJackDesign(MapFields({{Edit1, ""}}), report);
+        CheckJackDesign(MapFields({{LiftHeight, ""}}), report);
         FAIL() << "an empty field was read as a number";
     } catch (const EConvertError& error) {
         EXPECT_EQ(error.Message(), "'' is not a valid floating point value");
     }
     ASSERT_EQ(report.Lines().size(), 6u);
-    EXPECT_EQ(report.Lines()[5], (Line{clRed, kSeparator}));
+    EXPECT_EQ(report.Lines()[5], (Line{ReportColor::Red, kSeparator}));
 
-    EXPECT_THROW(EstimateCoreDiameter(MapFields({{Edit14, "0"}}), report), EZeroDivide);
-    EXPECT_THROW(EstimateCoreDiameter(MapFields({{Edit14, "18.5"}}), report), EConvertError);
+    EXPECT_THROW(EstimateCoreDiameter(MapFields({{AllowableTension, "0"}}), report), EZeroDivide);
+    EXPECT_THROW(EstimateCoreDiameter(MapFields({{AllowableTension, "18.5"}}), report),
+                 EConvertError);
     EXPECT_EQ(report.Lines().size(), 6u);
-    EXPECT_EQ(report.CurrentColour(), clRed);
+    EXPECT_EQ(report.CurrentColour(), ReportColor::Red);
 }
 
 TEST(FrictionCoefficient, ChangesNothing) {
     for (const char* text : {"0", "0,3", "", "x"}) {
         RecordingReport report;
-        MapFields fields({{Edit4, text}});
+        MapFields fields({{ThreadFriction, text}});
         CheckJackDesign(fields, report);
         EstimateCoreDiameter(fields, report);
         EXPECT_EQ(Slice(report.Lines(), 0, 24), kDefaultReport) << text;
         EXPECT_EQ(report.Lines().back().text, "Wstępna średnica rdzenia śruby: d1>1,36 cm.");
-        EXPECT_EQ(std::count(fields.Reads().begin(), fields.Reads().end(), Edit4), 0);
+        EXPECT_EQ(std::count(fields.Reads().begin(), fields.Reads().end(), ThreadFriction), 0);
     }
 }
 

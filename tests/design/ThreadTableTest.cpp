@@ -55,11 +55,11 @@ TEST(ThreadTable, ThreadFieldDefaultsAreTheTr28x5Row) {
         if (ThreadDesignation(row) == "Tr 28x5") tr28 = &row;
     }
     ASSERT_NE(tr28, nullptr);
-    EXPECT_EQ(Field(FieldName::Edit12).defaultText, tr28->d);
-    EXPECT_EQ(Field(FieldName::Edit10).defaultText, tr28->P);
-    EXPECT_EQ(Field(FieldName::Edit11).defaultText, tr28->d2);
-    EXPECT_EQ(Field(FieldName::Edit9).defaultText, tr28->d3);
-    EXPECT_EQ(Field(FieldName::Edit13).defaultText, tr28->D1);
+    EXPECT_EQ(Field(FieldName::MajorDiameter).defaultText, tr28->d);
+    EXPECT_EQ(Field(FieldName::Pitch).defaultText, tr28->P);
+    EXPECT_EQ(Field(FieldName::PitchDiameter).defaultText, tr28->d2);
+    EXPECT_EQ(Field(FieldName::CoreDiameter).defaultText, tr28->d3);
+    EXPECT_EQ(Field(FieldName::NutMinorDiameter).defaultText, tr28->D1);
 }
 
 } // namespace

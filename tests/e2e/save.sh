@@ -58,7 +58,7 @@ main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
 sleep 0.5
 xdotool windowfocus --sync "$main"
 
-# The report view has the focus; Tab enters Edit1 (h), the next Tab Edit3 (Q).
+# The report view has the focus; Tab enters liftHeight (h), the next Tab load (Q).
 xdotool key Tab
 type_field 300
 xdotool key Tab

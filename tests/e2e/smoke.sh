@@ -10,7 +10,7 @@ out=$2
 mkdir -p "$out"
 
 readonly client_height=401           # the main window below its menu bar
-readonly oblicz_x=$((216 + 129 / 2)) # "Oblicz" (BitBtn3) in the group, which sits at 0,0
+readonly oblicz_x=$((216 + 129 / 2)) # "Oblicz" (calculateButton) in the group, which sits at 0,0
 readonly oblicz_y=$((304 + 25 / 2))
 
 fail() {

@@ -19,18 +19,18 @@ namespace {
 
 const QString kJobTitle = QStringLiteral("Podnośnik");
 
-struct TCompletedJob {
+struct CompletedJob {
     int id;
     QString name;
 };
 
 // The server's completed jobs, as ipptool reads them from the queue.
-std::vector<TCompletedJob> CompletedJobs() {
+std::vector<CompletedJob> CompletedJobs() {
     QProcess ipptool;
     ipptool.start("ipptool", {"-c", qEnvironmentVariable("SCREWJACK_CUPS_PRINTER_URI"),
                               "/usr/share/cups/ipptool/get-completed-jobs.test"});
     ipptool.waitForFinished(30000);
-    std::vector<TCompletedJob> jobs;
+    std::vector<CompletedJob> jobs;
     // "job-id,job-state,job-name,job-originating-user-name,job-media-sheets-completed"
     const QStringList rows = QString::fromUtf8(ipptool.readAllStandardOutput()).split('\n');
     for (qsizetype i = 1; i < rows.size(); ++i) {
@@ -40,10 +40,10 @@ std::vector<TCompletedJob> CompletedJobs() {
     return jobs;
 }
 
-std::vector<TCompletedJob> WaitForCompletedJobs(std::size_t count) {
+std::vector<CompletedJob> WaitForCompletedJobs(std::size_t count) {
     QElapsedTimer waited;
     waited.start();
-    std::vector<TCompletedJob> jobs = CompletedJobs();
+    std::vector<CompletedJob> jobs = CompletedJobs();
     while (jobs.size() < count && waited.elapsed() < 60000) {
         QThread::msleep(200);
         jobs = CompletedJobs();
@@ -81,20 +81,20 @@ class CupsPrintTest : public testing::Test {
         jobsBefore_ = CompletedJobs().size();
     }
 
-    TReportView view_;
+    ReportView view_;
     std::size_t jobsBefore_ = 0;
 };
 
 TEST_F(CupsPrintTest, JobArrivesWithTheTitleAndTheReportText) {
     QString printerInDialog;
-    TReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
+    ReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
         printerInDialog = chosen.printerName();
         return true;
     });
     printer.Execute(*view_.document(), kJobTitle);
     EXPECT_EQ(printerInDialog, "PDF"); // the default printer is preselected
 
-    const std::vector<TCompletedJob> jobs = WaitForCompletedJobs(jobsBefore_ + 1);
+    const std::vector<CompletedJob> jobs = WaitForCompletedJobs(jobsBefore_ + 1);
     ASSERT_EQ(jobs.size(), jobsBefore_ + 1);
     EXPECT_EQ(jobs.back().name, kJobTitle);
     const QString document = DocumentOfJob(jobs.back().id);
@@ -112,7 +112,7 @@ TEST_F(CupsPrintTest, CancelPrintsNothingAndConfirmedChoicesAreKept) {
     // Each dialog step changes the settings; only the confirmed second one may stay.
     const bool confirm[] = {false, true, false};
     std::size_t step = 0;
-    TReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
+    ReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
         offered.push_back(chosen.pageLayout().orientation());
         offeredCopies.push_back(chosen.copyCount());
         chosen.setPageOrientation(QPageLayout::Landscape);
@@ -125,7 +125,7 @@ TEST_F(CupsPrintTest, CancelPrintsNothingAndConfirmedChoicesAreKept) {
     EXPECT_EQ(offered,
               (std::vector{QPageLayout::Portrait, QPageLayout::Portrait, QPageLayout::Landscape}));
     EXPECT_EQ(offeredCopies, (std::vector{1, 1, 2}));
-    const std::vector<TCompletedJob> jobs = WaitForCompletedJobs(jobsBefore_ + 1);
+    const std::vector<CompletedJob> jobs = WaitForCompletedJobs(jobsBefore_ + 1);
     QThread::msleep(1000); // a job from a cancelled dialog would have arrived by now
     EXPECT_EQ(CompletedJobs().size(), jobsBefore_ + 1);
 }

@@ -11,7 +11,7 @@
 
 #include <ostream>
 
-using sample::TLine;
+using sample::ColouredLine;
 
 namespace {
 
@@ -27,7 +27,7 @@ class SampleReportTest : public testing::Test {
     void SetUp() override { sample::FillSampleReport(view_); }
     QTextDocument& Report() { return *view_.document(); }
 
-    TReportView view_;
+    ReportView view_;
 };
 
 TEST_F(SampleReportTest, PlainTextIsTheGoldenFile) {
@@ -41,16 +41,18 @@ TEST_F(SampleReportTest, RtfIsTheGoldenFile) {
 }
 
 TEST_F(SampleReportTest, UnrtfReadsBackTheTextAndColours) {
-    const std::vector<TLine> readBack = sample::ReadRtfWithUnrtf(ReportRtf(Report()));
+    const std::vector<ColouredLine> readBack = sample::ReadRtfWithUnrtf(ReportRtf(Report()));
     EXPECT_EQ(readBack, sample::ColouredLines(Report()));
 
     ASSERT_EQ(readBack.size(), 29u);
     const auto onlyRun = [&](std::size_t line) { return readBack[line].at(0); };
-    EXPECT_EQ(onlyRun(1), (sample::TRun{QStringLiteral("Długość swobodna śruby: 390 mm"), ""}));
+    EXPECT_EQ(onlyRun(1),
+              (sample::ColouredRun{QStringLiteral("Długość swobodna śruby: 390 mm"), ""}));
     EXPECT_EQ(onlyRun(4).colour, "#008000");
-    EXPECT_EQ(onlyRun(28), (sample::TRun{QStringLiteral("Smukłość śruby jest za mała lub zbyt "
-                                                        "wielka (100-150). Zmień wymiary śruby."),
-                                         "#ff0000"}));
+    EXPECT_EQ(onlyRun(28),
+              (sample::ColouredRun{QStringLiteral("Smukłość śruby jest za mała lub zbyt "
+                                                  "wielka (100-150). Zmień wymiary śruby."),
+                                   "#ff0000"}));
 }
 
 TEST_F(SampleReportTest, TypedTextComesBackAsTextInItsColour) {
@@ -60,10 +62,10 @@ TEST_F(SampleReportTest, TypedTextComesBackAsTextInItsColour) {
     sample::TypeAtEnd(Report(), typed);
     const QByteArray rtf = ReportRtf(Report());
 
-    const std::vector<TLine> readBack = sample::ReadRtfWithUnrtf(rtf);
+    const std::vector<ColouredLine> readBack = sample::ReadRtfWithUnrtf(rtf);
     EXPECT_EQ(readBack, sample::ColouredLines(Report()));
     ASSERT_EQ(readBack.size(), 30u);
-    EXPECT_EQ(readBack.back(), (TLine{{typed, "#ff0000"}}));
+    EXPECT_EQ(readBack.back(), (ColouredLine{{typed, "#ff0000"}}));
     // Still one document: the typed braces did not close it early.
     EXPECT_TRUE(rtf.endsWith("}\r\n"));
 }
@@ -75,7 +77,7 @@ TEST(EmptyReport, IsAnEmptyTextFileAndAnRtfDocumentWithNoText) {
     const QByteArray rtf = ReportRtf(empty);
     EXPECT_TRUE(rtf.startsWith("{\\rtf1\\ansi\\ansicpg1250"));
     EXPECT_TRUE(rtf.endsWith("}\r\n"));
-    EXPECT_EQ(sample::ReadRtfWithUnrtf(rtf), std::vector<TLine>());
+    EXPECT_EQ(sample::ReadRtfWithUnrtf(rtf), std::vector<ColouredLine>());
 }
 
 struct TextCase {
@@ -147,10 +149,10 @@ TEST(RtfColours, RunsSwitchColourAndOtherColoursJoinTheTable) {
                              "\\red0\\green0\\blue255;}"));
     EXPECT_TRUE(rtf.contains("domy\\'9clny \\cf1 zielony \\cf3 niebieski \\cf2 czerwony\\par"));
     EXPECT_EQ(sample::ReadRtfWithUnrtf(rtf),
-              (std::vector<TLine>{{{QStringLiteral("domyślny "), ""},
-                                   {QStringLiteral("zielony "), "#008000"},
-                                   {QStringLiteral("niebieski "), "#0000ff"},
-                                   {QStringLiteral("czerwony"), "#ff0000"}}}));
+              (std::vector<ColouredLine>{{{QStringLiteral("domyślny "), ""},
+                                          {QStringLiteral("zielony "), "#008000"},
+                                          {QStringLiteral("niebieski "), "#0000ff"},
+                                          {QStringLiteral("czerwony"), "#ff0000"}}}));
 }
 
 } // namespace

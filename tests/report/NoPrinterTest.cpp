@@ -11,11 +11,11 @@
 namespace {
 
 TEST(NoPrinter, FailsBeforeAnyDialogAndPrintsNothing) {
-    TReportView view;
+    ReportView view;
     sample::FillSampleReport(view);
     const QString before = view.document()->toHtml();
     bool dialogShown = false;
-    TReportPrinter printer(nullptr, [&](QWidget*, QPrinter&) {
+    ReportPrinter printer(nullptr, [&](QWidget*, QPrinter&) {
         dialogShown = true;
         return true;
     });

@@ -53,12 +53,12 @@ QStringList PdfTextLines(const QString& pdf, int page) {
     return lines;
 }
 
-std::vector<TWordBox> PdfWordBoxes(const QString& pdf) {
+std::vector<WordBox> PdfWordBoxes(const QString& pdf) {
     const QString html =
         QString::fromUtf8(Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
     const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
-    std::vector<TWordBox> boxes;
+    std::vector<WordBox> boxes;
     for (const auto& match : word.globalMatch(html))
         boxes.push_back({match.captured(5), match.captured(1).toDouble(),
                          match.captured(2).toDouble(), match.captured(3).toDouble(),

@@ -12,11 +12,11 @@ QString PdfTitle(const QString& pdf);
 // The text of one page (1-based), or of all pages for page 0, as non-empty trimmed lines.
 QStringList PdfTextLines(const QString& pdf, int page = 0);
 // The bounding boxes of the words on the first page, in points: {xMin, yMin, xMax, yMax}.
-struct TWordBox {
+struct WordBox {
     QString word;
     double xMin, yMin, xMax, yMax;
 };
-std::vector<TWordBox> PdfWordBoxes(const QString& pdf);
+std::vector<WordBox> PdfWordBoxes(const QString& pdf);
 double PdfPageWidth(const QString& pdf);
 // The first page drawn without anti-aliasing, so text pixels keep their exact colour.
 QImage PdfFirstPageImage(const QString& pdf);

@@ -39,7 +39,7 @@ class PdfPrintTest : public testing::Test {
     }
 
     QTemporaryDir folder_;
-    TReportView view_;
+    ReportView view_;
 };
 
 TEST_F(PdfPrintTest, SampleReportIsOnePageTitledWithTheJobTitle) {
@@ -53,7 +53,7 @@ TEST_F(PdfPrintTest, SampleReportIsOnePageTitledWithTheJobTitle) {
 
 TEST_F(PdfPrintTest, TextStartsAtTheCornerOfThePrintableArea) {
     sample::FillSampleReport(view_);
-    const std::vector<sample::TWordBox> words = sample::PdfWordBoxes(Print(*view_.document()));
+    const std::vector<sample::WordBox> words = sample::PdfWordBoxes(Print(*view_.document()));
     ASSERT_FALSE(words.empty());
     // A PDF page is printable to its edges: no margins are added around the text.
     EXPECT_LT(words.front().xMin, 2.0);
@@ -68,7 +68,7 @@ TEST_F(PdfPrintTest, LinesWrapAtThePrintableWidth) {
 
     for (const auto orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
         const QString pdf = Print(*view_.document(), orientation);
-        const std::vector<sample::TWordBox> words = sample::PdfWordBoxes(pdf);
+        const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf);
         ASSERT_EQ(words.size(), 60u);
         double widest = 0;
         for (const auto& word : words)

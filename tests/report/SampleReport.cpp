@@ -14,18 +14,18 @@
 
 namespace sample {
 
-TFields::TFields(std::map<screwjack::FieldName, std::string> changed)
+SampleFields::SampleFields(std::map<screwjack::FieldName, std::string> changed)
     : changed_(std::move(changed)) {}
 
-std::string TFields::FieldText(screwjack::FieldName name) const {
+std::string SampleFields::FieldText(screwjack::FieldName name) const {
     const auto found = changed_.find(name);
     return found != changed_.end() ? found->second
                                    : std::string(screwjack::Field(name).defaultText);
 }
 
-void FillSampleReport(TReportView& view) {
-    screwjack::CheckJackDesign(TFields(), view);
-    screwjack::CheckJackDesign(TFields({{screwjack::FieldName::Edit1, "234,375"}}), view);
+void FillSampleReport(ReportView& view) {
+    screwjack::CheckJackDesign(SampleFields(), view);
+    screwjack::CheckJackDesign(SampleFields({{screwjack::FieldName::LiftHeight, "234,375"}}), view);
 }
 
 void TypeAtEnd(QTextDocument& document, const QString& text) {
@@ -34,7 +34,7 @@ void TypeAtEnd(QTextDocument& document, const QString& text) {
     cursor.insertText(text);
 }
 
-void PrintTo(const TRun& run, std::ostream* out) {
+void PrintTo(const ColouredRun& run, std::ostream* out) {
     *out << '"' << run.text.toStdString() << "\" in "
          << (run.colour.isEmpty() ? "default" : run.colour.toStdString());
 }
@@ -49,7 +49,7 @@ QString ColourName(const QTextCharFormat& format) {
     return colour == QColor(Qt::black) ? QString() : colour.name();
 }
 
-void AddRun(TLine& line, const QString& text, const QString& colour) {
+void AddRun(ColouredLine& line, const QString& text, const QString& colour) {
     if (text.isEmpty()) return;
     if (!line.empty() && line.back().colour == colour)
         line.back().text += text;
@@ -59,8 +59,8 @@ void AddRun(TLine& line, const QString& text, const QString& colour) {
 
 } // namespace
 
-std::vector<TLine> ColouredLines(const QTextDocument& document) {
-    std::vector<TLine> lines;
+std::vector<ColouredLine> ColouredLines(const QTextDocument& document) {
+    std::vector<ColouredLine> lines;
     for (QTextBlock block = document.firstBlock(); block.isValid(); block = block.next()) {
         lines.emplace_back();
         for (auto it = block.begin(); !it.atEnd(); ++it) {
@@ -74,7 +74,7 @@ std::vector<TLine> ColouredLines(const QTextDocument& document) {
         }
     }
     // HTML readers turn the source's line ends into blanks: a run of blanks ends no line.
-    for (TLine& line : lines)
+    for (ColouredLine& line : lines)
         while (!line.empty() && line.back().text.trimmed().isEmpty())
             line.pop_back();
     while (!lines.empty() && lines.back().empty())

@@ -20,21 +20,21 @@
 namespace {
 
 // Stands in for the save dialog: records what it is offered and returns the queued answers.
-class TScriptedDialog {
+class ScriptedDialog {
   public:
-    void Answer(std::optional<TSaveDialogChoice> choice) { answers_.push_back(std::move(choice)); }
-    TReportSaver::TDialogStep Step() {
-        return [this](QWidget*, const TSaveDialogChoice& offered) {
+    void Answer(std::optional<SaveDialogChoice> choice) { answers_.push_back(std::move(choice)); }
+    ReportSaver::DialogStep Step() {
+        return [this](QWidget*, const SaveDialogChoice& offered) {
             offered_.push_back(offered);
             auto answer = answers_.at(offered_.size() - 1);
             return answer;
         };
     }
-    const std::vector<TSaveDialogChoice>& Offered() const { return offered_; }
+    const std::vector<SaveDialogChoice>& Offered() const { return offered_; }
 
   private:
-    std::vector<std::optional<TSaveDialogChoice>> answers_;
-    std::vector<TSaveDialogChoice> offered_;
+    std::vector<std::optional<SaveDialogChoice>> answers_;
+    std::vector<SaveDialogChoice> offered_;
 };
 
 class SaverTest : public testing::Test {
@@ -45,7 +45,7 @@ class SaverTest : public testing::Test {
     }
     QString InFolder(const QString& name) const { return folder_.filePath(name); }
     void Save(const QString& fileName, int filterIndex) {
-        dialog_.Answer(TSaveDialogChoice{fileName, filterIndex});
+        dialog_.Answer(SaveDialogChoice{fileName, filterIndex});
         saver_.Execute(*view_.document());
     }
     QStringList FilesInFolder() const {
@@ -55,9 +55,9 @@ class SaverTest : public testing::Test {
     }
 
     QTemporaryDir folder_;
-    TReportView view_;
-    TScriptedDialog dialog_;
-    TReportSaver saver_{nullptr, dialog_.Step()};
+    ReportView view_;
+    ScriptedDialog dialog_;
+    ReportSaver saver_{nullptr, dialog_.Step()};
 };
 
 TEST_F(SaverTest, TypesOneAndTwoSavePlainTextAndTypeThreeRtf) {
@@ -83,7 +83,7 @@ TEST_F(SaverTest, DialogOffersTheLastNameAndTypeAndACancelKeepsThem) {
     dialog_.Answer(std::nullopt);
     saver_.Execute(*view_.document());
 
-    const std::vector<TSaveDialogChoice>& offered = dialog_.Offered();
+    const std::vector<SaveDialogChoice>& offered = dialog_.Offered();
     ASSERT_EQ(offered.size(), 5u);
     // First save: no name, type 1. Later: the name as the dialog returned it, without the
     // appended extension, and the type.
@@ -144,7 +144,7 @@ INSTANTIATE_TEST_SUITE_P(Names, FileNameTest,
 
 TEST_P(FileNameTest, ExtensionIsAppendedUnlessTheNameEndsWithIt) {
     EXPECT_EQ(
-        SaveFileName(QString::fromUtf8(GetParam().chosen), SaveFileType(GetParam().filterIndex)),
+        SaveFileName(QString::fromUtf8(GetParam().chosen), SaveFileTypeAt(GetParam().filterIndex)),
         QString::fromUtf8(GetParam().saved));
 }
 
@@ -201,7 +201,7 @@ TEST_F(SaveFailureTest, FullDisk) {
 
 // Root may write anywhere, so the save runs in a child process as user "nobody"; it reports
 // the error's message back through a pipe.
-std::string MessageOfUnprivilegedSave(const QString& fileName, TReportView& view) {
+std::string MessageOfUnprivilegedSave(const QString& fileName, ReportView& view) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return "no pipe";
     const pid_t child = ::fork();
@@ -212,8 +212,8 @@ std::string MessageOfUnprivilegedSave(const QString& fileName, TReportView& view
             message = "cannot become nobody";
         else
             try {
-                TReportSaver saver(nullptr, [&](QWidget*, const TSaveDialogChoice&) {
-                    return std::optional<TSaveDialogChoice>({fileName, 1});
+                ReportSaver saver(nullptr, [&](QWidget*, const SaveDialogChoice&) {
+                    return std::optional<SaveDialogChoice>({fileName, 1});
                 });
                 saver.Execute(*view.document());
             } catch (const screwjack::Exception& error) {

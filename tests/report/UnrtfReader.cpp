@@ -8,7 +8,7 @@
 
 namespace sample {
 
-std::vector<TLine> ReadRtfWithUnrtf(const QByteArray& rtf) {
+std::vector<ColouredLine> ReadRtfWithUnrtf(const QByteArray& rtf) {
     QTemporaryFile file(QStringLiteral("report-XXXXXX.rtf"));
     if (!file.open() || file.write(rtf) != rtf.size() || !file.flush())
         throw std::runtime_error("cannot write the RTF for unrtf");

@@ -10,6 +10,6 @@ namespace sample {
 
 // Reads an RTF document with unrtf, a real RTF reader: its HTML output (which keeps the
 // colours and decodes the code page) goes through Qt's HTML import into coloured lines.
-std::vector<TLine> ReadRtfWithUnrtf(const QByteArray& rtf);
+std::vector<ColouredLine> ReadRtfWithUnrtf(const QByteArray& rtf);
 
 } // namespace sample

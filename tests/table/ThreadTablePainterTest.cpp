@@ -8,7 +8,7 @@
 
 #include "ThreadTable.h"
 #include "ThreadTablePainter.h"
-#include "Unit2.h"
+#include "ThreadTableWindow.h"
 
 using namespace screwjack;
 
@@ -29,7 +29,7 @@ QString Text(std::string_view text) {
 
 // Image1 as the window paints it, at the given device pixel ratio.
 QImage RenderImage1(qreal ratio) {
-    TForm2 form;
+    ThreadTableWindow form;
     auto* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
     QImage picture(kThreadTableSize * ratio, QImage::Format_ARGB32);
     picture.setDevicePixelRatio(ratio);

@@ -3,7 +3,7 @@
 #include <QScreen>
 #include <QTest>
 
-#include "Unit2.h"
+#include "ThreadTableWindow.h"
 
 // The "Gwinty" window as the main window uses it: created hidden, shown and hidden again.
 class ThreadTableWindowTest : public QObject {
@@ -19,9 +19,9 @@ class ThreadTableWindowTest : public QObject {
   private slots:
     void createdHiddenWithTheTableImage() {
         QWidget owner;
-        TForm2 form(&owner);
+        ThreadTableWindow form(&owner);
         QVERIFY(!form.isVisible());
-        QCOMPARE(form.objectName(), QStringLiteral("Form2"));
+        QCOMPARE(form.objectName(), QStringLiteral("threadTableWindow"));
         QCOMPARE(form.windowTitle(), QStringLiteral("Gwinty"));
         QVERIFY(form.isWindow());
         QCOMPARE(form.size(), QSize(580, 646));
@@ -38,7 +38,7 @@ class ThreadTableWindowTest : public QObject {
     void firstShowIsCentredAndModeless() {
         QWidget owner;
         owner.show();
-        TForm2 form(&owner);
+        ThreadTableWindow form(&owner);
         form.ShowTable();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QVERIFY(form.isVisible());
@@ -51,7 +51,7 @@ class ThreadTableWindowTest : public QObject {
     void closeBoxHidesAndShowReturnsToTheSamePlace() {
         QWidget owner;
         owner.show();
-        QPointer<TForm2> form = new TForm2(&owner);
+        QPointer<ThreadTableWindow> form = new ThreadTableWindow(&owner);
         form->ShowTable();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         const QPoint moved = form->pos() + QPoint(37, 21);
@@ -70,7 +70,7 @@ class ThreadTableWindowTest : public QObject {
     void showWhileVisibleKeepsThePlace() {
         QWidget owner;
         owner.show();
-        TForm2 form(&owner);
+        ThreadTableWindow form(&owner);
         form.ShowTable();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         const QPoint moved = form.pos() + QPoint(50, 30);

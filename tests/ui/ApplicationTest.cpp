@@ -25,7 +25,7 @@ class ErrorBoxSpy {
     std::vector<ShownError> shown;
 
   private:
-    TErrorPresenter previous_;
+    ErrorPresenter previous_;
 };
 
 // An object whose event handler fails the way a command does.

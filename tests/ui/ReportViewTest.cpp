@@ -10,12 +10,12 @@
 
 #include <string>
 
-using screwjack::TColor;
-Q_DECLARE_METATYPE(screwjack::TColor)
+using screwjack::ReportColor;
+Q_DECLARE_METATYPE(screwjack::ReportColor)
 
 namespace {
 
-QStringList Blocks(const TReportView& view) {
+QStringList Blocks(const ReportView& view) {
     QStringList blocks;
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
         blocks.append(block.text());
@@ -23,7 +23,7 @@ QStringList Blocks(const TReportView& view) {
 }
 
 // The format of the first character of a block.
-QTextCharFormat FirstCharFormat(const TReportView& view, int blockNumber) {
+QTextCharFormat FirstCharFormat(const ReportView& view, int blockNumber) {
     const QTextBlock block = view.document()->findBlockByNumber(blockNumber);
     return block.begin().fragment().charFormat();
 }
@@ -35,7 +35,7 @@ class ReportViewTest : public QObject {
 
   private slots:
     void linesAreBlocksEndedByALineBreak() {
-        TReportView view;
+        ReportView view;
         view.AddLine("Długość swobodna śruby: 390 mm");
         view.AddLine("");
         view.AddLine("ds= 2,525 cm");
@@ -44,19 +44,19 @@ class ReportViewTest : public QObject {
     }
 
     void lineColours_data() {
-        QTest::addColumn<TColor>("colour");
+        QTest::addColumn<ReportColor>("colour");
         QTest::addColumn<bool>("explicitForeground");
         QTest::addColumn<QColor>("foreground");
-        QTest::newRow("window text") << screwjack::clWindowText << false << QColor();
-        QTest::newRow("green") << screwjack::clGreen << true << QColor(0, 128, 0);
-        QTest::newRow("red") << screwjack::clRed << true << QColor(255, 0, 0);
+        QTest::newRow("window text") << screwjack::ReportColor::WindowText << false << QColor();
+        QTest::newRow("green") << screwjack::ReportColor::Green << true << QColor(0, 128, 0);
+        QTest::newRow("red") << screwjack::ReportColor::Red << true << QColor(255, 0, 0);
     }
     void lineColours() {
-        QFETCH(TColor, colour);
+        QFETCH(ReportColor, colour);
         QFETCH(bool, explicitForeground);
         QFETCH(QColor, foreground);
-        TReportView view;
-        view.SetLineColor(screwjack::clRed);
+        ReportView view;
+        view.SetLineColor(screwjack::ReportColor::Red);
         view.AddLine("before");
         view.SetLineColor(colour);
         view.AddLine("line");
@@ -73,7 +73,7 @@ class ReportViewTest : public QObject {
     }
 
     void userTextAtTheEndGetsItsOwnLine() {
-        TReportView view;
+        ReportView view;
         view.AddLine("first");
         QTextCursor user = view.textCursor();
         user.movePosition(QTextCursor::End);
@@ -81,18 +81,18 @@ class ReportViewTest : public QObject {
         QTest::keyClicks(&view, "typed");
         QCOMPARE(Blocks(view), QStringList({"first", "typed"}));
 
-        view.SetLineColor(screwjack::clGreen);
+        view.SetLineColor(screwjack::ReportColor::Green);
         view.AddLine("second");
         QCOMPARE(Blocks(view), QStringList({"first", "typed", "second"}));
         view.AddLine("third");
         QCOMPARE(Blocks(view), QStringList({"first", "typed", "second", "third"}));
         QCOMPARE(FirstCharFormat(view, 2).foreground().color(), QColor(0, 128, 0));
-        QCOMPARE(view.LineColor(), screwjack::clGreen);
+        QCOMPARE(view.LineColor(), screwjack::ReportColor::Green);
     }
 
     // The caret or selection the user left anywhere does not decide where or how lines go.
     void appendsAtTheEndWhateverTheUserSelected() {
-        TReportView view;
+        ReportView view;
         view.AddLine("one");
         view.AddLine("two");
         QTextCursor selection(view.document());
@@ -103,7 +103,7 @@ class ReportViewTest : public QObject {
         selection.mergeCharFormat(bold);
         view.setTextCursor(selection);
 
-        view.SetLineColor(screwjack::clRed);
+        view.SetLineColor(screwjack::ReportColor::Red);
         view.AddLine("three");
         QCOMPARE(Blocks(view), QStringList({"one", "two", "three", ""}));
         const QTextCharFormat format = FirstCharFormat(view, 2);
@@ -114,7 +114,7 @@ class ReportViewTest : public QObject {
     }
 
     void clearingEmptiesTheReport() {
-        TReportView view;
+        ReportView view;
         view.ClearReport();
         QCOMPARE(view.toPlainText(), QString());
         view.AddLine("line");
@@ -131,16 +131,16 @@ class ReportViewTest : public QObject {
     // The count is the length of the plain text: one per UTF-16 unit, one per line break.
     void capacity() {
         QFETCH(QString, userText);
-        TReportView view;
+        ReportView view;
         // 64 lines and their line breaks, after the user's text, fill the report exactly.
-        const std::string line((TReportView::kCapacity - userText.size()) / 64 - 1, 'x');
+        const std::string line((ReportView::kCapacity - userText.size()) / 64 - 1, 'x');
         if (!userText.isEmpty()) {
             view.setTextCursor(QTextCursor(view.document()));
             QTest::keyClicks(&view, userText);
         }
         for (int i = 0; i < 64; ++i)
             view.AddLine(line);
-        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        QCOMPARE(view.CharacterCount(), ReportView::kCapacity);
         QCOMPARE(view.CharacterCount(), view.toPlainText().size());
 
         const QString before = view.toPlainText();
@@ -159,22 +159,22 @@ class ReportViewTest : public QObject {
 
     // Typing and pasting stop at the capacity too; what fits still goes in.
     void userTextIsHeldToTheCapacity() {
-        TReportView view;
+        ReportView view;
         view.show();
         view.setFocus();
-        const std::string line(static_cast<std::size_t>(TReportView::kCapacity - 3), 'x');
+        const std::string line(static_cast<std::size_t>(ReportView::kCapacity - 3), 'x');
         view.AddLine(line); // the report holds kCapacity - 2 characters now
         view.moveCursor(QTextCursor::End);
         QTest::keyClicks(&view, "abc");
-        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        QCOMPARE(view.CharacterCount(), ReportView::kCapacity);
         QVERIFY(view.toPlainText().endsWith("\nab"));
 
         QApplication::clipboard()->setText("pasted");
         view.paste();
-        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        QCOMPARE(view.CharacterCount(), ReportView::kCapacity);
         view.moveCursor(QTextCursor::End);
         QTest::keyClick(&view, Qt::Key_Return);
-        QCOMPARE(view.CharacterCount(), TReportView::kCapacity);
+        QCOMPARE(view.CharacterCount(), ReportView::kCapacity);
 
         // Typing over a selection frees what it replaces.
         view.moveCursor(QTextCursor::End);
@@ -185,8 +185,8 @@ class ReportViewTest : public QObject {
     }
 
     void viewBehaviour() {
-        TReportView view;
-        QCOMPARE(view.objectName(), QString("RichEdit1"));
+        ReportView view;
+        QCOMPARE(view.objectName(), QString("reportView"));
         QVERIFY(view.tabChangesFocus());
         QCOMPARE(view.contextMenuPolicy(), Qt::NoContextMenu);
         QCOMPARE(view.lineWrapMode(), QTextEdit::WidgetWidth);
@@ -194,7 +194,7 @@ class ReportViewTest : public QObject {
     }
 
     void newLinesScrollIntoView() {
-        TReportView view;
+        ReportView view;
         view.resize(524, 371);
         view.show();
         QVERIFY(QTest::qWaitForWindowExposed(&view));
@@ -207,7 +207,7 @@ class ReportViewTest : public QObject {
 
     void selectionHiddenWithoutFocus() {
         QWidget window;
-        auto* view = new TReportView(&window);
+        auto* view = new ReportView(&window);
         auto* other = new QLineEdit(&window);
         other->move(0, 200);
         window.show();

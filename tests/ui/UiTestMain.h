@@ -9,7 +9,7 @@
 // take the program's road to the error box.
 #define SCREWJACK_UI_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char** argv) {                                                              \
-        TApplication application(argc, argv);                                                      \
+        Application application(argc, argv);                                                       \
         SetUpFonts(DefaultFontFolder());                                                           \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \

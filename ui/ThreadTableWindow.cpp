@@ -1,4 +1,4 @@
-#include "Unit2.h"
+#include "ThreadTableWindow.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -28,10 +28,10 @@ constexpr QSize kClientSize{580, 646};
 
 } // namespace
 
-TForm2::TForm2(QWidget* parent)
+ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint) {
-    setObjectName(QStringLiteral("Form2"));
+    setObjectName(QStringLiteral("threadTableWindow"));
     setWindowTitle(QStringLiteral("Gwinty"));
     setFixedSize(kClientSize);
     setBackgroundRole(QPalette::Button);
@@ -42,7 +42,7 @@ TForm2::TForm2(QWidget* parent)
     Image1->move(0, 0);
 }
 
-void TForm2::ShowTable() {
+void ThreadTableWindow::ShowTable() {
     if (!isVisible()) {
         move(lastPosition_.value_or(FirstPosition()));
         show();
@@ -53,7 +53,7 @@ void TForm2::ShowTable() {
     activateWindow();
 }
 
-void TForm2::hideEvent(QHideEvent* event) {
+void ThreadTableWindow::hideEvent(QHideEvent* event) {
     // A spontaneous hide comes from the window system (minimising); only a real hiding, by the
     // close box or hide(), leaves a position worth coming back to.
     if (!event->spontaneous()) lastPosition_ = pos();
@@ -61,7 +61,7 @@ void TForm2::hideEvent(QHideEvent* event) {
 }
 
 // Centred on the box around all screens, counting the frame; never off its top or left edge.
-QPoint TForm2::FirstPosition() {
+QPoint ThreadTableWindow::FirstPosition() {
     // The platform window tells the frame's size where the platform knows it before showing.
     create();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();

@@ -1,13 +1,13 @@
 // The main window's client area: the group of fields and buttons, the report view and the
 // panel with the link, built from the layout table.
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "Application.h"
 #include "Fonts.h"
-#include "Form1Layout.h"
 #include "KeyFilter.h"
 #include "LinkAddress.h"
 #include "LinkLabel.h"
+#include "MainWindowLayout.h"
 #include "ReportView.h"
 
 #include <QAction>
@@ -25,10 +25,19 @@
 using namespace screwjack;
 using namespace screwjack::ui;
 
-void TForm1::CreateClientArea() {
+namespace {
+
+QString AccessibleCaption(QString caption) {
+    if (caption.endsWith(QLatin1Char(':'))) caption.chop(1);
+    return caption;
+}
+
+} // namespace
+
+void MainWindow::CreateClientArea() {
     // Created first, the report view fills what the group and the panel leave.
-    RichEdit1_ = new TReportView;
-    RichEdit1_->setFont(DialogFont());
+    reportView_ = new ReportView;
+    reportView_->setFont(DialogFont());
 
     auto* client = new QWidget;
     auto* column = new QVBoxLayout(client);
@@ -37,52 +46,58 @@ void TForm1::CreateClientArea() {
     auto* row = new QHBoxLayout;
     row->setSpacing(0);
     row->addWidget(CreateGroup());
-    row->addWidget(RichEdit1_, 1);
+    row->addWidget(reportView_, 1);
     column->addLayout(row, 1);
     column->addWidget(CreatePanel());
     setCentralWidget(client);
 }
 
-QWidget* TForm1::CreateGroup() {
+QWidget* MainWindow::CreateGroup() {
     auto* group = new QGroupBox(QString::fromUtf8(kGroupCaption));
-    group->setObjectName(QStringLiteral("GroupBox1"));
+    group->setObjectName(QStringLiteral("inputGroup"));
     // The caption sits in the frame's top edge, as on a classic group box; the fields'
     // positions count from the group's top-left corner, above the frame line. A style sheet
     // overrides inherited fonts, so it names the group's font for everything inside it too.
     const QFont font = DialogFont();
     group->setStyleSheet(
         QStringLiteral(
-            "QGroupBox#GroupBox1 { border: 1px solid palette(mid); border-radius: 2px;"
+            "QGroupBox#inputGroup { border: 1px solid palette(mid); border-radius: 2px;"
             " margin-top: 6px; }"
-            "QGroupBox#GroupBox1::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
+            "QGroupBox#inputGroup::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
             "* { font-family: \"%1\"; font-size: %2px; }")
             .arg(font.family())
             .arg(font.pixelSize()));
     group->setFont(font);
     group->setFixedWidth(kGroupWidth);
 
-    auto* keyFilter = new TKeyFilter(this);
+    auto* keyFilter = new KeyFilter(this);
     for (const FieldPlace& place : kFieldPlaces) {
         const FieldInfo& field = Field(place.field);
-        auto* label = new QLabel(QString::fromUtf8(place.labelCaption), group);
-        label->setObjectName(QString::fromUtf8(place.labelName));
+        const QString objectName =
+            QString::fromUtf8(field.objectName.data(), qsizetype(field.objectName.size()));
+        const QString caption = QString::fromUtf8(place.labelCaption);
+        auto* label = new QLabel(caption, group);
+        label->setObjectName(objectName + QStringLiteral("Label"));
         label->move(place.labelX, place.labelY);
         label->resize(label->sizeHint().width(), kLabelHeight);
 
         auto* edit = new QLineEdit(
             QString::fromUtf8(field.defaultText.data(), qsizetype(field.defaultText.size())),
             group);
-        edit->setObjectName(
-            QString::fromUtf8(field.control.data(), qsizetype(field.control.size())));
+        edit->setObjectName(objectName);
         edit->setGeometry(place.fieldX, place.fieldY, place.fieldWidth, kFieldHeight);
+        // A screen reader names the field by its label, without the label's closing colon.
+        label->setBuddy(edit);
+        edit->setAccessibleName(AccessibleCaption(caption));
         if (field.keyFiltered) edit->installEventFilter(keyFilter);
-        edits_[static_cast<std::size_t>(place.field) - 1] = edit;
+        fieldEdits_[static_cast<std::size_t>(place.field) - 1] = edit;
     }
 
     for (const ButtonPlace& place : kButtonPlaces) {
         auto* button = new QPushButton(QIcon(QString::fromUtf8(place.glyph)),
                                        QString::fromUtf8(place.caption), group);
         button->setObjectName(QString::fromUtf8(place.name));
+        button->setAccessibleName(QString::fromUtf8(place.caption));
         button->setIconSize(QSize(kGlyphSize, kGlyphSize));
         button->setGeometry(place.x, place.y, place.width, kButtonHeight);
     }
@@ -91,24 +106,24 @@ QWidget* TForm1::CreateGroup() {
     };
     // The action list binds the calculations and printing to their buttons.
     for (const auto& [name, action] :
-         {std::pair{"BitBtn3", "Action1"}, std::pair{"BitBtn5", "Action2"},
-          std::pair{"BitBtn1", "Action3"}}) {
+         {std::pair{"calculateButton", "calculateAction"},
+          std::pair{"estimateButton", "estimateAction"}, std::pair{"printButton", "printAction"}}) {
         QAction* bound = Action(action);
         connect(button(name), &QPushButton::clicked, bound, [bound] { bound->trigger(); });
     }
-    ConnectClick(button("BitBtn2"), &TForm1::BitBtn2Click);
-    ConnectClick(button("BitBtn4"), &TForm1::BitBtn4Click);
+    ConnectClick(button("clearButton"), &MainWindow::ClearReport);
+    ConnectClick(button("threadTableButton"), &MainWindow::ShowThreadTable);
     return group;
 }
 
-QWidget* TForm1::CreatePanel() {
+QWidget* MainWindow::CreatePanel() {
     auto* panel = new QFrame;
-    panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setObjectName(QStringLiteral("linkPanel"));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(kPanelHeight);
 
-    auto* link = new TLinkLabel(QString::fromUtf8(kLinkAddress), panel);
-    link->setObjectName(QStringLiteral("Label9"));
+    auto* link = new LinkLabel(QString::fromUtf8(kLinkAddress), panel);
+    link->setObjectName(QStringLiteral("link"));
     link->setFont(FormFont());
     QPalette palette = link->palette();
     palette.setColor(QPalette::WindowText, QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]));
@@ -116,14 +131,14 @@ QWidget* TForm1::CreatePanel() {
     link->setCursor(Qt::PointingHandCursor);
     link->move(kLinkX, kLinkY);
     link->resize(link->sizeHint().width(), kLabelHeight);
-    connect(link, &TLinkLabel::clicked, this, [this] { RunCommand([this] { Label9Click(); }); });
+    connect(link, &LinkLabel::clicked, this, [this] { RunCommand([this] { OpenLink(); }); });
     return panel;
 }
 
-void TForm1::SetTabOrder() {
+void MainWindow::SetTabOrder() {
     std::vector<std::pair<int, QWidget*>> group;
     for (const FieldPlace& place : kFieldPlaces)
-        group.emplace_back(place.tabOrder, Edit(place.field));
+        group.emplace_back(place.tabOrder, FieldEdit(place.field));
     for (const ButtonPlace& place : kButtonPlaces) {
         group.emplace_back(place.tabOrder, findChild<QPushButton*>(QString::fromUtf8(place.name)));
     }
@@ -131,7 +146,7 @@ void TForm1::SetTabOrder() {
               [](const auto& a, const auto& b) { return a.first < b.first; });
 
     // The report view first, then the group; the panel holds nothing that takes the focus.
-    QWidget* previous = RichEdit1_;
+    QWidget* previous = reportView_;
     for (const auto& [order, widget] : group) {
         setTabOrder(previous, widget);
         previous = widget;

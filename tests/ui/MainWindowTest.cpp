@@ -1,10 +1,11 @@
+#include "MainWindow.h"
 #include "Exceptions.h"
 #include "LinkAddress.h"
 #include "ReportView.h"
+#include "ThreadTableWindow.h"
 #include "UiTestMain.h"
-#include "Unit1.h"
-#include "Unit2.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
@@ -30,7 +31,7 @@ struct ShownError {
     QString text;
 };
 
-QStringList Blocks(const TReportView& view) {
+QStringList Blocks(const ReportView& view) {
     QStringList blocks;
     for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
         blocks.append(block.text());
@@ -38,7 +39,7 @@ QStringList Blocks(const TReportView& view) {
 }
 
 // The explicit foreground of a report line, or an invalid colour for the view's text colour.
-QColor LineColour(const TReportView& view, int line) {
+QColor LineColour(const ReportView& view, int line) {
     const QTextCharFormat format =
         view.document()->findBlockByNumber(line).begin().fragment().charFormat();
     return format.hasProperty(QTextFormat::ForegroundBrush) ? format.foreground().color()
@@ -51,12 +52,12 @@ const QColor kDefault;
 
 } // namespace
 
-class Form1Test : public QObject {
+class MainWindowTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> form_;
     std::vector<ShownError> shown_;
-    TErrorPresenter previousPresenter_;
+    ErrorPresenter previousPresenter_;
 
     template <class T = QWidget>
     T* Child(const char* name) const {
@@ -64,7 +65,7 @@ class Form1Test : public QObject {
         if (!child) qFatal("no child %s", name);
         return child;
     }
-    TReportView* Report() const { return form_->ReportView(); }
+    ReportView* Report() const { return form_->Report(); }
     void Click(const char* button) {
         QTest::mouseClick(Child<QPushButton>(button), Qt::LeftButton);
     }
@@ -76,7 +77,7 @@ class Form1Test : public QObject {
         previousPresenter_ = SetErrorPresenter([this](const QString& caption, const QString& text) {
             shown_.push_back({caption, text});
         });
-        form_ = std::make_unique<TForm1>();
+        form_ = std::make_unique<MainWindow>();
         form_->show();
         form_->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(form_.get()));
@@ -90,10 +91,10 @@ class Form1Test : public QObject {
         QCOMPARE(form_->windowTitle(), QString("Podnośnik"));
         QCOMPARE(form_->centralWidget()->size(), QSize(889, 401));
         QCOMPARE(Report()->geometry(), QRect(365, 0, 524, 371));
-        QCOMPARE(Child("GroupBox1")->geometry(), QRect(0, 0, 365, 371));
-        QCOMPARE(Child("Panel1")->geometry(), QRect(0, 371, 889, 30));
-        QCOMPARE(Child<QGroupBox>("GroupBox1")->title(), QString("Dane:"));
-        QCOMPARE(Child("Label9")->pos(), QPoint(8, 8));
+        QCOMPARE(Child("inputGroup")->geometry(), QRect(0, 0, 365, 371));
+        QCOMPARE(Child("linkPanel")->geometry(), QRect(0, 371, 889, 30));
+        QCOMPARE(Child<QGroupBox>("inputGroup")->title(), QString("Dane:"));
+        QCOMPARE(Child("link")->pos(), QPoint(8, 8));
         // Centred on the 1280 x 1024 desktop.
         const QRect frame = form_->frameGeometry();
         QCOMPARE(frame.topLeft(), QPoint((1280 - frame.width()) / 2, (1024 - frame.height()) / 2));
@@ -106,9 +107,10 @@ class Form1Test : public QObject {
         QTRY_VERIFY(form_->centralWidget()->width() > 889);
         const QSize client = form_->centralWidget()->size();
         QVERIFY(client.height() > 401);
-        QCOMPARE(Child("GroupBox1")->geometry(), QRect(0, 0, 365, client.height() - 30));
+        QCOMPARE(Child("inputGroup")->geometry(), QRect(0, 0, 365, client.height() - 30));
         QCOMPARE(Report()->geometry(), QRect(365, 0, client.width() - 365, client.height() - 30));
-        QCOMPARE(Child("Panel1")->geometry(), QRect(0, client.height() - 30, client.width(), 30));
+        QCOMPARE(Child("linkPanel")->geometry(),
+                 QRect(0, client.height() - 30, client.width(), 30));
 
         form_->showNormal();
         QTRY_COMPARE(form_->centralWidget()->size(), QSize(889, 401));
@@ -121,48 +123,48 @@ class Form1Test : public QObject {
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
         QTest::addColumn<QString>("text");
-        QTest::newRow("h") << "Edit1"
-                           << "Label1"
+        QTest::newRow("h") << "liftHeight"
+                           << "liftHeightLabel"
                            << "Wysokość podnośnika h [mm]:" << QRect(8, 36, 129, 24) << "325";
-        QTest::newRow("E") << "Edit2"
-                           << "Label4"
+        QTest::newRow("E") << "youngsModulus"
+                           << "youngsModulusLabel"
                            << "Moduł Younga [MPa]:" << QRect(8, 265, 129, 24) << "200000";
-        QTest::newRow("Q") << "Edit3"
-                           << "Label2"
+        QTest::newRow("Q") << "load"
+                           << "loadLabel"
                            << "Udźwig Q [kN]:" << QRect(8, 80, 129, 24) << "20";
-        QTest::newRow("mu") << "Edit4"
-                            << "Label5"
+        QTest::newRow("mu") << "threadFriction"
+                            << "threadFrictionLabel"
                             << "Współczynnik tarcia na gwincie:" << QRect(152, 265, 121, 24)
                             << "0,1";
-        QTest::newRow("Dz") << "Edit5"
-                            << "Label6"
+        QTest::newRow("Dz") << "collarOuterDiameter"
+                            << "collarOuterDiameterLabel"
                             << "Dz [mm]:" << QRect(152, 169, 121, 24) << "50";
-        QTest::newRow("Dw") << "Edit6"
-                            << "Label7"
+        QTest::newRow("Dw") << "collarInnerDiameter"
+                            << "collarInnerDiameterLabel"
                             << "Dw [mm]:" << QRect(152, 217, 121, 24) << "22";
-        QTest::newRow("kc") << "Edit7"
-                            << "Label3"
+        QTest::newRow("kc") << "allowableCompression"
+                            << "allowableCompressionLabel"
                             << "kc [MPa]:" << QRect(8, 169, 129, 24) << "180";
-        QTest::newRow("ks") << "Edit8"
-                            << "Label8"
+        QTest::newRow("ks") << "allowableTorsion"
+                            << "allowableTorsionLabel"
                             << "ks:" << QRect(8, 217, 129, 24) << "115";
-        QTest::newRow("d3") << "Edit9"
-                            << "Label10"
+        QTest::newRow("d3") << "coreDiameter"
+                            << "coreDiameterLabel"
                             << "d3 [mm]:" << QRect(224, 128, 65, 24) << "22,5";
-        QTest::newRow("P") << "Edit10"
-                           << "Label11"
+        QTest::newRow("P") << "pitch"
+                           << "pitchLabel"
                            << "P [mm]:" << QRect(80, 128, 65, 24) << "5";
-        QTest::newRow("d2") << "Edit11"
-                            << "Label12"
+        QTest::newRow("d2") << "pitchDiameter"
+                            << "pitchDiameterLabel"
                             << "d2 [mm]:" << QRect(152, 128, 65, 24) << "25,5";
-        QTest::newRow("d") << "Edit12"
-                           << "Label13"
+        QTest::newRow("d") << "majorDiameter"
+                           << "majorDiameterLabel"
                            << "d [mm]:" << QRect(8, 128, 65, 24) << "28";
-        QTest::newRow("D1") << "Edit13"
-                            << "Label14"
+        QTest::newRow("D1") << "nutMinorDiameter"
+                            << "nutMinorDiameterLabel"
                             << "D1 [mm]:" << QRect(296, 128, 65, 24) << "23";
-        QTest::newRow("kr") << "Edit14"
-                            << "Label15"
+        QTest::newRow("kr") << "allowableTension"
+                            << "allowableTensionLabel"
                             << "kr:" << QRect(288, 168, 73, 24) << "18";
     }
     void fields() {
@@ -174,28 +176,36 @@ class Form1Test : public QObject {
         auto* edit = Child<QLineEdit>(field.toUtf8().constData());
         QCOMPARE(edit->text(), text);
         QCOMPARE(edit->geometry(), geometry);
-        QCOMPARE(edit->parentWidget()->objectName(), QString("GroupBox1"));
+        QCOMPARE(edit->parentWidget()->objectName(), QString("inputGroup"));
         QCOMPARE(Child<QLabel>(label.toUtf8().constData())->text(), caption);
         // The calculations read the field's current text.
         edit->setText(text + "9");
-        const FieldName name = *screwjack::FindField(field.toStdString());
+        const FieldName name = *screwjack::FindFieldBySymbol(QTest::currentDataTag());
         QCOMPARE(QString::fromStdString(form_->FieldText(name)), text + "9");
+        // A screen reader names the field by its label, without the colon.
+        auto* labelWidget = Child<QLabel>(label.toUtf8().constData());
+        QCOMPARE(labelWidget->buddy(), edit);
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(edit);
+        QVERIFY(accessible);
+        QString spoken = caption;
+        spoken.chop(1);
+        QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }
 
     void buttons_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QRect>("geometry");
-        QTest::newRow("BitBtn1") << "BitBtn1"
-                                 << "Drukuj" << QRect(120, 336, 82, 25);
-        QTest::newRow("BitBtn2") << "BitBtn2"
-                                 << "Wyczyść" << QRect(24, 336, 89, 25);
-        QTest::newRow("BitBtn3") << "BitBtn3"
-                                 << "Oblicz" << QRect(216, 304, 129, 25);
-        QTest::newRow("BitBtn4") << "BitBtn4"
-                                 << "Tabela gwintów" << QRect(216, 336, 129, 25);
-        QTest::newRow("BitBtn5") << "BitBtn5"
-                                 << "Oblicz wstępne wymiary" << QRect(24, 304, 177, 25);
+        QTest::newRow("printButton") << "printButton"
+                                     << "Drukuj" << QRect(120, 336, 82, 25);
+        QTest::newRow("clearButton") << "clearButton"
+                                     << "Wyczyść" << QRect(24, 336, 89, 25);
+        QTest::newRow("calculateButton") << "calculateButton"
+                                         << "Oblicz" << QRect(216, 304, 129, 25);
+        QTest::newRow("threadTableButton") << "threadTableButton"
+                                           << "Tabela gwintów" << QRect(216, 336, 129, 25);
+        QTest::newRow("estimateButton") << "estimateButton"
+                                        << "Oblicz wstępne wymiary" << QRect(24, 304, 177, 25);
     }
     void buttons() {
         QFETCH(QString, button);
@@ -206,6 +216,9 @@ class Form1Test : public QObject {
         QCOMPARE(widget->geometry(), geometry);
         QVERIFY(!widget->icon().isNull());
         QCOMPARE(widget->iconSize(), QSize(16, 16));
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
+        QVERIFY(accessible);
+        QCOMPARE(accessible->text(QAccessible::Name), caption);
     }
 
     void focusStartsInTheReportAndTabWalksTheGroup() {
@@ -215,57 +228,64 @@ class Form1Test : public QObject {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walk.append(QApplication::focusWidget()->objectName());
         }
-        QCOMPARE(walk, QStringList({"Edit1",   "Edit3",   "Edit8",   "Edit2",   "Edit4",
-                                    "Edit5",   "Edit6",   "Edit7",   "Edit9",   "Edit10",
-                                    "Edit11",  "Edit12",  "Edit13",  "Edit14",  "BitBtn1",
-                                    "BitBtn2", "BitBtn3", "BitBtn4", "BitBtn5", "RichEdit1"}));
+        QCOMPARE(walk, QStringList({"liftHeight",          "load",
+                                    "allowableTorsion",    "youngsModulus",
+                                    "threadFriction",      "collarOuterDiameter",
+                                    "collarInnerDiameter", "allowableCompression",
+                                    "coreDiameter",        "pitch",
+                                    "pitchDiameter",       "majorDiameter",
+                                    "nutMinorDiameter",    "allowableTension",
+                                    "printButton",         "clearButton",
+                                    "calculateButton",     "threadTableButton",
+                                    "estimateButton",      "reportView"}));
     }
 
     void menu_data() {
         QTest::addColumn<QString>("item");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Action21") << "Action21"
-                                  << "&Oblicz wstępne wymiary";
-        QTest::newRow("Oblicz1") << "Oblicz1"
-                                 << "O&blicz";
-        QTest::newRow("Wyczy1") << "Wyczy1"
-                                << "&Wyczyść";
-        QTest::newRow("Zapisz1") << "Zapisz1"
-                                 << "&Zapisz";
-        QTest::newRow("Action31") << "Action31"
-                                  << "&Drukuj";
-        QTest::newRow("abelagwintw1") << "abelagwintw1"
-                                      << "&Tabela gwintów";
-        QTest::newRow("Zakocz1") << "Zakocz1"
-                                 << "Z&akończ";
+        QTest::newRow("estimateMenuItem") << "estimateMenuItem"
+                                          << "&Oblicz wstępne wymiary";
+        QTest::newRow("calculateMenuItem") << "calculateMenuItem"
+                                           << "O&blicz";
+        QTest::newRow("clearMenuItem") << "clearMenuItem"
+                                       << "&Wyczyść";
+        QTest::newRow("saveMenuItem") << "saveMenuItem"
+                                      << "&Zapisz";
+        QTest::newRow("printMenuItem") << "printMenuItem"
+                                       << "&Drukuj";
+        QTest::newRow("threadTableMenuItem") << "threadTableMenuItem"
+                                             << "&Tabela gwintów";
+        QTest::newRow("quitMenuItem") << "quitMenuItem"
+                                      << "Z&akończ";
     }
     void menu() {
         QFETCH(QString, item);
         QFETCH(QString, text);
-        auto* plik = Child<QMenu>("Plik1");
+        auto* plik = Child<QMenu>("fileMenu");
         QCOMPARE(plik->title(), QString("&Plik"));
         auto* action = Child<QAction>(item.toUtf8().constData());
         QVERIFY(plik->actions().contains(action));
         QCOMPARE(action->text(), text);
-        const bool isZapisz = item == "Zapisz1";
+        const bool isZapisz = item == "saveMenuItem";
         QCOMPARE(action->shortcut(), isZapisz ? QKeySequence("Ctrl+S") : QKeySequence());
     }
 
     void menuItemsInOrder() {
         // The separator stands just before "Zakończ"; nothing else is in the menu.
         QStringList order;
-        for (const QAction* entry : Child<QMenu>("Plik1")->actions())
+        for (const QAction* entry : Child<QMenu>("fileMenu")->actions())
             order << (entry->isSeparator() ? QString("-") : entry->objectName());
-        QCOMPARE(order, QStringList({"Action21", "Oblicz1", "Wyczy1", "Zapisz1", "Action31",
-                                     "abelagwintw1", "-", "Zakocz1"}));
+        QCOMPARE(order, QStringList({"estimateMenuItem", "calculateMenuItem", "clearMenuItem",
+                                     "saveMenuItem", "printMenuItem", "threadTableMenuItem", "-",
+                                     "quitMenuItem"}));
     }
 
     void ctrlSSavesFromTheThreadTableWindowToo() {
-        auto* zapisz = Child<QAction>("Zapisz1");
+        auto* zapisz = Child<QAction>("saveMenuItem");
         QObject::disconnect(zapisz, &QAction::triggered, form_.get(), nullptr); // no dialog
         QSignalSpy saves(zapisz, &QAction::triggered);
-        Click("BitBtn4");
-        TForm2* table = form_->Form2();
+        Click("threadTableButton");
+        ThreadTableWindow* table = form_->ThreadTable();
         table->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(table));
         QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier);
@@ -281,39 +301,42 @@ class Form1Test : public QObject {
         QTest::addColumn<QString>("result");
         const int none = Qt::NoModifier;
         const int ctrl = Qt::ControlModifier;
-        QTest::newRow("digit") << "Edit9" << int(Qt::Key_7) << none << "7"
+        QTest::newRow("digit") << "coreDiameter" << int(Qt::Key_7) << none << "7"
                                << "22,57";
-        QTest::newRow("comma") << "Edit9" << int(Qt::Key_Comma) << none << ","
+        QTest::newRow("comma") << "coreDiameter" << int(Qt::Key_Comma) << none << ","
                                << "22,5,";
-        QTest::newRow("backspace") << "Edit9" << int(Qt::Key_Backspace) << none << "\b"
+        QTest::newRow("backspace") << "coreDiameter" << int(Qt::Key_Backspace) << none << "\b"
                                    << "22,";
-        QTest::newRow("point") << "Edit9" << int(Qt::Key_Period) << none << "."
+        QTest::newRow("point") << "coreDiameter" << int(Qt::Key_Period) << none << "."
                                << "22,5";
-        QTest::newRow("minus") << "Edit1" << int(Qt::Key_Minus) << none << "-"
+        QTest::newRow("minus") << "liftHeight" << int(Qt::Key_Minus) << none << "-"
                                << "22,5";
-        QTest::newRow("letter") << "Edit2" << int(Qt::Key_E) << none << "e"
+        QTest::newRow("letter") << "youngsModulus" << int(Qt::Key_E) << none << "e"
                                 << "22,5";
-        QTest::newRow("blank") << "Edit13" << int(Qt::Key_Space) << none << " "
+        QTest::newRow("blank") << "nutMinorDiameter" << int(Qt::Key_Space) << none << " "
                                << "22,5";
-        QTest::newRow("Enter") << "Edit4" << int(Qt::Key_Return) << none << "\r"
+        QTest::newRow("Enter") << "threadFriction" << int(Qt::Key_Return) << none << "\r"
                                << "22,5";
-        QTest::newRow("Ctrl+V") << "Edit9" << int(Qt::Key_V) << ctrl << "\x16"
+        QTest::newRow("Ctrl+V") << "coreDiameter" << int(Qt::Key_V) << ctrl << "\x16"
                                 << "22,5";
-        QTest::newRow("Ctrl+X") << "Edit9" << int(Qt::Key_X) << ctrl << "\x18"
+        QTest::newRow("Ctrl+X") << "coreDiameter" << int(Qt::Key_X) << ctrl << "\x18"
                                 << "22,5";
-        QTest::newRow("Ctrl+Z") << "Edit9" << int(Qt::Key_Z) << ctrl << "\x1a"
+        QTest::newRow("Ctrl+Z") << "coreDiameter" << int(Qt::Key_Z) << ctrl << "\x1a"
                                 << "22,5";
-        QTest::newRow("Delete is no character") << "Edit9" << int(Qt::Key_Delete) << none << ""
-                                                << "22,5";
-        QTest::newRow("Left is no character") << "Edit9" << int(Qt::Key_Left) << none << ""
+        QTest::newRow("Delete is no character")
+            << "coreDiameter" << int(Qt::Key_Delete) << none << ""
+            << "22,5";
+        QTest::newRow("Left is no character") << "coreDiameter" << int(Qt::Key_Left) << none << ""
                                               << "22,5";
         QTest::newRow("Shift+Insert pastes")
-            << "Edit9" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << ""
+            << "coreDiameter" << int(Qt::Key_Insert) << int(Qt::ShiftModifier) << ""
             << "22,5x.1";
-        QTest::newRow("Edit14 takes a point") << "Edit14" << int(Qt::Key_Period) << none << "."
-                                              << "22,5.";
-        QTest::newRow("Edit14 takes Ctrl+V") << "Edit14" << int(Qt::Key_V) << ctrl << "\x16"
-                                             << "22,5x.1";
+        QTest::newRow("allowableTension takes a point")
+            << "allowableTension" << int(Qt::Key_Period) << none << "."
+            << "22,5.";
+        QTest::newRow("allowableTension takes Ctrl+V")
+            << "allowableTension" << int(Qt::Key_V) << ctrl << "\x16"
+            << "22,5x.1";
     }
     void keyFilter() {
         QFETCH(QString, field);
@@ -338,9 +361,9 @@ class Form1Test : public QObject {
     void composedText_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("result");
-        QTest::newRow("filtered") << "Edit9"
+        QTest::newRow("filtered") << "coreDiameter"
                                   << "22,57,";
-        QTest::newRow("unfiltered") << "Edit14"
+        QTest::newRow("unfiltered") << "allowableTension"
                                     << "22,5é.-7x,";
     }
     void composedText() {
@@ -356,7 +379,7 @@ class Form1Test : public QObject {
     }
 
     void caretKeysStillMoveInAFilteredField() {
-        auto* edit = Child<QLineEdit>("Edit9");
+        auto* edit = Child<QLineEdit>("coreDiameter");
         edit->setFocus();
         edit->setCursorPosition(4);
         QTest::keyClick(edit, Qt::Key_Home);
@@ -366,7 +389,7 @@ class Form1Test : public QObject {
     }
 
     void obliczWritesTheReport() {
-        Click("BitBtn3");
+        Click("calculateButton");
         const QStringList lines = Blocks(*Report());
         QCOMPARE(lines.size(), 25);
         QCOMPARE(lines.first(), QString(65, u'_'));
@@ -380,7 +403,7 @@ class Form1Test : public QObject {
         QCOMPARE(LineColour(*Report(), 23), kGreen);
 
         // The menu runs it again; the second report starts in the colour the first left.
-        Trigger("Oblicz1");
+        Trigger("calculateMenuItem");
         QCOMPARE(Report()->document()->blockCount(), 49);
         QCOMPARE(LineColour(*Report(), 24), kGreen);
         QCOMPARE(Report()->document()->findBlockByNumber(24).text(), QString(65, u'_'));
@@ -388,17 +411,17 @@ class Form1Test : public QObject {
     }
 
     void redVerdictStaysInForce() {
-        Child<QLineEdit>("Edit1")->setText("234,375"); // slenderness exactly 100
-        Click("BitBtn3");
+        Child<QLineEdit>("liftHeight")->setText("234,375"); // slenderness exactly 100
+        Click("calculateButton");
         QCOMPARE(Report()->document()->blockCount(), 6);
         QCOMPARE(LineColour(*Report(), 4), kRed);
-        Click("BitBtn3");
+        Click("calculateButton");
         QCOMPARE(LineColour(*Report(), 5), kRed);
     }
 
     void estimateWritesAGreenLine() {
-        Click("BitBtn5");
-        Trigger("Action21");
+        Click("estimateButton");
+        Trigger("estimateMenuItem");
         QCOMPARE(Blocks(*Report()),
                  QStringList({"Wstępna średnica rdzenia śruby: d1>1,36 cm.",
                               "Wstępna średnica rdzenia śruby: d1>1,36 cm.", ""}));
@@ -412,19 +435,19 @@ class Form1Test : public QObject {
         QTest::addColumn<QString>("command");
         QTest::addColumn<QString>("message");
         QTest::addColumn<QStringList>("report");
-        QTest::newRow("empty h") << "Edit1"
+        QTest::newRow("empty h") << "liftHeight"
                                  << ""
-                                 << "BitBtn3"
+                                 << "calculateButton"
                                  << "'' is not a valid floating point value."
                                  << QStringList{QString(65, u'_'), ""};
         QTest::newRow("kr with a point")
-            << "Edit14"
+            << "allowableTension"
             << "18.5"
-            << "BitBtn5"
+            << "estimateButton"
             << "'18.5' is not a valid floating point value." << QStringList{""};
-        QTest::newRow("zero d3") << "Edit9"
+        QTest::newRow("zero d3") << "coreDiameter"
                                  << "0"
-                                 << "BitBtn3"
+                                 << "calculateButton"
                                  << "Floating point division by zero."
                                  << QStringList{QString(65, u'_'), "Długość swobodna śruby: 390 mm",
                                                 "Promień bezwładności śruby: 0 mm", ""};
@@ -438,7 +461,7 @@ class Form1Test : public QObject {
         Child<QLineEdit>(field.toUtf8().constData())->setText(text);
         Click(command.toUtf8().constData());
         QCOMPARE(shown_.size(), 1u);
-        QCOMPARE(shown_[0].caption, QString("Form1_test")); // from the executable's name
+        QCOMPARE(shown_[0].caption, QString("Main_window_test")); // from the executable's name
         QCOMPARE(shown_[0].text, message);
         QCOMPARE(Blocks(*Report()), report);
 
@@ -456,21 +479,21 @@ class Form1Test : public QObject {
     }
     void clearing() {
         QFETCH(bool, fromMenu);
-        Click("BitBtn3");
-        fromMenu ? Trigger("Wyczy1") : Click("BitBtn2");
+        Click("calculateButton");
+        fromMenu ? Trigger("clearMenuItem") : Click("clearButton");
         QCOMPARE(Report()->toPlainText(), QString());
-        fromMenu ? Trigger("Wyczy1") : Click("BitBtn2");
+        fromMenu ? Trigger("clearMenuItem") : Click("clearButton");
         QCOMPARE(Report()->toPlainText(), QString());
-        Click("BitBtn5");
+        Click("estimateButton");
         QCOMPARE(Report()->document()->blockCount(), 2);
     }
 
     void userTextAtTheEndThenOblicz() {
-        Click("BitBtn5");
+        Click("estimateButton");
         Report()->setFocus();
         Report()->moveCursor(QTextCursor::End);
         QTest::keyClicks(Report(), "uwaga");
-        Click("BitBtn3");
+        Click("calculateButton");
         const QStringList lines = Blocks(*Report());
         QCOMPARE(lines[1], QString("uwaga"));
         QCOMPARE(lines[2], QString(65, u'_'));
@@ -480,38 +503,38 @@ class Form1Test : public QObject {
     void fullReportStopsTheCommand() {
         int runs = 0;
         while (shown_.empty() && runs < 200) {
-            Click("BitBtn3");
+            Click("calculateButton");
             ++runs;
         }
         QCOMPARE(shown_.size(), 1u);
         QCOMPARE(shown_[0].text, QString("RichEdit line insertion error."));
         // A default run is 842 characters and 24 line breaks: 75 runs fit into 65536.
         QCOMPARE(runs, 76);
-        QVERIFY(Report()->CharacterCount() <= TReportView::kCapacity);
+        QVERIFY(Report()->CharacterCount() <= ReportView::kCapacity);
     }
 
     void threadTableShownHiddenShownInPlace() {
-        TForm2* table = form_->Form2();
+        ThreadTableWindow* table = form_->ThreadTable();
         QVERIFY(!table->isVisible());
-        Click("BitBtn4");
+        Click("threadTableButton");
         QTRY_VERIFY(table->isVisible());
         QVERIFY(!table->isModal());
         table->move(100, 120);
         const QPoint place = table->pos();
         table->close();
         QTRY_VERIFY(!table->isVisible());
-        Trigger("abelagwintw1");
+        Trigger("threadTableMenuItem");
         QTRY_VERIFY(table->isVisible());
         QCOMPARE(table->pos(), place);
         // The main window stays usable meanwhile.
-        Click("BitBtn5");
+        Click("estimateButton");
         QCOMPARE(Report()->document()->blockCount(), 2);
     }
 
     void linkOpensTheAddress() {
         std::vector<QUrl> opened;
         form_->SetUrlOpener([&](const QUrl& url) { opened.push_back(url); });
-        auto* link = Child<QLabel>("Label9");
+        auto* link = Child<QLabel>("link");
         QCOMPARE(link->text(), QString(kLinkAddress));
         QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
         QCOMPARE(link->palette().color(QPalette::WindowText), QColor(0, 0, 128));
@@ -525,21 +548,21 @@ class Form1Test : public QObject {
     void fonts() {
         QCOMPARE(Report()->document()->defaultFont().family(), QString("MS Sans Serif"));
         QCOMPARE(Report()->document()->defaultFont().pixelSize(), 13);
-        QCOMPARE(Child("Edit1")->font().family(), QString("MS Sans Serif"));
-        QCOMPARE(Child("Label9")->font().family(), QString("Tahoma"));
+        QCOMPARE(Child("liftHeight")->font().family(), QString("MS Sans Serif"));
+        QCOMPARE(Child("link")->font().family(), QString("Tahoma"));
         // Both families resolve to one font on this machine.
-        QCOMPARE(QFontInfo(Report()->font()).family(), QFontInfo(Child("Label9")->font()).family());
+        QCOMPARE(QFontInfo(Report()->font()).family(), QFontInfo(Child("link")->font()).family());
     }
 
     void zakonczClosesTheProgram() {
-        QSignalSpy closed(form_.get(), &TForm1::Closed);
-        Click("BitBtn4");
-        Trigger("Zakocz1");
+        QSignalSpy closed(form_.get(), &MainWindow::Closed);
+        Click("threadTableButton");
+        Trigger("quitMenuItem");
         QCOMPARE(closed.count(), 1);
         QVERIFY(!form_->isVisible());
-        QVERIFY(!form_->Form2()->isVisible());
+        QVERIFY(!form_->ThreadTable()->isVisible());
     }
 };
 
-SCREWJACK_UI_TEST_MAIN(Form1Test)
-#include "Form1Test.moc"
+SCREWJACK_UI_TEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

@@ -14,46 +14,44 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
-class TForm2;
-class TReportView;
+class ThreadTableWindow;
+class ReportView;
 
 // The main window "Podnośnik": the fields of the design, the command buttons, the report view,
 // the menu and the link. It is the field source of the calculations and owns the thread table
 // window.
-class TForm1 : public QMainWindow, public screwjack::TFieldSource {
+class MainWindow : public QMainWindow, public screwjack::FieldSource {
     Q_OBJECT
 
   public:
     // Asks the desktop to open a web address; the answer is not used.
-    using TUrlOpener = std::function<void(const QUrl&)>;
+    using UrlOpener = std::function<void(const QUrl&)>;
 
-    explicit TForm1(QWidget* parent = nullptr);
-    ~TForm1() override;
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     std::string FieldText(screwjack::FieldName name) const override;
 
-    TReportView* ReportView() const { return RichEdit1_; }
-    QLineEdit* Edit(screwjack::FieldName name) const;
-    TForm2* Form2() const { return Form2_.get(); }
-    // The action-list command of that name ("Action1", "Action2", "Action3").
+    ReportView* Report() const { return reportView_; }
+    QLineEdit* FieldEdit(screwjack::FieldName name) const;
+    ThreadTableWindow* ThreadTable() const { return threadTableWindow_.get(); }
+    // The action-list command of that name ("calculateAction", "estimateAction", "printAction").
     QAction* Action(const char* name) const;
-    void SetUrlOpener(TUrlOpener opener) { urlOpener_ = std::move(opener); }
+    void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
 
   signals:
     // The window was closed: the program ends.
     void Closed();
 
   public slots:
-    void Action1Execute();
-    void Action2Execute();
-    void Action3Execute();
-    void BitBtn2Click();
-    void Wyczy1Click();
-    void Zapisz1Click();
-    void BitBtn4Click();
-    void abelagwintw1Click();
-    void Zakocz1Click();
-    void Label9Click();
+    void Calculate();
+    void EstimateCoreDiameter();
+    void PrintReport();
+    void ClearReport();
+    void SaveReport();
+    void ShowThreadTable();
+    void Quit();
+    void OpenLink();
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -70,16 +68,16 @@ class TForm1 : public QMainWindow, public screwjack::TFieldSource {
     void FixNormalSize();
     void CentreOnDesktop();
     // Runs a command's handler; its failures go to the error box.
-    void Connect(QAction* action, void (TForm1::*handler)());
-    void ConnectClick(QPushButton* button, void (TForm1::*handler)());
+    void Connect(QAction* action, void (MainWindow::*handler)());
+    void ConnectClick(QPushButton* button, void (MainWindow::*handler)());
 
-    TReportView* RichEdit1_ = nullptr;
-    std::array<QLineEdit*, screwjack::kFields.size()> edits_{};
-    std::unique_ptr<TForm2> Form2_;
-    TUrlOpener urlOpener_;
+    ReportView* reportView_ = nullptr;
+    std::array<QLineEdit*, screwjack::kFields.size()> fieldEdits_{};
+    std::unique_ptr<ThreadTableWindow> threadTableWindow_;
+    UrlOpener urlOpener_;
     QSize normalSize_;
     bool centred_ = false;
     // The save and printer dialogs keep their choices from one command to the next.
-    TReportSaver SaveDialog1_{this};
-    TReportPrinter PrinterSetupDialog1_{this};
+    ReportSaver reportSaver_{this};
+    ReportPrinter reportPrinter_{this};
 };

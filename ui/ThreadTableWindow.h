@@ -29,11 +29,11 @@ class ThreadTableImage : public QWidget {
 
 // "Gwinty": the thread table window. Created hidden with the main window and kept for the
 // program's life; closing it only hides it, and it comes back where the user left it.
-class TForm2 : public QWidget {
+class ThreadTableWindow : public QWidget {
     Q_OBJECT
 
   public:
-    explicit TForm2(QWidget* parent = nullptr);
+    explicit ThreadTableWindow(QWidget* parent = nullptr);
 
     // Shows the window without making it modal, centred on the desktop the first time; when it
     // is already visible, only brings it to the front.

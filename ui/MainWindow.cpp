@@ -1,13 +1,13 @@
-#include "Unit1.h"
+#include "MainWindow.h"
 
 #include "Application.h"
 #include "Fonts.h"
-#include "Form1Layout.h"
 #include "JackDesign.h"
 #include "LinkAddress.h"
+#include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
 #include "ReportView.h"
-#include "Unit2.h"
+#include "ThreadTableWindow.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,64 +31,64 @@ namespace {
 // The menu items that run a handler of their own rather than an action.
 struct MenuHandler {
     const char* item;
-    void (TForm1::*handler)();
+    void (MainWindow::*handler)();
 };
 
 constexpr MenuHandler kMenuHandlers[]{
-    {"Wyczy1", &TForm1::Wyczy1Click},
-    {"Zapisz1", &TForm1::Zapisz1Click},
-    {"abelagwintw1", &TForm1::abelagwintw1Click},
-    {"Zakocz1", &TForm1::Zakocz1Click},
+    {"clearMenuItem", &MainWindow::ClearReport},
+    {"saveMenuItem", &MainWindow::SaveReport},
+    {"threadTableMenuItem", &MainWindow::ShowThreadTable},
+    {"quitMenuItem", &MainWindow::Quit},
 };
 
 } // namespace
 
-TForm1::TForm1(QWidget* parent)
+MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
-    setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QString::fromUtf8(kForm1Caption));
+    setObjectName(QStringLiteral("mainWindow"));
+    setWindowTitle(QString::fromUtf8(kMainWindowCaption));
     setFont(FormFont());
     CreateActions();
     CreateMenu();
     CreateClientArea();
     SetTabOrder();
-    Form2_ = std::make_unique<TForm2>();
+    threadTableWindow_ = std::make_unique<ThreadTableWindow>();
     FixNormalSize();
-    RichEdit1_->setFocus();
+    reportView_->setFocus();
 }
 
-TForm1::~TForm1() = default;
+MainWindow::~MainWindow() = default;
 
-std::string TForm1::FieldText(FieldName name) const {
-    return Edit(name)->text().toStdString();
+std::string MainWindow::FieldText(FieldName name) const {
+    return FieldEdit(name)->text().toStdString();
 }
 
-QLineEdit* TForm1::Edit(FieldName name) const {
-    return edits_[static_cast<std::size_t>(name) - 1];
+QLineEdit* MainWindow::FieldEdit(FieldName name) const {
+    return fieldEdits_[static_cast<std::size_t>(name) - 1];
 }
 
-QAction* TForm1::Action(const char* name) const {
+QAction* MainWindow::Action(const char* name) const {
     return findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
 }
 
-void TForm1::Connect(QAction* action, void (TForm1::*handler)()) {
+void MainWindow::Connect(QAction* action, void (MainWindow::*handler)()) {
     connect(action, &QAction::triggered, this,
             [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
 }
 
-void TForm1::ConnectClick(QPushButton* button, void (TForm1::*handler)()) {
+void MainWindow::ConnectClick(QPushButton* button, void (MainWindow::*handler)()) {
     connect(button, &QPushButton::clicked, this,
             [this, handler] { RunCommand([this, handler] { (this->*handler)(); }); });
 }
 
-void TForm1::CreateActions() {
+void MainWindow::CreateActions() {
     for (const ActionInfo& info : kActions) {
         auto* action = new QAction(QString::fromUtf8(info.caption), this);
         action->setObjectName(QString::fromUtf8(info.name));
     }
-    Connect(Action("Action1"), &TForm1::Action1Execute);
-    Connect(Action("Action2"), &TForm1::Action2Execute);
-    Connect(Action("Action3"), &TForm1::Action3Execute);
+    Connect(Action("calculateAction"), &MainWindow::Calculate);
+    Connect(Action("estimateAction"), &MainWindow::EstimateCoreDiameter);
+    Connect(Action("printAction"), &MainWindow::PrintReport);
 
     // Alt+F4 is taken by the menu and does nothing, so it closes none of the program's windows.
     auto* altF4 = new QAction(this);
@@ -97,7 +97,7 @@ void TForm1::CreateActions() {
     addAction(altF4);
 }
 
-void TForm1::CreateMenu() {
+void MainWindow::CreateMenu() {
     QMenu* menu = menuBar()->addMenu(WithAccelerators({QString::fromUtf8(kMenuCaption)}).front());
     menu->setObjectName(QString::fromUtf8(kMenuName));
 
@@ -127,13 +127,13 @@ void TForm1::CreateMenu() {
     }
 }
 
-void TForm1::FixNormalSize() {
+void MainWindow::FixNormalSize() {
     const int menuHeight = menuBar()->heightForWidth(kClientWidth);
     normalSize_ = QSize(kClientWidth, kClientHeight + std::max(menuHeight, 0));
     setFixedSize(normalSize_);
 }
 
-void TForm1::CentreOnDesktop() {
+void MainWindow::CentreOnDesktop() {
     const QScreen* screen = this->screen();
     if (!screen) return;
     const QRect desktop = screen->virtualGeometry();
@@ -143,7 +143,7 @@ void TForm1::CentreOnDesktop() {
     move(desktop.left() + left, desktop.top() + top);
 }
 
-void TForm1::showEvent(QShowEvent* event) {
+void MainWindow::showEvent(QShowEvent* event) {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
         CentreOnDesktop();
@@ -152,7 +152,7 @@ void TForm1::showEvent(QShowEvent* event) {
 }
 
 // The window cannot be resized by its border, but maximising enlarges it.
-void TForm1::changeEvent(QEvent* event) {
+void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::WindowStateChange) {
         if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
             setMinimumSize(normalSize_);
@@ -164,41 +164,33 @@ void TForm1::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
 }
 
-void TForm1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
-    Form2_->hide();
+    threadTableWindow_->hide();
     emit Closed();
 }
 
-void TForm1::Action1Execute() {
-    CheckJackDesign(*this, *RichEdit1_);
+void MainWindow::Calculate() {
+    CheckJackDesign(*this, *reportView_);
 }
 
-void TForm1::Action2Execute() {
-    EstimateCoreDiameter(*this, *RichEdit1_);
+void MainWindow::EstimateCoreDiameter() {
+    screwjack::EstimateCoreDiameter(*this, *reportView_);
 }
 
-void TForm1::BitBtn2Click() {
-    RichEdit1_->ClearReport();
+void MainWindow::ClearReport() {
+    reportView_->ClearReport();
 }
 
-void TForm1::Wyczy1Click() {
-    RichEdit1_->ClearReport();
+void MainWindow::ShowThreadTable() {
+    threadTableWindow_->ShowTable();
 }
 
-void TForm1::BitBtn4Click() {
-    Form2_->ShowTable();
-}
-
-void TForm1::abelagwintw1Click() {
-    Form2_->ShowTable();
-}
-
-void TForm1::Zakocz1Click() {
+void MainWindow::Quit() {
     close();
 }
 
-void TForm1::Label9Click() {
+void MainWindow::OpenLink() {
     urlOpener_(QUrl(QString::fromUtf8(kLinkAddress)));
 }

@@ -1,0 +1,12 @@
+// "Zapisz" and "Drukuj": the report saved to a file or printed.
+#include "MainWindow.h"
+
+#include "ReportView.h"
+
+void MainWindow::SaveReport() {
+    reportSaver_.Execute(*reportView_->document());
+}
+
+void MainWindow::PrintReport() {
+    reportPrinter_.Execute(*reportView_->document(), windowTitle());
+}
