@@ -37,9 +37,9 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    Image1 = new screwjack::ThreadTableImage(this);
-    Image1->setObjectName(QStringLiteral("Image1"));
-    Image1->move(0, 0);
+    tableImage_ = new screwjack::ThreadTableImage(this);
+    tableImage_->setObjectName(QStringLiteral("threadTableImage"));
+    tableImage_->move(0, 0);
 }
 
 void ThreadTableWindow::ShowTable() {

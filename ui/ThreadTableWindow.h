@@ -10,8 +10,8 @@
 
 namespace screwjack {
 
-// Image1: the thread table, painted afresh at the screen's density rather than scaled from a
-// bitmap.
+// The thread table image: the thread table, painted afresh at the screen's density rather than
+// scaled from a bitmap.
 class ThreadTableImage : public QWidget {
     Q_OBJECT
 
@@ -45,6 +45,6 @@ class ThreadTableWindow : public QWidget {
   private:
     QPoint FirstPosition();
 
-    screwjack::ThreadTableImage* Image1;
+    screwjack::ThreadTableImage* tableImage_;
     std::optional<QPoint> lastPosition_; // where it was when last hidden
 };

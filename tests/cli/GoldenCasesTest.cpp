@@ -2,8 +2,6 @@
 // FIELD=TEXT argument per line, <name>.json the expected --json output (empty: nothing on
 // standard output), <name>.exit the expected exit status. A new case is three new files.
 
-#include "ErrorText.h"
-
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -117,12 +115,12 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     EXPECT_EQ(actual, expected) << "actual:   " << actual.dump(2)
                                 << "\nexpected: " << expected.dump(2);
 
-    // A failure also goes to standard error, as the error box would show it.
+    // A failure also goes to standard error, as the error box would show it: NAME.err holds
+    // that text; a run without an error writes nothing there.
     const bool runWithError = expected.contains("error") && !expected["error"].is_null();
-    EXPECT_EQ(run.err,
-              runWithError
-                  ? screwjack::ErrorBoxText(expected["error"]["message"].get<std::string>()) + "\n"
-                  : "");
+    const fs::path errPath = kCasesDir / (name + ".err");
+    ASSERT_EQ(fs::exists(errPath), runWithError) << name << ".err goes with an error, only";
+    EXPECT_EQ(run.err, runWithError ? ReadFile(errPath) : "");
 
     // Without --json, and with standard output not a terminal, the same lines come out plain.
     if (expected.contains("lines")) {

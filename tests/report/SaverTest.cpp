@@ -242,3 +242,18 @@ TEST_F(SaveFailureTest, NoPermission) {
 }
 
 } // namespace
+
+// The user who mistyped a folder gets the name and type back to correct them, not an empty
+// dialog: the choice is remembered even when writing it failed.
+TEST_F(SaveFailureTest, NextDialogOffersTheChoiceThatFailed) {
+    const QString path = InFolder("brak/raport");
+    ExpectSaveFails(path, 3,
+                    "Cannot create file \"" + path.toStdString() + "\". No such file or directory");
+    dialog_.Answer(std::nullopt);
+    saver_.Execute(*view_.document());
+
+    const std::vector<SaveDialogChoice>& offered = dialog_.Offered();
+    ASSERT_EQ(offered.size(), 2u);
+    EXPECT_EQ(offered[1].fileName, path);
+    EXPECT_EQ(offered[1].filterIndex, 3);
+}

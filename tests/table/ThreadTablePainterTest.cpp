@@ -14,6 +14,14 @@ using namespace screwjack;
 
 namespace {
 
+// The table's colours as the printed table has them.
+const QColor kPaleYellow(255, 255, 192); // the heading
+const QColor kOrange(255, 176, 80);      // series 1 diameters
+const QColor kPaleBlue(200, 226, 255);   // series 2 diameters
+const QColor kCyan(0, 255, 255);         // the pitch column
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0); // the grid
+
 const TableCell& CellAt(const std::vector<TableCell>& cells, int row, TableColumn column) {
     const auto found = std::find_if(cells.begin(), cells.end(), [&](const TableCell& cell) {
         return cell.row == row && cell.column == column;
@@ -27,10 +35,10 @@ QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Image1 as the window paints it, at the given device pixel ratio.
-QImage RenderImage1(qreal ratio) {
+// The table image as the window paints it, at the given device pixel ratio.
+QImage RenderTableImage(qreal ratio) {
     ThreadTableWindow form;
-    auto* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
+    auto* image = form.findChild<QWidget*>(QStringLiteral("threadTableImage"));
     QImage picture(kThreadTableSize * ratio, QImage::Format_ARGB32);
     picture.setDevicePixelRatio(ratio);
     picture.fill(Qt::transparent);
@@ -96,7 +104,7 @@ class ThreadTablePainterTest : public QObject {
     void headingNamesTheColumnsAndUnits() {
         QFETCH(QString, text);
         QVERIFY(std::any_of(cells_.begin(), cells_.end(), [&](const TableCell& cell) {
-            return cell.row < 0 && cell.text == text && cell.fill == kHeadingFill;
+            return cell.row < 0 && cell.text == text && cell.fill == kPaleYellow;
         }));
     }
 
@@ -146,35 +154,35 @@ class ThreadTablePainterTest : public QObject {
 
     void paintsColumnShadingAndGrid() {
         QFETCH(qreal, ratio);
-        const QImage picture = RenderImage1(ratio);
+        const QImage picture = RenderTableImage(ratio);
         const auto colourAt = [&](QPoint logical) {
             return QColor(picture.pixel(logical * ratio));
         };
         const int series2Row = 1; // Tr 9x2
         QCOMPARE(kThreadTable[series2Row].series, 2);
 
-        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 0, TableColumn::Series1))), kSeries1Fill);
+        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 0, TableColumn::Series1))), kOrange);
         QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, series2Row, TableColumn::Series1))),
-                 kSeries1Fill);
+                 kOrange);
         QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, series2Row, TableColumn::Series2))),
-                 kSeries2Fill);
-        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 20, TableColumn::P))), kPitchFill);
-        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 20, TableColumn::d2))), kPlainFill);
-        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 34, TableColumn::Coarse))), kPlainFill);
-        QCOMPARE(colourAt(InteriorCorner(cells_.front())), kHeadingFill);
+                 kPaleBlue);
+        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 20, TableColumn::P))), kCyan);
+        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 20, TableColumn::d2))), kWhite);
+        QCOMPARE(colourAt(InteriorCorner(CellAt(cells_, 34, TableColumn::Coarse))), kWhite);
+        QCOMPARE(colourAt(InteriorCorner(cells_.front())), kPaleYellow);
 
         // Grid lines are solid black over whole device pixels, even at the higher density.
         const QRect cell = CellAt(cells_, 10, TableColumn::d3).rect;
         const QPoint line = cell.topLeft() * ratio + QPoint(int(3 * ratio), 0);
         for (int i = 0; i < int(ratio); ++i)
-            QCOMPARE(QColor(picture.pixel(line + QPoint(0, i))), kGridColor);
-        QCOMPARE(QColor(picture.pixel(line + QPoint(0, int(ratio)))), kPlainFill);
-        QCOMPARE(QColor(picture.pixel(0, 0)), kGridColor);
-        QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), kGridColor);
+            QCOMPARE(QColor(picture.pixel(line + QPoint(0, i))), kBlack);
+        QCOMPARE(QColor(picture.pixel(line + QPoint(0, int(ratio)))), kWhite);
+        QCOMPARE(QColor(picture.pixel(0, 0)), kBlack);
+        QCOMPARE(QColor(picture.pixel(picture.width() - 1, picture.height() - 1)), kBlack);
     }
 
     void writesTextOnlyWhereThereIsSome() {
-        const QImage picture = RenderImage1(1.0);
+        const QImage picture = RenderTableImage(1.0);
         const auto darkPixels = [&](const TableCell& cell) {
             int dark = 0;
             const QRect interior = cell.rect.adjusted(1, 1, -1, -1);

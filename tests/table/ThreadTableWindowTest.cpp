@@ -30,7 +30,7 @@ class ThreadTableWindowTest : public QObject {
         QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
 
-        auto* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
+        auto* image = form.findChild<QWidget*>(QStringLiteral("threadTableImage"));
         QVERIFY(image);
         QCOMPARE(image->geometry(), QRect(0, 0, 579, 645));
     }

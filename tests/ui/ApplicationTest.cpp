@@ -94,7 +94,6 @@ class ApplicationTest : public QObject {
         QEvent event(QEvent::User);
         QCoreApplication::sendEvent(&receiver, &event);
         QCOMPARE(box.shown.size(), 1u);
-        QCOMPARE(box.shown[0].caption, ApplicationTitle());
         QCOMPARE(box.shown[0].caption, QString("Application_test"));
         QCOMPARE(box.shown[0].text, text);
 

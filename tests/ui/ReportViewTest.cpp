@@ -113,6 +113,30 @@ class ReportViewTest : public QObject {
         QCOMPARE(view.textCursor().selectionEnd(), 5);
     }
 
+    // Undo takes back nothing the calculations wrote, neither by key nor by the view's slot,
+    // whether or not the user typed something after them.
+    void undoLeavesTheReportLines_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("nothing typed") << QString();
+        QTest::newRow("typed after the run") << QStringLiteral("uwaga");
+    }
+    void undoLeavesTheReportLines() {
+        QFETCH(QString, typed);
+        ReportView view;
+        view.show();
+        view.setFocus();
+        view.AddLine("Długość swobodna śruby: 390 mm");
+        view.SetLineColor(screwjack::ReportColor::Green);
+        view.AddLine("Smukłość śruby spełnia warunek");
+        QTest::keyClicks(&view, typed);
+        const QStringList before = Blocks(view);
+
+        QTest::keyClick(&view, Qt::Key_Z, Qt::ControlModifier);
+        view.undo();
+        QCOMPARE(Blocks(view), before);
+        QVERIFY(!view.document()->isUndoAvailable());
+    }
+
     void clearingEmptiesTheReport() {
         ReportView view;
         view.ClearReport();
