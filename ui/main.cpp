@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     Application application(argc, argv);
     application.setWindowIcon(screwjack::AppIcon());
     // Taskbars and task switchers show the desktop entry's name, the application title.
-    QGuiApplication::setDesktopFileName(QStringLiteral("screwjack"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(SCREWJACK_APP_ID));
     SetUpFonts(DefaultFontFolder());
     InstallPolishQtTranslations();
 
