@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, only those missing.
-# Usage: scripts/setup.sh [build|test]
+# Usage: scripts/setup.sh [build|package|test]   (package: also what building the .deb needs)
 set -euo pipefail
 mode=${1:-build}
 
@@ -8,10 +8,14 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
           qt6-translations-l10n)
+if [ "$mode" = package ] || [ "$mode" = test ]; then
+  packages+=(dpkg-dev file)
+fi
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
              xvfb xdotool x11-utils imagemagick desktop-file-utils
-             cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf)
+             cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
+             lintian appstream man-db bash-completion)
 fi
 
 missing=()

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# The manual pages render without a warning at 80 columns and have a whatis line mandb reads.
+# screwjack-cli(1) keeps up with the program's --help: a subsection for every command, an item
+# for every option and exit status, every field with its default text, every control name as
+# the alias of its symbol.
+# Usage: manual_pages.sh <screwjack-cli> <folder of the built pages>
+set -euo pipefail
+cli=$1
+pages=$2
+
+failures=0
+problem() {
+    echo "FAIL: $*" >&2
+    failures=$((failures + 1))
+}
+
+for page in "$pages/screwjack.1" "$pages/screwjack-cli.1"; do
+    [ -f "$page" ] || { problem "no page $page"; continue; }
+    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$page" 2>&1 >/dev/null) || true
+    [ -z "$warnings" ] || problem "$page renders with warnings: $warnings"
+    lexgrog "$page" >/dev/null || problem "$page has no whatis line mandb can read"
+done
+
+page=$pages/screwjack-cli.1
+help=$("$cli" --help)
+# The tag lines of the page's items: the line after each .TP.
+tags=$(sed -n '/^\.TP$/{n;p}' "$page")
+
+commands=$(sed -nE 's/^  screwjack-cli ([a-z][a-z-]*) .*/\1/p' <<<"$help")
+[ -n "$commands" ] || problem "--help lists no command"
+for command in $commands; do
+    grep -qx "\.SS $command" "$page" || problem "no subsection .SS $command"
+done
+
+options=$(grep -oE -- '--[a-z][a-z-]*' <<<"$help" | sort -u)
+[ -n "$options" ] || problem "--help lists no option"
+for option in $options; do
+    grep -qF -- "${option//-/\\-}" <<<"$tags" || problem "no item for the option $option"
+done
+
+statuses=$(sed -nE 's/^ {1,3}([0-9]{1,3})  .*/\1/p' <<<"$help")
+[ -n "$statuses" ] || problem "--help lists no exit status"
+for status in $statuses; do
+    grep -qx "\.B $status" <<<"$tags" || problem "no item for the exit status $status"
+done
+
+field_pattern='^  ([^ ]+) +(Edit[0-9]+) +([^ ]+)$'
+help_fields=$(sed -nE "s/$field_pattern/\1 \3/p" <<<"$help" | sort)
+page_fields=$(sed -nE 's/^\.BR ([^ ]+) " \(default " ([^ ]+) \)$/\1 \2/p' "$page" | sort)
+[ -n "$help_fields" ] || problem "--help lists no field"
+[ "$help_fields" = "$page_fields" ] ||
+    problem "fields and defaults differ (< --help, > page):
+$(diff <(echo "$help_fields") <(echo "$page_fields") || true)"
+while read -r symbol control; do
+    grep -qF "$control ($symbol)" "$page" || problem "the alias $control ($symbol) is not named"
+done < <(sed -nE "s/$field_pattern/\1 \2/p" <<<"$help")
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: 2 pages without warnings; $(wc -w <<<"$commands") commands, $(wc -w <<<"$options")" \
+    "options, $(wc -w <<<"$statuses") exit statuses, $(wc -l <<<"$help_fields") fields as --help"
