@@ -1,6 +1,9 @@
 #pragma once
 
+#include "Fields.h"
+
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -63,5 +66,9 @@ inline constexpr std::array<ThreadRow, 35> kThreadTable{{
 
 // "Tr 28x5"
 std::string ThreadDesignation(const ThreadRow& row);
+
+// The row's text for one of the five thread fields it supplies (d, P, d2, d3, D1); nothing for
+// any other field.
+std::optional<std::string_view> ThreadFieldText(const ThreadRow& row, FieldName name);
 
 } // namespace screwjack

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string_view>
+#include <utility>
 
 namespace screwjack::cli {
 namespace {
@@ -16,12 +17,15 @@ struct CommandWord {
     Command command;
 };
 
-constexpr std::array<CommandWord, 4> kCommandWords{{
+constexpr std::array<CommandWord, 5> kCommandWords{{
     {"verify", Command::Verify},
     {"estimate", Command::Estimate},
     {"select", Command::Select},
     {"table", Command::Table},
+    {"design", Command::Design},
 }};
+
+constexpr std::string_view kDesignOption = "--design";
 
 std::optional<Command> FindCommand(std::string_view word) {
     for (const CommandWord& entry : kCommandWords) {
@@ -34,9 +38,18 @@ bool IsHelp(std::string_view argument) {
     return argument == "--help" || argument == "-h";
 }
 
+void SetDesignFile(Invocation& invocation, std::string path) {
+    if (invocation.designFile) throw UsageError("opcję --design podano więcej niż raz");
+    if (path.empty()) throw UsageError("opcja --design wymaga nazwy pliku projektu");
+    invocation.designFile = std::move(path);
+}
+
 void CheckFieldsFit(const Invocation& invocation) {
     if (invocation.command == Command::Table && !invocation.fields.empty()) {
         throw UsageError("polecenie table nie przyjmuje pól");
+    }
+    if (invocation.command == Command::Table && invocation.designFile) {
+        throw UsageError("polecenie table nie przyjmuje projektu");
     }
     if (invocation.command == Command::Select) {
         for (const auto& [name, text] : invocation.fields) {
@@ -55,9 +68,16 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
     if (std::any_of(arguments.begin(), arguments.end(), IsHelp)) return invocation;
 
     std::optional<Command> command;
-    for (const std::string& argument : arguments) {
+    for (auto next = arguments.begin(); next != arguments.end(); ++next) {
+        const std::string& argument = *next;
         if (argument == "--json") {
             invocation.json = true;
+        } else if (argument == kDesignOption) {
+            if (++next == arguments.end())
+                throw UsageError("opcja --design wymaga nazwy pliku projektu");
+            SetDesignFile(invocation, *next);
+        } else if (argument.starts_with(std::string(kDesignOption) + "=")) {
+            SetDesignFile(invocation, argument.substr(kDesignOption.size() + 1));
         } else if (argument.starts_with("-") && argument.find('=') == std::string::npos) {
             throw UsageError("nieznana opcja: " + argument);
         } else if (const auto equals = argument.find('='); equals != std::string::npos) {

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 #include "Fields.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <utility>
@@ -10,11 +11,12 @@
 
 namespace screwjack::cli {
 
-enum class Command { Verify, Estimate, Select, Table, Help };
+enum class Command { Verify, Estimate, Select, Table, Design, Help };
 
 struct Invocation {
     Command command = Command::Help;
     bool json = false;
+    std::optional<std::string> designFile; // --design FILE: the fields under the given ones
     std::vector<std::pair<FieldName, std::string>> fields; // FIELD=TEXT, in the order given
 };
 
@@ -26,8 +28,9 @@ class UsageError : public Exception {
 };
 
 // The arguments after the program name: one command word, FIELD=TEXT assignments (FIELD a
-// symbol or its alias, TEXT taken byte for byte after the first '='), "--json", and
-// "--help" or "-h", which wins over everything else. Throws UsageError.
+// symbol or its alias, TEXT taken byte for byte after the first '='), "--json",
+// "--design FILE" (or "--design=FILE") and "--help" or "-h", which wins over everything else.
+// Throws UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
 
 } // namespace screwjack::cli

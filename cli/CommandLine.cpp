@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "Arguments.h"
+#include "DesignFile.h"
 #include "ErrorText.h"
 #include "FieldValues.h"
 #include "Output.h"
@@ -47,13 +48,26 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         return kExitUsage;
     }
 
+    // The design's texts under the ones given on the command line; a design file that cannot be
+    // used, or fields that cannot make one, end the program before any output.
     FieldValues fields;
-    for (auto& [name, text] : invocation.fields)
-        fields.Set(name, std::move(text));
+    std::string design;
+    try {
+        if (invocation.designFile) fields = FieldValues(LoadDesignFile(*invocation.designFile));
+        for (auto& [name, text] : invocation.fields)
+            fields.Set(name, std::move(text));
+        if (invocation.command == Command::Design) design = WriteDesign(fields.AsDesign());
+    } catch (const EDesignFile& error) {
+        err << "screwjack-cli: " << ErrorBoxText(error.Message()) << '\n';
+        return kExitDesignFile;
+    }
 
     switch (invocation.command) {
     case Command::Help:
         WriteUsage(out);
+        return kExitCompleted;
+    case Command::Design:
+        out << design;
         return kExitCompleted;
     case Command::Verify:
         return ReportRun(RunVerification(fields), invocation, out, err, colour);

@@ -10,6 +10,7 @@ inline constexpr int kExitCompleted = 0;   // closing verdict, estimate line, a 
 inline constexpr int kExitCheckFailed = 1; // a red verdict ended the run; no thread passes
 inline constexpr int kExitError = 2;       // a conversion or arithmetic failure ended the run
 inline constexpr int kExitUsage = 64;      // the command line itself is wrong
+inline constexpr int kExitDesignFile = 66; // the design file cannot be read or is no design
 
 // Runs the command the arguments (without the program name) ask for, writing its output to
 // out and messages to err; returns the exit status. colour asks for ANSI colours in text output

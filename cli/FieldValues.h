@@ -1,22 +1,24 @@
 #pragma once
 
+#include "DesignFile.h"
 #include "FieldSource.h"
 #include "ThreadTable.h"
 
-#include <array>
 #include <string>
+#include <utility>
 
 namespace screwjack::cli {
 
-// The fourteen field texts, each the window's default until it is set.
+// The fourteen field texts, each the design's (by default the window's default) until it is set.
 class FieldValues : public FieldSource {
   public:
-    FieldValues();
-    void Set(FieldName name, std::string text);
-    std::string FieldText(FieldName name) const override;
+    explicit FieldValues(Design design = DefaultDesign()) : design_(std::move(design)) {}
+    void Set(FieldName name, std::string text) { design_.Text(name) = std::move(text); }
+    std::string FieldText(FieldName name) const override { return design_.Text(name); }
+    const Design& AsDesign() const { return design_; }
 
   private:
-    std::array<std::string, kFields.size()> texts_;
+    Design design_;
 };
 
 // A field source that takes the five thread dimensions (d, P, d2, d3, D1) from a row of the

@@ -186,6 +186,8 @@ void WriteShortUsage(std::ostream& out) {
            "  screwjack-cli select [POLE=TEKST ...] [--json]    sprawdzenie każdego gwintu z "
            "tabeli\n"
            "  screwjack-cli table [--json]                      tabela gwintów trapezowych\n"
+           "  screwjack-cli design [POLE=TEKST ...]             plik projektu na standardowe "
+           "wyjście\n"
            "  screwjack-cli --help                              pełny opis\n";
 }
 
@@ -205,13 +207,16 @@ void WriteUsage(std::ostream& out) {
     out << "TEKST jest brany dosłownie, z przecinkiem dziesiętnym; „h=” to puste pole.\n"
            "select bierze d, P, d2, d3 i D1 z kolejnych wierszy tabeli gwintów.\n"
            "--json wypisuje wynik jako jeden obiekt JSON.\n"
+           "--design PLIK bierze pola z pliku projektu (.podnosnik); pola podane w wierszu\n"
+           "poleceń mają pierwszeństwo. design wypisuje projekt z podanych pól.\n"
            "\n"
            "Kod wyjścia:\n"
            "   0  przebieg zakończony werdyktem końcowym lub wynikiem wstępnym;\n"
            "      select: co najmniej jeden gwint spełnia warunki\n"
            "   1  niespełniony warunek; select: żaden gwint nie spełnia warunków\n"
            "   2  błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów)\n"
-           "  64  błędne wywołanie\n";
+           "  64  błędne wywołanie\n"
+           "  66  plik projektu nie daje się odczytać albo nie jest projektem\n";
 }
 
 } // namespace screwjack::cli

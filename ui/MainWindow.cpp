@@ -6,6 +6,7 @@
 #include "LinkAddress.h"
 #include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
+#include "ProjectMenu.h"
 #include "ReportView.h"
 #include "ThreadTableWindow.h"
 
@@ -51,8 +52,11 @@ MainWindow::MainWindow(QWidget* parent)
     CreateActions();
     CreateMenu();
     CreateClientArea();
+    projectMenu_->ShowNameIn(*findChild<QWidget*>(QStringLiteral("linkPanel")));
     SetTabOrder();
     threadTableWindow_ = std::make_unique<ThreadTableWindow>();
+    connect(threadTableWindow_.get(), &ThreadTableWindow::RowPicked, this,
+            &MainWindow::TakeThreadRow);
     FixNormalSize();
     reportView_->setFocus();
 }
@@ -98,9 +102,29 @@ void MainWindow::CreateActions() {
 }
 
 void MainWindow::CreateMenu() {
-    QMenu* menu = menuBar()->addMenu(WithAccelerators({QString::fromUtf8(kMenuCaption)}).front());
-    menu->setObjectName(QString::fromUtf8(kMenuName));
+    struct MenuFiller {
+        const char* menu;
+        std::function<void(QMenu&)> fill;
+    };
+    const MenuFiller fillers[]{
+        {"fileMenu", [this](QMenu& menu) { FillFileMenu(menu); }},
+        {"projectMenu", [this](QMenu& menu) { projectMenu_ = new ProjectMenu(*this, menu); }},
+    };
 
+    QStringList titles;
+    for (const MenuInfo& info : kMenus)
+        titles.append(QString::fromUtf8(info.caption));
+    titles = WithAccelerators(titles);
+    for (std::size_t i = 0; i < kMenus.size(); ++i) {
+        QMenu* menu = menuBar()->addMenu(titles[qsizetype(i)]);
+        menu->setObjectName(QString::fromUtf8(kMenus[i].name));
+        for (const MenuFiller& filler : fillers) {
+            if (std::strcmp(filler.menu, kMenus[i].name) == 0) filler.fill(*menu);
+        }
+    }
+}
+
+void MainWindow::FillFileMenu(QMenu& menu) {
     QStringList captions;
     for (const MenuItemInfo& info : kMenuItems) {
         QAction* bound = info.action ? Action(info.action) : nullptr;
@@ -110,7 +134,7 @@ void MainWindow::CreateMenu() {
 
     for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
         const MenuItemInfo& info = kMenuItems[i];
-        QAction* item = captions[i].isEmpty() ? menu->addSeparator() : menu->addAction(captions[i]);
+        QAction* item = captions[i].isEmpty() ? menu.addSeparator() : menu.addAction(captions[i]);
         item->setObjectName(QString::fromUtf8(info.name));
         if (info.shortcut) {
             item->setShortcut(QKeySequence(QString::fromUtf8(info.shortcut)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignFile.h"
 #include "FieldSource.h"
 #include "ReportPrinter.h"
 #include "ReportSaver.h"
@@ -10,10 +11,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 
 class QAction;
 class QLineEdit;
+class QMenu;
 class QPushButton;
+class ProjectMenu;
 class ThreadTableWindow;
 class ReportView;
 
@@ -38,6 +43,14 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     // The action-list command of that name ("calculateAction", "estimateAction", "printAction").
     QAction* Action(const char* name) const;
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
+    ProjectMenu* Project() const { return projectMenu_; }
+
+    // The fields' texts as a design.
+    screwjack::Design FieldsAsDesign() const;
+    // Why a design cannot go into the fields (a text longer than its field holds), or nothing.
+    std::optional<std::string> DesignDoesNotFit(const screwjack::Design& design) const;
+    // Puts the design's texts into the fields; a field cuts a text that DesignDoesNotFit names.
+    void ShowDesign(const screwjack::Design& design);
 
   signals:
     // The window was closed: the program ends.
@@ -52,6 +65,8 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     void ShowThreadTable();
     void Quit();
     void OpenLink();
+    // Puts a row of the thread table (an index into kThreadTable) into the five thread fields.
+    void TakeThreadRow(int row);
 
   protected:
     void showEvent(QShowEvent* event) override;
@@ -61,6 +76,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
   private:
     void CreateActions();
     void CreateMenu();
+    void FillFileMenu(QMenu& menu);
     void CreateClientArea();
     QWidget* CreateGroup();
     QWidget* CreatePanel();
@@ -74,6 +90,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportView* reportView_ = nullptr;
     std::array<QLineEdit*, screwjack::kFields.size()> fieldEdits_{};
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
+    ProjectMenu* projectMenu_ = nullptr;
     UrlOpener urlOpener_;
     QSize normalSize_;
     bool centred_ = false;

@@ -86,8 +86,17 @@ inline constexpr std::array<ActionInfo, 3> kActions{{
     {"printAction", "Drukuj"},
 }};
 
-inline constexpr const char* kMenuName = "fileMenu";
-inline constexpr const char* kMenuCaption = "Plik";
+// The menu bar's menus in order; each title takes its accelerator by WithAccelerators, so
+// "Plik" keeps P and "Projekt" takes R.
+struct MenuInfo {
+    const char* name;
+    const char* caption;
+};
+
+inline constexpr std::array<MenuInfo, 2> kMenus{{
+    {"fileMenu", "Plik"},
+    {"projectMenu", "Projekt"},
+}};
 
 // The items of the menu "Plik" in order; accelerators are added by WithAccelerators. An item
 // without a caption takes its action's caption; an item with an empty caption is the separator.

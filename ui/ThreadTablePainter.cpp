@@ -162,9 +162,13 @@ QFont CellFont(const TableCell& cell) {
     return font;
 }
 
-void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells) {
+void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells,
+                      const RowHighlight& highlight) {
+    const auto highlighted = [&](const TableCell& cell) {
+        return cell.row >= 0 && cell.row == highlight.row;
+    };
     for (const TableCell& cell : cells)
-        painter.fillRect(cell.rect, cell.fill);
+        painter.fillRect(cell.rect, highlighted(cell) ? highlight.fill : cell.fill);
     // One-pixel rectangles rather than lines: they cover whole pixels at any integer scale.
     for (const TableCell& cell : cells) {
         const QRect& r = cell.rect;
@@ -173,9 +177,9 @@ void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells) {
         painter.fillRect(QRect(r.left(), r.top(), 1, r.height()), kGridColor);
         painter.fillRect(QRect(r.right(), r.top(), 1, r.height()), kGridColor);
     }
-    painter.setPen(Qt::black);
     for (const TableCell& cell : cells) {
         if (cell.text.isEmpty()) continue;
+        painter.setPen(highlighted(cell) ? highlight.text : QColor(Qt::black));
         painter.setFont(CellFont(cell));
         painter.drawText(Interior(cell), Qt::AlignCenter, cell.text);
     }

@@ -47,8 +47,16 @@ std::vector<TableCell> LayoutThreadTable();
 // The font of a cell's text, reduced where a wide fallback family would overflow the cell.
 QFont CellFont(const TableCell& cell);
 
+// A row drawn as selected: its cells filled and written in the given colours.
+struct RowHighlight {
+    int row = -1; // index into kThreadTable; -1 for none
+    QColor fill;
+    QColor text;
+};
+
 // Paints in logical pixels; on a high-density device the painter's scaling keeps text and the
 // one-pixel grid sharp.
-void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells);
+void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells,
+                      const RowHighlight& highlight = {});
 
 } // namespace screwjack

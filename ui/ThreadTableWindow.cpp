@@ -1,7 +1,11 @@
 #include "ThreadTableWindow.h"
 
+#include "ThreadTable.h"
+
 #include <QGuiApplication>
 #include <QHideEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
@@ -15,9 +19,36 @@ ThreadTableImage::ThreadTableImage(QWidget* parent) : QWidget(parent), cells_(La
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void ThreadTableImage::SetSelectedRow(std::optional<int> row) {
+    if (row == selectedRow_) return;
+    selectedRow_ = row;
+    update();
+}
+
+std::optional<int> ThreadTableImage::RowAt(QPoint point) const {
+    for (const TableCell& cell : cells_) {
+        if (cell.row >= 0 && cell.rect.contains(point)) return cell.row;
+    }
+    return std::nullopt;
+}
+
 void ThreadTableImage::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    PaintThreadTable(painter, cells_);
+    PaintThreadTable(painter, cells_,
+                     RowHighlight{selectedRow_.value_or(-1), palette().color(QPalette::Highlight),
+                                  palette().color(QPalette::HighlightedText)});
+}
+
+void ThreadTableImage::mousePressEvent(QMouseEvent* event) {
+    const std::optional<int> row = RowAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && row) emit RowClicked(*row);
+    QWidget::mousePressEvent(event);
+}
+
+void ThreadTableImage::mouseDoubleClickEvent(QMouseEvent* event) {
+    const std::optional<int> row = RowAt(event->position().toPoint());
+    if (event->button() == Qt::LeftButton && row) emit RowDoubleClicked(*row);
+    QWidget::mouseDoubleClickEvent(event);
 }
 
 } // namespace screwjack
@@ -25,6 +56,9 @@ void ThreadTableImage::paintEvent(QPaintEvent*) {
 namespace {
 
 constexpr QSize kClientSize{580, 646};
+constexpr int kRowCount = int(screwjack::kThreadTable.size());
+// Rows that Page Up and Page Down move by.
+constexpr int kPageRows = 10;
 
 } // namespace
 
@@ -40,6 +74,13 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     tableImage_ = new screwjack::ThreadTableImage(this);
     tableImage_->setObjectName(QStringLiteral("threadTableImage"));
     tableImage_->move(0, 0);
+    setFocusPolicy(Qt::StrongFocus);
+    connect(tableImage_, &screwjack::ThreadTableImage::RowClicked, this,
+            [this](int row) { tableImage_->SetSelectedRow(row); });
+    connect(tableImage_, &screwjack::ThreadTableImage::RowDoubleClicked, this, [this](int row) {
+        tableImage_->SetSelectedRow(row);
+        emit RowPicked(row);
+    });
 }
 
 void ThreadTableWindow::ShowTable() {
@@ -58,6 +99,41 @@ void ThreadTableWindow::hideEvent(QHideEvent* event) {
     // close box or hide(), leaves a position worth coming back to.
     if (!event->spontaneous()) lastPosition_ = pos();
     QWidget::hideEvent(event);
+}
+
+void ThreadTableWindow::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+    case Qt::Key_Up:
+        MoveSelection(-1);
+        break;
+    case Qt::Key_Down:
+        MoveSelection(1);
+        break;
+    case Qt::Key_PageUp:
+        MoveSelection(-kPageRows);
+        break;
+    case Qt::Key_PageDown:
+        MoveSelection(kPageRows);
+        break;
+    case Qt::Key_Home:
+        tableImage_->SetSelectedRow(0);
+        break;
+    case Qt::Key_End:
+        tableImage_->SetSelectedRow(kRowCount - 1);
+        break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (const auto row = SelectedRow()) emit RowPicked(*row);
+        break;
+    default:
+        QWidget::keyPressEvent(event);
+    }
+}
+
+// From no selection, Down starts at the first row and Up at the last.
+void ThreadTableWindow::MoveSelection(int step) {
+    const int from = SelectedRow().value_or(step > 0 ? -1 : kRowCount);
+    tableImage_->SetSelectedRow(std::clamp(from + step, 0, kRowCount - 1));
 }
 
 // Centred on the box around all screens, counting the frame; never off its top or left edge.

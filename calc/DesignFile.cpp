@@ -1,0 +1,205 @@
+#include "DesignFile.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <set>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+#include <vector>
+
+namespace screwjack {
+namespace {
+
+using Json = nlohmann::json;
+using OrderedJson = nlohmann::ordered_json;
+
+// The top-level keys of the format with the version that brought each in. A later version adds
+// its keys here, and ParseDesign reads them when the file's version has them.
+struct TopLevelKey {
+    int since;
+    std::string_view key;
+};
+constexpr std::array<TopLevelKey, 3> kTopLevelKeys{{
+    {1, "format"},
+    {1, "version"},
+    {1, "fields"},
+}};
+
+std::string Quoted(std::string_view text) {
+    return "„" + std::string(text) + "”";
+}
+
+// The whole file as a tree, refusing a key given twice in one object, which a plain parse would
+// settle silently by keeping one of them.
+Json ParseRefusingRepeatedKeys(std::string_view text) {
+    std::vector<std::set<std::string>> openObjects;
+    const Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
+        if (event == Json::parse_event_t::object_start) {
+            openObjects.emplace_back();
+        } else if (event == Json::parse_event_t::object_end) {
+            openObjects.pop_back();
+        } else if (event == Json::parse_event_t::key) {
+            const std::string& key = parsed.get_ref<const std::string&>();
+            if (!openObjects.back().insert(key).second)
+                throw EDesignFile("klucz " + Quoted(key) + " występuje więcej niż raz");
+        }
+        return true;
+    };
+    try {
+        return Json::parse(text.begin(), text.end(), noteKeys);
+    } catch (const Json::parse_error& error) {
+        throw EDesignFile("to nie jest poprawny plik JSON (błąd w bajcie " +
+                          std::to_string(error.byte) + ")");
+    }
+}
+
+int FormatVersion(const Json& file) {
+    const auto format = file.find("format");
+    if (format == file.end() || !format->is_string())
+        throw EDesignFile("to nie jest projekt podnośnika (brak nazwy formatu)");
+    if (const std::string& name = format->get_ref<const std::string&>(); name != kDesignFormatName)
+        throw EDesignFile("to nie jest projekt podnośnika, lecz plik formatu " + Quoted(name));
+    const auto version = file.find("version");
+    if (version == file.end() || !version->is_number_integer() ||
+        version->get<Json::number_integer_t>() < 1)
+        throw EDesignFile("brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią");
+    const auto number = version->get<Json::number_integer_t>();
+    if (number > kDesignFormatVersion) {
+        throw EDesignFile("projekt zapisano w nowszej wersji formatu (" + std::to_string(number) +
+                          "), a program zna wersje do " + std::to_string(kDesignFormatVersion));
+    }
+    return static_cast<int>(number);
+}
+
+void RefuseUnknownKeys(const Json& file, int version) {
+    for (const auto& [key, value] : file.items()) {
+        const bool known =
+            std::any_of(kTopLevelKeys.begin(), kTopLevelKeys.end(), [&](const TopLevelKey& entry) {
+                return entry.key == key && entry.since <= version;
+            });
+        if (!known) throw EDesignFile("nieznany klucz " + Quoted(key));
+    }
+}
+
+void ReadFields(const Json& file, Design& design) {
+    const auto fields = file.find("fields");
+    if (fields == file.end() || !fields->is_object())
+        throw EDesignFile("brak obiektu " + Quoted("fields") + " z tekstami pól");
+    for (const auto& [key, value] : fields->items()) {
+        if (!FindFieldBySymbol(key)) throw EDesignFile("nieznane pole " + Quoted(key));
+    }
+    for (const FieldInfo& field : kFields) {
+        const std::string symbol(field.symbol);
+        const auto text = fields->find(symbol);
+        if (text == fields->end()) throw EDesignFile("brak pola " + Quoted(symbol));
+        if (!text->is_string()) throw EDesignFile("pole " + Quoted(symbol) + " nie jest tekstem");
+        design.Text(field.name) = text->get<std::string>();
+    }
+}
+
+std::string OsReason() {
+    return std::strerror(errno);
+}
+
+class ReadOnlyFile {
+  public:
+    explicit ReadOnlyFile(const std::string& path)
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~ReadOnlyFile() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    ReadOnlyFile(const ReadOnlyFile&) = delete;
+    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
+    int Get() const { return descriptor_; }
+
+  private:
+    int descriptor_;
+};
+
+std::string FileTooLarge(unsigned long long size) {
+    return "plik jest za duży na projekt (" + std::to_string(size) + " bajtów, najwyżej " +
+           std::to_string(kDesignFileLimit) + ")";
+}
+
+// The file's bytes. A file that grows while it is read is cut off at one byte past the limit,
+// so nothing larger is ever held.
+std::string ReadDesignBytes(const std::string& path) {
+    const ReadOnlyFile file(path);
+    if (file.Get() < 0) throw EDesignFile(OsReason());
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) throw EDesignFile(OsReason());
+    if (S_ISDIR(status.st_mode)) throw EDesignFile("to jest folder, nie plik");
+    if (!S_ISREG(status.st_mode)) throw EDesignFile("to nie jest zwykły plik");
+    if (static_cast<unsigned long long>(status.st_size) > kDesignFileLimit)
+        throw EDesignFile(FileTooLarge(static_cast<unsigned long long>(status.st_size)));
+
+    std::string bytes(kDesignFileLimit + 1, '\0');
+    std::size_t filled = 0;
+    while (filled < bytes.size()) {
+        const ssize_t got = ::read(file.Get(), bytes.data() + filled, bytes.size() - filled);
+        if (got < 0 && errno == EINTR) continue;
+        if (got < 0) throw EDesignFile(OsReason());
+        if (got == 0) break;
+        filled += static_cast<std::size_t>(got);
+    }
+    if (filled > kDesignFileLimit) throw EDesignFile(FileTooLarge(filled));
+    bytes.resize(filled);
+    return bytes;
+}
+
+} // namespace
+
+EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault) {
+    return EDesignFile("Nie można otworzyć projektu " + Quoted(path) + ": " + std::string(fault));
+}
+
+Design DefaultDesign() {
+    Design design;
+    for (const FieldInfo& field : kFields)
+        design.Text(field.name) = field.defaultText;
+    return design;
+}
+
+std::string WriteDesign(const Design& design) {
+    OrderedJson fields = OrderedJson::object();
+    for (const FieldInfo& field : kFields) {
+        const std::string& text = design.Text(field.name);
+        try {
+            (void)OrderedJson(text).dump();
+        } catch (const OrderedJson::type_error&) {
+            throw EDesignFile("tekst pola " + Quoted(field.symbol) +
+                              " nie jest poprawnym tekstem UTF-8");
+        }
+        fields[std::string(field.symbol)] = text;
+    }
+    const OrderedJson file{{"format", kDesignFormatName},
+                           {"version", kDesignFormatVersion},
+                           {"fields", std::move(fields)}};
+    return file.dump(2, ' ', false) + "\n";
+}
+
+Design ParseDesign(std::string_view json) {
+    const Json file = ParseRefusingRepeatedKeys(json);
+    if (!file.is_object())
+        throw EDesignFile("to nie jest projekt podnośnika (plik nie jest obiektem JSON)");
+    const int version = FormatVersion(file);
+    RefuseUnknownKeys(file, version);
+    Design design;
+    ReadFields(file, design);
+    return design;
+}
+
+Design LoadDesignFile(const std::string& path) {
+    try {
+        return ParseDesign(ReadDesignBytes(path));
+    } catch (const EDesignFile& fault) {
+        throw CannotOpenDesign(path, fault.Message());
+    }
+}
+
+} // namespace screwjack

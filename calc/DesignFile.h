@@ -1,0 +1,62 @@
+#pragma once
+
+#include "Exceptions.h"
+#include "Fields.h"
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace screwjack {
+
+// A design as the user keeps it: the text of every field exactly as typed (texts, not numbers,
+// so "22,5" comes back as "22,5" and a text the calculation would refuse comes back as well).
+struct Design {
+    std::array<std::string, kFields.size()> fieldTexts; // in FieldName order
+
+    const std::string& Text(FieldName name) const {
+        return fieldTexts[static_cast<std::size_t>(name) - 1];
+    }
+    std::string& Text(FieldName name) { return fieldTexts[static_cast<std::size_t>(name) - 1]; }
+};
+
+// Every field at the text the main window opens with.
+Design DefaultDesign();
+
+// The design file, UTF-8 JSON:
+//   {"format": "screwjack-design", "version": 1, "fields": {"h": "325", "E": "200000", ...}}
+// with every field under its symbol and nothing else. A later version may add keys of its own;
+// a reader takes every version up to its own and refuses newer ones.
+inline constexpr std::string_view kDesignFormatName = "screwjack-design";
+inline constexpr int kDesignFormatVersion = 1;
+inline constexpr std::string_view kDesignFileExtension = "podnosnik"; // without the dot
+// A design is a few hundred bytes; a larger file is refused before it is read.
+inline constexpr std::size_t kDesignFileLimit = 1024 * 1024;
+
+// A design file that cannot be read or is not a design this program can open, or a design that
+// cannot be written as one. The message is Polish and names the fault.
+class EDesignFile : public Exception {
+  public:
+    using Exception::Exception;
+    const char* KindName() const noexcept override { return "EDesignFile"; }
+};
+
+// "Nie można otworzyć projektu „<path>”: <fault>", the failure of opening a design.
+EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault);
+
+// The file's text: indented by two blanks, the fields in FieldName order, ending with a line
+// break. Throws EDesignFile when a text is not valid UTF-8 (a JSON text cannot hold it).
+std::string WriteDesign(const Design& design);
+
+// The design a file's text holds. Throws EDesignFile naming the first fault: not JSON, another
+// format or a newer version, a key or field unknown, repeated or missing, a text that is not a
+// string.
+Design ParseDesign(std::string_view json);
+
+// Reads and parses the file at path (as the system takes it). Throws CannotOpenDesign when the
+// file cannot be read, is not a regular file, holds more than kDesignFileLimit bytes (refused
+// before reading) or is no design.
+Design LoadDesignFile(const std::string& path);
+
+} // namespace screwjack

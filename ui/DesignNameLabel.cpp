@@ -1,0 +1,16 @@
+#include "DesignNameLabel.h"
+
+#include <QPainter>
+#include <QStyle>
+
+QSize DesignNameLabel::minimumSizeHint() const {
+    return QSize(0, QLabel::minimumSizeHint().height());
+}
+
+void DesignNameLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect room = contentsRect();
+    const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
+    style()->drawItemText(&painter, room, Qt::AlignRight | Qt::AlignVCenter, palette(),
+                          isEnabled(), shown, foregroundRole());
+}
