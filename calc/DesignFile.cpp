@@ -109,7 +109,7 @@ std::string OsReason() {
 class ReadOnlyFile {
   public:
     explicit ReadOnlyFile(const std::string& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC)) {}
+        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
     ~ReadOnlyFile() {
         if (descriptor_ >= 0) ::close(descriptor_);
     }

@@ -2,6 +2,7 @@
 #include "Application.h"
 #include "Fonts.h"
 #include "MainWindow.h"
+#include "ProjectMenu.h"
 #include "QtTranslations.h"
 
 #include <cstdio>
@@ -35,8 +36,17 @@ int main(int argc, char** argv) {
     SetUpFonts(DefaultFontFolder());
     InstallPolishQtTranslations();
 
+    // "screwjack FILE", as a file manager starts it for a design.
+    const QStringList arguments = QCoreApplication::arguments().mid(1);
+    if (arguments.size() > 1 || (!arguments.isEmpty() && arguments.first().startsWith(u'-'))) {
+        std::fputs("Użycie: screwjack [PLIK.podnosnik]\n", stderr);
+        return 64;
+    }
+
     MainWindow form1;
     QObject::connect(&form1, &MainWindow::Closed, &application, &QCoreApplication::quit);
     form1.show();
+    if (!arguments.isEmpty())
+        RunCommand([&] { form1.Project()->OpenDesignFile(arguments.first()); });
     return application.exec();
 }

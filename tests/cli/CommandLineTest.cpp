@@ -1,13 +1,17 @@
 #include "CommandLine.h"
 #include "Arguments.h"
+#include "DesignFile.h"
 #include "Fields.h"
 #include "ThreadTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace screwjack::cli {
@@ -86,7 +90,26 @@ INSTANTIATE_TEST_SUITE_P(
                     BadCommandLine{{"table", "h=1"}, "polecenie table nie przyjmuje pól"},
                     BadCommandLine{{"select", "Edit11=25"},
                                    "polecenie select bierze pole d2 z tabeli gwintów, nie można "
-                                   "go podać"}));
+                                   "go podać"},
+                    BadCommandLine{{"verify", "--design"},
+                                   "opcja --design wymaga nazwy pliku projektu"},
+                    BadCommandLine{{"verify", "--design="},
+                                   "opcja --design wymaga nazwy pliku projektu"},
+                    BadCommandLine{{"verify", "--design", "a", "--design=b"},
+                                   "opcję --design podano więcej niż raz"},
+                    BadCommandLine{{"table", "--design", "a.podnosnik"},
+                                   "polecenie table nie przyjmuje projektu"}));
+
+TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--design", "p=1.podnosnik", "verify", "h=1"},
+          {"verify", "--design=p=1.podnosnik", "h=1"}}) {
+        const Invocation invocation = ParseArguments(arguments);
+        EXPECT_EQ(invocation.command, Command::Verify);
+        EXPECT_EQ(invocation.designFile, "p=1.podnosnik");
+        ASSERT_EQ(invocation.fields.size(), 1u);
+    }
+}
 
 TEST(RunCommandLine, UsageErrorsExplainThemselvesOnStandardError) {
     const Outcome outcome = RunCli({"verify", "x=1"});
@@ -176,6 +199,69 @@ TEST(RunCommandLine, TableLinesUpItsColumns) {
     EXPECT_EQ(lines[14],
               "Tr 28x5         1    28     5   25,5  22,5    23  28,5   3,97            3"
               "           8");
+}
+
+// A file in the temporary folder, removed at the end of the test.
+class TemporaryFile {
+  public:
+    explicit TemporaryFile(const std::string& bytes) {
+        std::string pattern = "/tmp/screwjack-cli-design-XXXXXX.podnosnik";
+        const int descriptor = ::mkstemps(pattern.data(), 10);
+        if (descriptor < 0) throw std::runtime_error("no temporary file");
+        ::close(descriptor);
+        path_ = pattern;
+        std::ofstream(path_, std::ios::binary) << bytes;
+    }
+    ~TemporaryFile() { std::remove(path_.c_str()); }
+    const std::string& Path() const { return path_; }
+
+  private:
+    std::string path_;
+};
+
+TEST(RunCommandLine, DesignWritesTheGivenFieldsAndDefaultsForTheRest) {
+    const Outcome outcome = RunCli({"design", "h=300", "d3=", "kr=1.5 x"});
+    EXPECT_EQ(outcome.status, kExitCompleted);
+    EXPECT_EQ(outcome.err, "");
+    const Design design = ParseDesign(outcome.out);
+    EXPECT_EQ(design.Text(FieldName::LiftHeight), "300");
+    EXPECT_EQ(design.Text(FieldName::CoreDiameter), "");
+    EXPECT_EQ(design.Text(FieldName::AllowableTension), "1.5 x");
+    EXPECT_EQ(design.Text(FieldName::Load), "20");
+    EXPECT_EQ(design.Text(FieldName::ThreadFriction), "0,1");
+}
+
+TEST(RunCommandLine, FieldsGivenWinOverTheDesignFile) {
+    const TemporaryFile file(RunCli({"design", "h=300", "Q=25", "kr=16"}).out);
+    // The design's h and Q, the command line's Q in place of the design's.
+    const Outcome fromDesign = RunCli({"verify", "--design", file.Path(), "Q=22"});
+    const Outcome spelledOut = RunCli({"verify", "h=300", "Q=22"});
+    EXPECT_EQ(fromDesign.status, spelledOut.status);
+    EXPECT_EQ(fromDesign.out, spelledOut.out);
+    EXPECT_NE(fromDesign.out, RunCli({"verify", "Q=22"}).out);
+
+    EXPECT_EQ(RunCli({"estimate", "--design=" + file.Path()}).out,
+              RunCli({"estimate", "Q=25", "kr=16"}).out);
+    // A design made from another with one field changed.
+    const Design changed = ParseDesign(RunCli({"design", "--design", file.Path(), "Q=30"}).out);
+    EXPECT_EQ(changed.Text(FieldName::LiftHeight), "300");
+    EXPECT_EQ(changed.Text(FieldName::Load), "30");
+}
+
+TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
+    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 2, "fields": {}})");
+    const Outcome outcome = RunCli({"verify", "--design", newer.Path()});
+    EXPECT_EQ(outcome.status, kExitDesignFile);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "screwjack-cli: Nie można otworzyć projektu „" + newer.Path() +
+                               "”: projekt zapisano w nowszej wersji formatu (2), a program zna "
+                               "wersje do 1.\n");
+
+    const Outcome notUtf8 = RunCli({"design", "kr=\xff"});
+    EXPECT_EQ(notUtf8.status, kExitDesignFile);
+    EXPECT_EQ(notUtf8.out, "");
+    EXPECT_EQ(notUtf8.err,
+              "screwjack-cli: tekst pola „kr” nie jest poprawnym tekstem UTF-8.\n");
 }
 
 } // namespace

@@ -1,0 +1,277 @@
+#include "DesignFile.h"
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace screwjack {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::ordered_json;
+
+// The default design as the program writes it, spelt out by hand.
+const std::string kDefaultFile = R"({
+  "format": "screwjack-design",
+  "version": 1,
+  "fields": {
+    "h": "325",
+    "E": "200000",
+    "Q": "20",
+    "mu": "0,1",
+    "Dz": "50",
+    "Dw": "22",
+    "kc": "180",
+    "ks": "115",
+    "d3": "22,5",
+    "P": "5",
+    "d2": "25,5",
+    "d": "28",
+    "D1": "23",
+    "kr": "18"
+  }
+}
+)";
+
+class TemporaryFolder {
+  public:
+    TemporaryFolder() {
+        std::string pattern = (fs::temp_directory_path() / "design-file-test-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~TemporaryFolder() { fs::remove_all(path_); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& Path() const { return path_; }
+
+  private:
+    fs::path path_;
+};
+
+void WriteBytes(const fs::path& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+TEST(DesignFile, DefaultDesignIsWrittenAsExpected) {
+    EXPECT_EQ(WriteDesign(DefaultDesign()), kDefaultFile);
+    EXPECT_EQ(DefaultDesign().Text(FieldName::CoreDiameter), "22,5");
+}
+
+struct OddText {
+    std::string name;
+    std::string text;
+};
+
+void PrintTo(const OddText& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class DesignRoundTrip : public testing::TestWithParam<OddText> {};
+
+// Every field holds the odd text, every other one with its index after it so that fields swapped
+// would show; the texts come back byte for byte from the file's text and from a file on disk.
+TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
+    Design design;
+    for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
+        design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
+    const std::string text = WriteDesign(design);
+    EXPECT_EQ(ParseDesign(text).fieldTexts, design.fieldTexts);
+
+    const TemporaryFolder folder;
+    WriteBytes(folder / "projekt.podnosnik", text);
+    EXPECT_EQ(LoadDesignFile((folder / "projekt.podnosnik").string()).fieldTexts,
+              design.fieldTexts);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DesignRoundTrip,
+    testing::Values(OddText{"Empty", ""}, OddText{"Blanks", "  22 , 5  "},
+                    OddText{"PolishLetters", "źdźbło ĄĘŁŃÓŚŹŻ ąęłńóśźż"},
+                    OddText{"RefusedByTheKeyFilter", "-1.5e3 kN; abc"},
+                    OddText{"JsonSpecials", "\"cudzysłów\" \\ / \t\r\n\b\f \x01\x1f"},
+                    OddText{"NulInside", std::string("12\0" "34", 5)},
+                    OddText{"NotInTheBasicPlane", "\xf0\x9f\x94\xa9"},
+                    OddText{"VeryLong", std::string(60000, '7')}),
+    [](const testing::TestParamInfo<OddText>& info) { return info.param.name; });
+
+TEST(DesignFile, ATextThatIsNotUtf8CannotBeWritten) {
+    Design design = DefaultDesign();
+    design.Text(FieldName::AllowableTension) = "1\xff";
+    try {
+        WriteDesign(design);
+        FAIL() << "written";
+    } catch (const EDesignFile& error) {
+        EXPECT_EQ(error.Message(), "tekst pola „kr” nie jest poprawnym tekstem UTF-8");
+    }
+}
+
+// A file's text made from the default design's tree by an edit.
+std::string Edited(const std::function<void(Json&)>& edit) {
+    Json file = Json::parse(kDefaultFile);
+    edit(file);
+    return file.dump();
+}
+
+struct BadFile {
+    std::string name;
+    std::string text;
+    std::string message;
+};
+
+void PrintTo(const BadFile& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class RefusedDesign : public testing::TestWithParam<BadFile> {};
+
+TEST_P(RefusedDesign, NamesTheFault) {
+    try {
+        ParseDesign(GetParam().text);
+        FAIL() << "accepted";
+    } catch (const EDesignFile& error) {
+        EXPECT_EQ(error.Message(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RefusedDesign,
+    testing::Values(
+        BadFile{"Empty", "", "to nie jest poprawny plik JSON (błąd w bajcie 1)"},
+        BadFile{"PlainText", "h=325\n", "to nie jest poprawny plik JSON (błąd w bajcie 1)"},
+        BadFile{"CutShort", kDefaultFile.substr(0, 40),
+                "to nie jest poprawny plik JSON (błąd w bajcie 41)"},
+        BadFile{"NotUtf8", "{\"format\": \"screwjack-design\xff\"}",
+                "to nie jest poprawny plik JSON (błąd w bajcie 29)"},
+        BadFile{"Array", "[]", "to nie jest projekt podnośnika (plik nie jest obiektem JSON)"},
+        BadFile{"NoFormat", Edited([](Json& j) { j.erase("format"); }),
+                "to nie jest projekt podnośnika (brak nazwy formatu)"},
+        BadFile{"AnotherFormat", Edited([](Json& j) { j["format"] = "screwjack-report"; }),
+                "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
+        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 2; }),
+                "projekt zapisano w nowszej wersji formatu (2), a program zna wersje do 1"},
+        BadFile{"VersionZero", Edited([](Json& j) { j["version"] = 0; }),
+                "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
+        BadFile{"VersionAsText", Edited([](Json& j) { j["version"] = "1"; }),
+                "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
+        BadFile{"VersionFraction", Edited([](Json& j) { j["version"] = 1.5; }),
+                "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
+        BadFile{"UnknownKey", Edited([](Json& j) { j["parameters"] = Json::object(); }),
+                "nieznany klucz „parameters”"},
+        BadFile{"NoFields", Edited([](Json& j) { j.erase("fields"); }),
+                "brak obiektu „fields” z tekstami pól"},
+        BadFile{"FieldsAsList", Edited([](Json& j) { j["fields"] = Json::array({"325"}); }),
+                "brak obiektu „fields” z tekstami pól"},
+        BadFile{"FieldMissing", Edited([](Json& j) { j["fields"].erase("d3"); }),
+                "brak pola „d3”"},
+        BadFile{"FieldAsNumber", Edited([](Json& j) { j["fields"]["Q"] = 20; }),
+                "pole „Q” nie jest tekstem"},
+        BadFile{"FieldNull", Edited([](Json& j) { j["fields"]["kr"] = nullptr; }),
+                "pole „kr” nie jest tekstem"},
+        BadFile{"UnknownField", Edited([](Json& j) { j["fields"]["H"] = "325"; }),
+                "nieznane pole „H”"},
+        BadFile{"OldFieldName", Edited([](Json& j) { j["fields"]["Edit1"] = "325"; }),
+                "nieznane pole „Edit1”"},
+        BadFile{"FieldTwice",
+                R"({"format": "screwjack-design", "version": 1, "fields": {"h": "1", "h": "2"}})",
+                "klucz „h” występuje więcej niż raz"}),
+    [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
+
+// The whole message of a file that cannot be opened: its path, then the fault.
+std::string OpenFailure(const fs::path& path) {
+    try {
+        LoadDesignFile(path.string());
+        return "opened";
+    } catch (const EDesignFile& error) {
+        return error.Message();
+    }
+}
+
+std::string Prefix(const fs::path& path) {
+    return "Nie można otworzyć projektu „" + path.string() + "”: ";
+}
+
+TEST(DesignFileOnDisk, AFaultInTheTextIsNamedWithTheFile) {
+    const TemporaryFolder folder;
+    const fs::path path = folder / "nowszy.podnosnik";
+    WriteBytes(path, Edited([](Json& j) { j["version"] = 7; }));
+    EXPECT_EQ(OpenFailure(path),
+              Prefix(path) +
+                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 1");
+}
+
+TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {
+    const TemporaryFolder folder;
+    EXPECT_EQ(OpenFailure(folder / "brak.podnosnik"),
+              Prefix(folder / "brak.podnosnik") + "No such file or directory");
+    EXPECT_EQ(OpenFailure(folder.Path()), Prefix(folder.Path()) + "to jest folder, nie plik");
+    // A pipe with no writer would block a reader for ever.
+    const fs::path pipe = folder / "potok.podnosnik";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    EXPECT_EQ(OpenFailure(pipe), Prefix(pipe) + "to nie jest zwykły plik");
+}
+
+TEST(DesignFileOnDisk, ALargeFileIsRefusedByItsSize) {
+    const TemporaryFolder folder;
+    // 100 MB without writing them: a sparse file.
+    const fs::path huge = folder / "duzy.podnosnik";
+    WriteBytes(huge, "");
+    fs::resize_file(huge, 100'000'000);
+    EXPECT_EQ(OpenFailure(huge), Prefix(huge) + "plik jest za duży na projekt (100000000 bajtów, "
+                                                "najwyżej 1048576)");
+
+    // A design padded with blanks to just over one MiB, and one to exactly one MiB.
+    const fs::path over = folder / "ponad.podnosnik";
+    WriteBytes(over, kDefaultFile + std::string(1048577 - kDefaultFile.size(), ' '));
+    EXPECT_EQ(OpenFailure(over), Prefix(over) + "plik jest za duży na projekt (1048577 bajtów, "
+                                                "najwyżej 1048576)");
+    const fs::path limit = folder / "limit.podnosnik";
+    WriteBytes(limit, kDefaultFile + std::string(1048576 - kDefaultFile.size(), ' '));
+    EXPECT_EQ(OpenFailure(limit), "opened");
+}
+
+// Root reads any file, so the reading runs in a child process as user "nobody"; the message
+// comes back through a pipe.
+std::string OpenFailureAsNobody(const fs::path& path) {
+    int pipeEnds[2];
+    if (::pipe(pipeEnds) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::close(pipeEnds[0]);
+        std::string message;
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            message = "cannot become nobody";
+        else
+            message = OpenFailure(path);
+        const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
+        ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+    }
+    ::close(pipeEnds[1]);
+    std::string message;
+    char buffer[512];
+    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(got));
+    ::close(pipeEnds[0]);
+    ::waitpid(child, nullptr, 0);
+    return message;
+}
+
+TEST(DesignFileOnDisk, AFileWithoutReadPermissionIsRefused) {
+    const TemporaryFolder folder;
+    fs::permissions(folder.Path(), fs::perms::owner_all | fs::perms::others_exec);
+    const fs::path path = folder / "tajny.podnosnik";
+    WriteBytes(path, kDefaultFile);
+    fs::permissions(path, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(OpenFailureAsNobody(path), Prefix(path) + "Permission denied");
+}
+
+} // namespace
+} // namespace screwjack
