@@ -11,6 +11,6 @@ void DesignNameLabel::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect room = contentsRect();
     const QString shown = fontMetrics().elidedText(text(), Qt::ElideMiddle, room.width());
-    style()->drawItemText(&painter, room, Qt::AlignRight | Qt::AlignVCenter, palette(),
-                          isEnabled(), shown, foregroundRole());
+    style()->drawItemText(&painter, room, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
+                          shown, foregroundRole());
 }

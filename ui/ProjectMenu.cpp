@@ -60,8 +60,9 @@ QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const Q
         dialog.setWindowTitle(QStringLiteral("Zapisz projekt jako"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(DesignFilter());
-        dialog.setDefaultSuffix(QString::fromUtf8(screwjack::kDesignFileExtension.data(),
-                                                  qsizetype(screwjack::kDesignFileExtension.size())));
+        dialog.setDefaultSuffix(
+            QString::fromUtf8(screwjack::kDesignFileExtension.data(),
+                              qsizetype(screwjack::kDesignFileExtension.size())));
         break;
     case Kind::ExportPdf:
         dialog.setWindowTitle(QStringLiteral("Eksportuj raport do PDF"));
@@ -96,9 +97,8 @@ ProjectMenu::ProjectMenu(MainWindow& window, QMenu& menu)
     for (std::size_t i = 0; i < recentItems_.size(); ++i) {
         QAction* item = menu_.addAction(QString());
         item->setObjectName(QStringLiteral("recentDesignMenuItem%1").arg(i + 1));
-        connect(item, &QAction::triggered, this, [this, item] {
-            RunCommand([&] { OpenDesignFile(item->data().toString()); });
-        });
+        connect(item, &QAction::triggered, this,
+                [this, item] { RunCommand([&] { OpenDesignFile(item->data().toString()); }); });
         recentItems_[i] = item;
     }
     menu_.setToolTipsVisible(true);

@@ -78,27 +78,24 @@ TEST_P(RejectedCommandLine, IsAUsageErrorNamingTheFault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RejectedCommandLine,
-    testing::Values(BadCommandLine{{}, "nie podano polecenia"},
-                    BadCommandLine{{"h=1"}, "nie podano polecenia"},
-                    BadCommandLine{{"check"}, "nieznane polecenie: check"},
-                    BadCommandLine{{"verify", "H=1"}, "nieznane pole: H"},
-                    BadCommandLine{{"verify", "=1"}, "nieznane pole: "},
-                    BadCommandLine{{"verify", "--colour"}, "nieznana opcja: --colour"},
-                    BadCommandLine{{"verify", "h"}, "oczekiwano POLE=TEKST, a jest: h"},
-                    BadCommandLine{{"verify", "d3=1", "Edit9=2"},
-                                   "pole d3 (Edit9) podano więcej niż raz"},
-                    BadCommandLine{{"table", "h=1"}, "polecenie table nie przyjmuje pól"},
-                    BadCommandLine{{"select", "Edit11=25"},
-                                   "polecenie select bierze pole d2 z tabeli gwintów, nie można "
-                                   "go podać"},
-                    BadCommandLine{{"verify", "--design"},
-                                   "opcja --design wymaga nazwy pliku projektu"},
-                    BadCommandLine{{"verify", "--design="},
-                                   "opcja --design wymaga nazwy pliku projektu"},
-                    BadCommandLine{{"verify", "--design", "a", "--design=b"},
-                                   "opcję --design podano więcej niż raz"},
-                    BadCommandLine{{"table", "--design", "a.podnosnik"},
-                                   "polecenie table nie przyjmuje projektu"}));
+    testing::Values(
+        BadCommandLine{{}, "nie podano polecenia"}, BadCommandLine{{"h=1"}, "nie podano polecenia"},
+        BadCommandLine{{"check"}, "nieznane polecenie: check"},
+        BadCommandLine{{"verify", "H=1"}, "nieznane pole: H"},
+        BadCommandLine{{"verify", "=1"}, "nieznane pole: "},
+        BadCommandLine{{"verify", "--colour"}, "nieznana opcja: --colour"},
+        BadCommandLine{{"verify", "h"}, "oczekiwano POLE=TEKST, a jest: h"},
+        BadCommandLine{{"verify", "d3=1", "Edit9=2"}, "pole d3 (Edit9) podano więcej niż raz"},
+        BadCommandLine{{"table", "h=1"}, "polecenie table nie przyjmuje pól"},
+        BadCommandLine{{"select", "Edit11=25"},
+                       "polecenie select bierze pole d2 z tabeli gwintów, nie można "
+                       "go podać"},
+        BadCommandLine{{"verify", "--design"}, "opcja --design wymaga nazwy pliku projektu"},
+        BadCommandLine{{"verify", "--design="}, "opcja --design wymaga nazwy pliku projektu"},
+        BadCommandLine{{"verify", "--design", "a", "--design=b"},
+                       "opcję --design podano więcej niż raz"},
+        BadCommandLine{{"table", "--design", "a.podnosnik"},
+                       "polecenie table nie przyjmuje projektu"}));
 
 TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
     for (const std::vector<std::string>& arguments :
@@ -260,8 +257,7 @@ TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
     const Outcome notUtf8 = RunCli({"design", "kr=\xff"});
     EXPECT_EQ(notUtf8.status, kExitDesignFile);
     EXPECT_EQ(notUtf8.out, "");
-    EXPECT_EQ(notUtf8.err,
-              "screwjack-cli: tekst pola „kr” nie jest poprawnym tekstem UTF-8.\n");
+    EXPECT_EQ(notUtf8.err, "screwjack-cli: tekst pola „kr” nie jest poprawnym tekstem UTF-8.\n");
 }
 
 } // namespace

@@ -98,7 +98,9 @@ INSTANTIATE_TEST_SUITE_P(
                     OddText{"PolishLetters", "źdźbło ĄĘŁŃÓŚŹŻ ąęłńóśźż"},
                     OddText{"RefusedByTheKeyFilter", "-1.5e3 kN; abc"},
                     OddText{"JsonSpecials", "\"cudzysłów\" \\ / \t\r\n\b\f \x01\x1f"},
-                    OddText{"NulInside", std::string("12\0" "34", 5)},
+                    OddText{"NulInside", std::string("12\0"
+                                                     "34",
+                                                     5)},
                     OddText{"NotInTheBasicPlane", "\xf0\x9f\x94\xa9"},
                     OddText{"VeryLong", std::string(60000, '7')}),
     [](const testing::TestParamInfo<OddText>& info) { return info.param.name; });
@@ -170,8 +172,7 @@ INSTANTIATE_TEST_SUITE_P(
                 "brak obiektu „fields” z tekstami pól"},
         BadFile{"FieldsAsList", Edited([](Json& j) { j["fields"] = Json::array({"325"}); }),
                 "brak obiektu „fields” z tekstami pól"},
-        BadFile{"FieldMissing", Edited([](Json& j) { j["fields"].erase("d3"); }),
-                "brak pola „d3”"},
+        BadFile{"FieldMissing", Edited([](Json& j) { j["fields"].erase("d3"); }), "brak pola „d3”"},
         BadFile{"FieldAsNumber", Edited([](Json& j) { j["fields"]["Q"] = 20; }),
                 "pole „Q” nie jest tekstem"},
         BadFile{"FieldNull", Edited([](Json& j) { j["fields"]["kr"] = nullptr; }),

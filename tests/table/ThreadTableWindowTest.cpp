@@ -1,9 +1,27 @@
 #include <QGuiApplication>
+#include <QImage>
 #include <QPointer>
 #include <QScreen>
+#include <QSignalSpy>
 #include <QTest>
 
 #include "ThreadTableWindow.h"
+
+namespace {
+
+// The middle of a table row's d2 cell in Image1: the heading is 84 pixels high, each row 16,
+// and the d2 column runs from 166 to 224.
+QPoint RowPoint(int row) {
+    return QPoint(195, 84 + row * 16 + 8);
+}
+
+QImage Render(QWidget& image) {
+    QImage picture(image.size(), QImage::Format_ARGB32);
+    image.render(&picture);
+    return picture;
+}
+
+} // namespace
 
 // The "Gwinty" window as the main window uses it: created hidden, shown and hidden again.
 class ThreadTableWindowTest : public QObject {
@@ -80,6 +98,77 @@ class ThreadTableWindowTest : public QObject {
         form.ShowTable();
         QVERIFY(form.isVisible());
         QCOMPARE(form.pos(), moved);
+    }
+
+    // A click selects and draws the row as selected; only a double click picks it.
+    void clickSelectsDoubleClickPicks() {
+        ThreadTableWindow form;
+        form.ShowTable();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        auto* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
+        QSignalSpy picked(&form, &ThreadTableWindow::RowPicked);
+        const QImage unselected = Render(*image);
+
+        QTest::mouseClick(image, Qt::LeftButton, {}, RowPoint(18));
+        QCOMPARE(form.SelectedRow(), std::optional<int>(18));
+        QCOMPARE(picked.count(), 0);
+        const QImage selected = Render(*image);
+        const QColor highlight = image->palette().color(QPalette::Highlight);
+        QCOMPARE(QColor(selected.pixel(RowPoint(18) + QPoint(-25, -5))), highlight);
+        QCOMPARE(QColor(selected.pixel(RowPoint(17) + QPoint(-25, -5))), QColor(255, 255, 255));
+        // Everything but that row's cells is drawn as before.
+        for (int y = 0; y < selected.height(); y += 3) {
+            const bool inRow = y > RowPoint(18).y() - 8 && y < RowPoint(18).y() + 8;
+            if (!inRow) QCOMPARE(selected.pixel(300, y), unselected.pixel(300, y));
+        }
+
+        QTest::mouseClick(image, Qt::LeftButton, {}, QPoint(195, 40)); // the heading
+        QCOMPARE(form.SelectedRow(), std::optional<int>(18));
+        QTest::mouseDClick(image, Qt::LeftButton, {}, RowPoint(3));
+        QCOMPARE(form.SelectedRow(), std::optional<int>(3));
+        QCOMPARE(picked.count(), 1);
+        QCOMPARE(picked.at(0).at(0).toInt(), 3);
+        QTest::mouseDClick(image, Qt::RightButton, {}, RowPoint(5));
+        QCOMPARE(picked.count(), 1);
+    }
+
+    // Each row presses keys on a window with no selection, then Enter.
+    void keysMoveTheSelectionAndEnterPicks_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<int>("picked"); // -1: Enter picks nothing
+        QTest::newRow("Enter alone") << QList<int>{} << -1;
+        QTest::newRow("Down starts at the top") << QList<int>{Qt::Key_Down} << 0;
+        QTest::newRow("Up starts at the bottom") << QList<int>{Qt::Key_Up} << 34;
+        QTest::newRow("Down Down Up") << QList<int>{Qt::Key_Down, Qt::Key_Down, Qt::Key_Up} << 0;
+        QTest::newRow("no further than the top") << QList<int>{Qt::Key_Down, Qt::Key_Up} << 0;
+        QTest::newRow("no further than the bottom") << QList<int>{Qt::Key_End, Qt::Key_Down} << 34;
+        QTest::newRow("Page Down") << QList<int>{Qt::Key_Home, Qt::Key_PageDown} << 10;
+        QTest::newRow("Page Up stops at the top")
+            << QList<int>{Qt::Key_PageDown, Qt::Key_PageUp, Qt::Key_PageUp} << 0;
+    }
+    void keysMoveTheSelectionAndEnterPicks() {
+        QFETCH(QList<int>, keys);
+        QFETCH(int, picked);
+        ThreadTableWindow form;
+        form.ShowTable();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        // Keys reach the window as soon as it is shown, with no click into it first.
+        QCOMPARE(QApplication::focusWidget(), &form);
+        QSignalSpy picks(&form, &ThreadTableWindow::RowPicked);
+        for (const int key : keys)
+            QTest::keyClick(&form, Qt::Key(key));
+        QCOMPARE(picks.count(), 0);
+        QTest::keyClick(&form, Qt::Key_Return);
+        if (picked < 0) {
+            QCOMPARE(picks.count(), 0);
+            QCOMPARE(form.SelectedRow(), std::nullopt);
+            return;
+        }
+        QCOMPARE(form.SelectedRow(), std::optional<int>(picked));
+        QCOMPARE(picks.count(), 1);
+        QCOMPARE(picks.at(0).at(0).toInt(), picked);
+        QTest::keyClick(&form, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(picks.count(), 2);
     }
 };
 

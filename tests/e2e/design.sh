@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# End-to-end test of a design kept as a file, on an X server of its own. First run: the fields
+# h, Q and ks typed with the keyboard, "Projekt → Zapisz projekt jako…" with a name typed into
+# the dialog, "Oblicz", the report saved with Ctrl+S, "Zakończ". Second run: the program started
+# with the design file, "Oblicz", the report saved again. Both reports must be the same, and be
+# the report screwjack-cli computes for those fields.
+# Usage: design.sh <screwjack binary> <screwjack-cli binary> <output folder>
+set -euo pipefail
+binary=$(realpath "$1")
+cli=$(realpath "$2")
+out=$3
+rm -rf "$out"
+mkdir -p "$out/files" "$out/config"
+out=$(realpath "$out")
+# The list of recent designs goes to the test's own settings.
+export XDG_CONFIG_HOME=$out/config
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
+    exit 1
+}
+
+source "$(dirname "$0")/xvfb.sh"
+
+[ -x "$binary" ] || fail "no program at $binary"
+[ -x "$cli" ] || fail "no command-line program at $cli"
+
+start_xvfb "$out/xvfb.log"
+
+# Waits for a visible window whose name matches the pattern; prints its id.
+wait_for_window() {
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out/screwjack.log")"
+        sleep 0.1
+    done
+    return 1
+}
+
+wait_for_file() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Types into the focused field, replacing its text.
+type_field() {
+    xdotool key --clearmodifiers End shift+Home
+    xdotool type --delay 30 "$1"
+}
+
+# Types a name into the dialog of that title and confirms it.
+answer_dialog() { # <title pattern> <name>
+    local dialog
+    dialog=$(wait_for_window "$1") || fail "no dialog matching $1"
+    sleep 0.5
+    xdotool windowfocus --sync "$dialog"
+    xdotool type --delay 20 "$2"
+    xdotool key Return
+}
+
+start_program() { # [design file]
+    (cd "$out/files" && exec "$binary" "$@") >>"$out/screwjack.log" 2>&1 &
+    app_pid=$!
+    main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
+    sleep 0.5
+    xdotool windowfocus --sync "$main"
+}
+
+# "Oblicz" from the menu (Alt+P opens "Plik", B is its accelerator), then the report saved with
+# Ctrl+S under the given name.
+calculate_and_save_report() { # <name without extension>
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers alt+p
+    sleep 0.5
+    xdotool key b
+    sleep 0.5
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers ctrl+s
+    answer_dialog '^(Save As|Zachowaj jako)$' "$out/files/$1"
+    wait_for_file "$out/files/$1.txt" || fail "nothing saved as $1.txt: $(ls "$out/files")"
+}
+
+quit_program() {
+    xdotool windowfocus --sync "$main"
+    xdotool key --clearmodifiers alt+p
+    sleep 0.5
+    xdotool key a
+    for _ in $(seq 50); do
+        kill -0 "$app_pid" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Zakończ"
+    wait "$app_pid" || fail "the program ended with status $?"
+    app_pid=
+}
+
+start_program
+# The report view has the focus; Tab enters h, then Q, then ks.
+xdotool key Tab
+type_field 300
+xdotool key Tab
+type_field 25
+xdotool key Tab
+type_field 120
+# "Projekt" opens with Alt+R ("Plik" has P); A is the accelerator of "Zapisz projekt jako…".
+xdotool key --clearmodifiers alt+r
+sleep 0.5
+xdotool key a
+answer_dialog '^Zapisz projekt jako$' "$out/files/projekt"
+wait_for_file "$out/files/projekt.podnosnik" ||
+    fail "no design saved as projekt.podnosnik: $(ls "$out/files")"
+calculate_and_save_report raport1
+quit_program
+
+start_program "$out/files/projekt.podnosnik"
+calculate_and_save_report raport2
+quit_program
+
+cmp "$out/files/raport1.txt" "$out/files/raport2.txt" ||
+    fail "the report from the opened design differs from the first run's"
+"$cli" verify h=300 Q=25 ks=120 | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$out/expected.txt"
+"$cli" verify | iconv -f UTF-8 -t CP1250 | sed 's/$/\r/' >"$out/default.txt"
+cmp -s "$out/expected.txt" "$out/default.txt" && fail "the typed fields give the default report"
+cmp "$out/expected.txt" "$out/files/raport2.txt" ||
+    fail "the report differs from screwjack-cli's for h=300 Q=25 ks=120 (see $out)"
+"$cli" design h=300 Q=25 ks=120 | cmp - "$out/files/projekt.podnosnik" ||
+    fail "projekt.podnosnik is not the design screwjack-cli writes for the same fields"
+
+echo "PASS: a typed design saved, opened from the command line, and the same report from Oblicz"

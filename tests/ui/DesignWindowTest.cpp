@@ -1,0 +1,420 @@
+#include "DesignFile.h"
+#include "MainWindow.h"
+#include "ProjectMenu.h"
+#include "ReportView.h"
+#include "ThreadTableWindow.h"
+#include "UiTestMain.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QTemporaryDir>
+
+#include <memory>
+#include <vector>
+
+using screwjack::FieldName;
+using Kind = ProjectMenu::FileDialogKind;
+
+namespace {
+
+struct ShownError {
+    QString caption;
+    QString text;
+};
+
+struct OfferedDialog {
+    Kind kind;
+    QString offered;
+};
+
+// Every field's widget name, in FieldName order.
+const QStringList kFieldWidgets{"liftHeight",
+                                "youngsModulus",
+                                "load",
+                                "threadFriction",
+                                "collarOuterDiameter",
+                                "collarInnerDiameter",
+                                "allowableCompression",
+                                "allowableTorsion",
+                                "coreDiameter",
+                                "pitch",
+                                "pitchDiameter",
+                                "majorDiameter",
+                                "nutMinorDiameter",
+                                "allowableTension"};
+
+const QStringList kDefaultTexts{"325", "200000", "20", "0,1",  "50", "22", "180",
+                                "115", "22,5",   "5",  "25,5", "28", "23", "18"};
+
+QByteArray ReadBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(path));
+    return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+}
+
+} // namespace
+
+// "Projekt" on the real main window, with the file dialogs answered by the test and the user's
+// settings in a folder of the test's own.
+class DesignWindowTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir settingsFolder_;
+    QTemporaryDir folder_;
+    std::unique_ptr<MainWindow> form_;
+    std::vector<ShownError> shown_;
+    ErrorPresenter previousPresenter_;
+    std::vector<OfferedDialog> dialogs_;
+    std::vector<QString> answers_; // the dialogs' answers in turn; "" cancels
+
+    template <class T = QWidget>
+    T* Child(const QString& name) const {
+        T* child = form_->findChild<T*>(name);
+        if (!child) qFatal("no child %s", qPrintable(name));
+        return child;
+    }
+    QMenu* ProjectMenuWidget() const { return Child<QMenu>("projectMenu"); }
+    ProjectMenu* Project() const { return form_->Project(); }
+    QString InFolder(const QString& name) const { return folder_.filePath(name); }
+
+    QStringList FieldTexts() const {
+        QStringList texts;
+        for (const QString& name : kFieldWidgets)
+            texts << Child<QLineEdit>(name)->text();
+        return texts;
+    }
+    void SetFieldTexts(const QStringList& texts) {
+        for (int i = 0; i < kFieldWidgets.size(); ++i)
+            Child<QLineEdit>(kFieldWidgets[i])->setText(texts[i]);
+    }
+
+    // Opens the main window as the program does at start-up, with the test's dialog answers.
+    void StartProgram() {
+        form_ = std::make_unique<MainWindow>();
+        form_->Project()->SetFileDialog([this](QWidget*, Kind kind, const QString& offered) {
+            dialogs_.push_back({kind, offered});
+            return answers_.at(dialogs_.size() - 1);
+        });
+        form_->show();
+        form_->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+    }
+
+    void Trigger(const QString& item) { Child<QAction>(item)->trigger(); }
+    void SaveAs(const QString& path) {
+        answers_.push_back(path);
+        Trigger("saveDesignAsMenuItem");
+    }
+    void Open(const QString& path) {
+        answers_.push_back(path);
+        Trigger("openDesignMenuItem");
+    }
+
+    // The captions of the recent designs' items as the menu shows them on opening.
+    QStringList RecentItems() const {
+        emit ProjectMenuWidget()->aboutToShow();
+        QStringList captions;
+        for (const QAction* item : ProjectMenuWidget()->actions()) {
+            if (item->objectName().startsWith("recentDesignMenuItem") && item->isVisible())
+                captions << item->text();
+        }
+        return captions;
+    }
+
+    QString DesignName() const { return Child<QLabel>("designName")->text(); }
+
+  private slots:
+    void initTestCase() {
+        QVERIFY(settingsFolder_.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
+    }
+
+    void init() {
+        QVERIFY(folder_.isValid());
+        QSettings(QStringLiteral("screwjack"), QStringLiteral("screwjack")).clear();
+        shown_.clear();
+        dialogs_.clear();
+        answers_.clear();
+        previousPresenter_ = SetErrorPresenter([this](const QString& caption, const QString& text) {
+            shown_.push_back({caption, text});
+        });
+        StartProgram();
+    }
+
+    void cleanup() {
+        form_.reset();
+        SetErrorPresenter(previousPresenter_);
+        for (const QString& name : QDir(folder_.path()).entryList(QDir::Files))
+            QFile::remove(InFolder(name));
+    }
+
+    void menuFollowsPlikWithItsOwnAccelerator() {
+        QStringList menus;
+        for (const QAction* entry : form_->menuBar()->actions())
+            menus << entry->menu()->objectName() + " " + entry->text();
+        QCOMPARE(menus, QStringList({"fileMenu &Plik", "projectMenu P&rojekt"}));
+        QCOMPARE(form_->windowTitle(), QString("Podnośnik"));
+        QCOMPARE(DesignName(), QString());
+    }
+
+    void items_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("Nowy") << "newDesignMenuItem"
+                              << "&Nowy" << QKeySequence();
+        QTest::newRow("Otwórz") << "openDesignMenuItem"
+                                << "&Otwórz…" << QKeySequence("Ctrl+O");
+        QTest::newRow("Zapisz projekt") << "saveDesignMenuItem"
+                                        << "&Zapisz projekt" << QKeySequence();
+        QTest::newRow("Zapisz projekt jako") << "saveDesignAsMenuItem"
+                                             << "Z&apisz projekt jako…" << QKeySequence();
+        QTest::newRow("Eksportuj") << "exportPdfMenuItem"
+                                   << "&Eksportuj raport do PDF…" << QKeySequence();
+    }
+    void items() {
+        QFETCH(QString, item);
+        QFETCH(QString, text);
+        QFETCH(QKeySequence, shortcut);
+        auto* action = Child<QAction>(item);
+        QVERIFY(ProjectMenuWidget()->actions().contains(action));
+        QCOMPARE(action->text(), text);
+        QCOMPARE(action->shortcut(), shortcut);
+    }
+
+    // Every field holds the odd text, every other one with its index after it so that fields
+    // swapped would show.
+    void roundTrip_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << "";
+        QTest::newRow("blanks") << "  22 , 5  ";
+        QTest::newRow("Polish letters") << "źdźbło ĄĘŁŃÓŚŹŻ";
+        QTest::newRow("refused by the key filter") << "-1.5e3 kN; abc";
+        QTest::newRow("as long as a field holds") << QString(32767, u'7');
+    }
+    void roundTrip() {
+        QFETCH(QString, text);
+        QStringList texts;
+        for (int i = 0; i < kFieldWidgets.size(); ++i)
+            texts << (i % 2 ? text : text.left(32765) + QString::number(i));
+        SetFieldTexts(texts);
+        const QString path = InFolder("projekt.podnosnik");
+        SaveAs(path);
+        QCOMPARE(dialogs_.back().kind, Kind::SaveDesign);
+        QCOMPARE(Project()->CurrentPath(), path);
+        QCOMPARE(DesignName(), QString("projekt.podnosnik"));
+        QCOMPARE(Child<QLabel>("designName")->toolTip(), path);
+        // The file holds the texts, read without the window.
+        const screwjack::Design saved = screwjack::ParseDesign(ReadBytes(path).toStdString());
+        QCOMPARE(QString::fromStdString(saved.Text(FieldName::Load)), texts[2]);
+
+        Trigger("newDesignMenuItem");
+        QCOMPARE(FieldTexts(), kDefaultTexts);
+        QCOMPARE(Project()->CurrentPath(), QString());
+        QCOMPARE(DesignName(), QString());
+
+        Open(path);
+        QCOMPARE(dialogs_.back().kind, Kind::OpenDesign);
+        QCOMPARE(FieldTexts(), texts);
+        QCOMPARE(DesignName(), QString("projekt.podnosnik"));
+        QVERIFY(shown_.empty());
+    }
+
+    // Each row opens a bad file over a design already open: the error box names the file and
+    // the fault, and the fields, the open design and its name stay as they were.
+    void badFileChangesNothing_data() {
+        QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
+        QTest::addColumn<QString>("fault");
+        const QByteArray good = screwjack::WriteDesign(screwjack::DefaultDesign()).c_str();
+        QTest::newRow("missing") << QByteArray() << "No such file or directory.";
+        QTest::newRow("not JSON") << QByteArray("Podnośnik\n")
+                                  << "to nie jest poprawny plik JSON (błąd w bajcie 1)";
+        QTest::newRow("newer version")
+            << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
+            << "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 1.";
+        QTest::newRow("field missing")
+            << QByteArray(good).replace("    \"kr\": \"18\"\n", "").replace("\"23\",", "\"23\"")
+            << "brak pola „kr”.";
+        QTest::newRow("field a number") << QByteArray(good).replace("\"Q\": \"20\"", "\"Q\": 20")
+                                        << "pole „Q” nie jest tekstem.";
+        QTest::newRow("unknown field")
+            << QByteArray(good).replace("\"kr\"", "\"Edit14\"") << "nieznane pole „Edit14”.";
+        QTest::newRow("longer than its field")
+            << QByteArray(good).replace("\"325\"", "\"" + QByteArray(40000, '3') + "\"")
+            << "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767.";
+        QTest::newRow("100 MB") << QByteArray("sparse")
+                                << "plik jest za duży na projekt (100000000 bajtów, najwyżej "
+                                   "1048576)"; // a closing parenthesis takes no full stop
+    }
+    void badFileChangesNothing() {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, fault);
+        Child<QLineEdit>("liftHeight")->setText("300");
+        const QString good = InFolder("dobry.podnosnik");
+        SaveAs(good);
+        const QStringList before = FieldTexts();
+
+        const QString bad = InFolder("zly.podnosnik");
+        if (bytes == "sparse") {
+            WriteBytes(bad, {});
+            QVERIFY(QFile(bad).resize(100'000'000));
+        } else if (!bytes.isEmpty()) {
+            WriteBytes(bad, bytes);
+        }
+        Open(bad);
+        QCOMPARE(shown_.size(), 1u);
+        QCOMPARE(shown_[0].text, "Nie można otworzyć projektu „" + bad + "”: " + fault);
+        QCOMPARE(FieldTexts(), before);
+        QCOMPARE(Project()->CurrentPath(), good);
+        QCOMPARE(DesignName(), QString("dobry.podnosnik"));
+        QCOMPARE(RecentItems(), QStringList{"&1 dobry.podnosnik"});
+    }
+
+    void zapiszProjektAsksForANameOnlyTheFirstTime() {
+        answers_.push_back(""); // cancelled: nothing saved
+        Trigger("saveDesignMenuItem");
+        QCOMPARE(dialogs_.size(), 1u);
+        QCOMPARE(dialogs_[0].kind, Kind::SaveDesign);
+        QCOMPARE(QDir(folder_.path()).entryList(QDir::Files), QStringList());
+
+        const QString path = InFolder("projekt.podnosnik");
+        answers_.push_back(path);
+        Trigger("saveDesignMenuItem");
+        QCOMPARE(dialogs_.size(), 2u);
+        Child<QLineEdit>("load")->setText("25");
+        Trigger("saveDesignMenuItem");
+        QCOMPARE(dialogs_.size(), 2u);
+        QCOMPARE(screwjack::ParseDesign(ReadBytes(path).toStdString()).Text(FieldName::Load), "25");
+        // "Zapisz projekt jako…" offers the open design.
+        answers_.push_back("");
+        Trigger("saveDesignAsMenuItem");
+        QCOMPARE(dialogs_[2].offered, path);
+        // The report's own "Zapisz" is another command.
+        QCOMPARE(Child<QAction>("saveMenuItem")->text(), QString("&Zapisz"));
+    }
+
+    void aFailedSaveChangesNothing() {
+        const QString good = InFolder("dobry.podnosnik");
+        SaveAs(good);
+        const QString nowhere = InFolder("brak/projekt.podnosnik");
+        SaveAs(nowhere);
+        QCOMPARE(shown_.size(), 1u);
+        QCOMPARE(shown_[0].text,
+                 "Cannot create file \"" + nowhere + "\". No such file or directory.");
+        QCOMPARE(Project()->CurrentPath(), good);
+        QCOMPARE(DesignName(), QString("dobry.podnosnik"));
+    }
+
+    void recentDesignsAreKeptBetweenRuns() {
+        for (const QString name : {"a", "b", "c", "d", "e", "f"})
+            SaveAs(InFolder(name + ".podnosnik"));
+        QCOMPARE(RecentItems(), QStringList({"&1 f.podnosnik", "&2 e.podnosnik", "&3 d.podnosnik",
+                                             "&4 c.podnosnik", "&5 b.podnosnik"}));
+        // Opening one puts it first.
+        Open(InFolder("c.podnosnik"));
+        QCOMPARE(RecentItems().first(), QString("&1 c.podnosnik"));
+
+        // The next run finds the list in the settings file, less the design since deleted.
+        form_.reset();
+        QVERIFY(QFile::remove(InFolder("e.podnosnik")));
+        const QString settingsFile = settingsFolder_.filePath("screwjack/screwjack.conf");
+        QCOMPARE(
+            QSettings(settingsFile, QSettings::IniFormat).value("recentDesigns").toStringList(),
+            QStringList({InFolder("c.podnosnik"), InFolder("f.podnosnik"), InFolder("e.podnosnik"),
+                         InFolder("d.podnosnik"), InFolder("b.podnosnik")}));
+        StartProgram();
+        QCOMPARE(FieldTexts(), kDefaultTexts);
+        QCOMPARE(DesignName(), QString());
+        QCOMPARE(RecentItems(), QStringList({"&1 c.podnosnik", "&2 f.podnosnik", "&3 d.podnosnik",
+                                             "&4 b.podnosnik"}));
+
+        // A recent design opens from its item.
+        QFile::remove(InFolder("f.podnosnik"));
+        Child<QLineEdit>("liftHeight")->setText("310");
+        SaveAs(InFolder("f.podnosnik"));
+        Trigger("newDesignMenuItem");
+        QCOMPARE(RecentItems().first(), QString("&1 f.podnosnik"));
+        Trigger("recentDesignMenuItem2");
+        QCOMPARE(Project()->CurrentPath(), InFolder("c.podnosnik"));
+        Trigger("recentDesignMenuItem2");
+        QCOMPARE(Child<QLineEdit>("liftHeight")->text(), QString("310"));
+        QVERIFY(shown_.empty());
+    }
+
+    void nowyLeavesTheReport() {
+        Child<QPushButton>("calculateButton")->click();
+        const QString report = form_->Report()->toPlainText();
+        Child<QLineEdit>("coreDiameter")->setText("1");
+        Trigger("newDesignMenuItem");
+        QCOMPARE(FieldTexts(), kDefaultTexts);
+        QCOMPARE(form_->Report()->toPlainText(), report);
+    }
+
+    void aRowPickedInTheThreadTableFillsTheThreadFields() {
+        Child<QLineEdit>("liftHeight")->setText("300");
+        Child<QPushButton>("threadTableButton")->click();
+        ThreadTableWindow* table = form_->ThreadTable();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        auto* image = table->findChild<QWidget*>("Image1");
+        // Tr 40x7, the nineteenth row: 84 pixels of heading, 16 a row.
+        QTest::mouseDClick(image, Qt::LeftButton, {}, QPoint(195, 84 + 18 * 16 + 8));
+        QStringList expected = kDefaultTexts;
+        expected[0] = "300";
+        expected[8] = "32";    // d3
+        expected[9] = "7";     // P
+        expected[10] = "36,5"; // d2
+        expected[11] = "40";   // d
+        expected[12] = "33";   // D1
+        QCOMPARE(FieldTexts(), expected);
+        // Enter picks the row the arrow keys moved to: Tr 42x7.
+        QTest::keyClick(table, Qt::Key_Down);
+        QTest::keyClick(table, Qt::Key_Return);
+        QCOMPARE(Child<QLineEdit>("majorDiameter")->text(), QString("42"));
+        QCOMPARE(Child<QLineEdit>("coreDiameter")->text(), QString("34"));
+    }
+
+    void ctrlOOpensFromTheThreadTableWindowToo() {
+        Child<QPushButton>("threadTableButton")->click();
+        ThreadTableWindow* table = form_->ThreadTable();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        answers_.push_back("");
+        QTest::keyClick(table, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(dialogs_.size(), 1u);
+        QCOMPARE(dialogs_[0].kind, Kind::OpenDesign);
+    }
+
+    void exportOffersTheDesignsNameAndWritesAPdf() {
+        Child<QPushButton>("calculateButton")->click();
+        SaveAs(InFolder("projekt.podnosnik"));
+        const QString pdf = InFolder("projekt.pdf");
+        answers_.push_back(pdf);
+        Trigger("exportPdfMenuItem");
+        QCOMPARE(dialogs_.back().kind, Kind::ExportPdf);
+        QCOMPARE(dialogs_.back().offered, pdf);
+        QVERIFY(ReadBytes(pdf).startsWith("%PDF-"));
+        // The next export offers the last PDF; cancelling writes nothing.
+        QVERIFY(QFile::remove(pdf));
+        answers_.push_back("");
+        Trigger("exportPdfMenuItem");
+        QCOMPARE(dialogs_.back().offered, pdf);
+        QVERIFY(!QFile::exists(pdf));
+        QVERIFY(shown_.empty());
+    }
+};
+
+SCREWJACK_UI_TEST_MAIN(DesignWindowTest)
+#include "DesignWindowTest.moc"
