@@ -180,15 +180,18 @@ void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
 
 void WriteShortUsage(std::ostream& out) {
     out << "Użycie:\n"
-           "  screwjack-cli verify [POLE=TEKST ...] [--json]    sprawdzenie podnośnika "
-           "(„Oblicz”)\n"
-           "  screwjack-cli estimate [POLE=TEKST ...] [--json]  wstępna średnica rdzenia śruby\n"
-           "  screwjack-cli select [POLE=TEKST ...] [--json]    sprawdzenie każdego gwintu z "
-           "tabeli\n"
-           "  screwjack-cli table [--json]                      tabela gwintów trapezowych\n"
-           "  screwjack-cli design [POLE=TEKST ...]             plik projektu na standardowe "
-           "wyjście\n"
-           "  screwjack-cli --help                              pełny opis\n";
+           "  screwjack-cli verify [POLE=TEKST ...] [--design PLIK] [--json]\n"
+           "      sprawdzenie podnośnika („Oblicz”)\n"
+           "  screwjack-cli estimate [POLE=TEKST ...] [--design PLIK] [--json]\n"
+           "      wstępna średnica rdzenia śruby\n"
+           "  screwjack-cli select [POLE=TEKST ...] [--design PLIK] [--json]\n"
+           "      sprawdzenie każdego gwintu z tabeli\n"
+           "  screwjack-cli table [--json]\n"
+           "      tabela gwintów trapezowych\n"
+           "  screwjack-cli design [POLE=TEKST ...] [--design PLIK]\n"
+           "      plik projektu z tych pól na standardowe wyjście\n"
+           "  screwjack-cli --help\n"
+           "      pełny opis\n";
 }
 
 void WriteUsage(std::ostream& out) {
@@ -208,7 +211,7 @@ void WriteUsage(std::ostream& out) {
            "select bierze d, P, d2, d3 i D1 z kolejnych wierszy tabeli gwintów.\n"
            "--json wypisuje wynik jako jeden obiekt JSON.\n"
            "--design PLIK bierze pola z pliku projektu (.podnosnik); pola podane w wierszu\n"
-           "poleceń mają pierwszeństwo. design wypisuje projekt z podanych pól.\n"
+           "poleceń mają pierwszeństwo.\n"
            "\n"
            "Kod wyjścia:\n"
            "   0  przebieg zakończony werdyktem końcowym lub wynikiem wstępnym;\n"

@@ -51,9 +51,9 @@ complete_line() {
 
 cases=(
     "screwjack-cli v|verify"
-    "screwjack-cli |estimate select table verify"
+    "screwjack-cli |design estimate select table verify"
     "screwjack-cli h=5 s|select"
-    "screwjack-cli --|--help --json"
+    "screwjack-cli --|--design --help --json"
     "screwjack-cli verify --j|--json"
     "screwjack-cli table --|--help --json"
     "screwjack-cli verify d|d2= d3= d= (nospace)"
@@ -65,7 +65,15 @@ cases=(
     "screwjack-cli verify h=|"
     "screwjack-cli verify h=3|"
     "screwjack-cli table |"
+    "screwjack-cli verify --|--design --help --json"
+    "screwjack-cli design --|--design --help"
+    "screwjack-cli verify --design p|projekt.podnosnik"
+    "screwjack-cli --design projekt.podnosnik e|estimate"
 )
+# File names complete in a folder holding one design.
+folder=$(mktemp -d) || fail "no temporary folder"
+trap 'rm -rf "$folder"' EXIT
+cd "$folder" && touch projekt.podnosnik || fail "no design in $folder"
 failures=0
 for case in "${cases[@]}"; do
     line=${case%%|*}

@@ -38,6 +38,7 @@ expected=(
     /usr/bin/screwjack-cli
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
+    "/usr/share/mime/packages/$app_id.xml"
     /usr/share/man/man1/screwjack.1.gz
     /usr/share/man/man1/screwjack-cli.1.gz
     /usr/share/bash-completion/completions/screwjack-cli

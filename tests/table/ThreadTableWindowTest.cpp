@@ -9,7 +9,7 @@
 
 namespace {
 
-// The middle of a table row's d2 cell in Image1: the heading is 84 pixels high, each row 16,
+// The middle of a table row's d2 cell in the table image: the heading is 84 pixels high, each row 16,
 // and the d2 column runs from 166 to 224.
 QPoint RowPoint(int row) {
     return QPoint(195, 84 + row * 16 + 8);
@@ -105,7 +105,7 @@ class ThreadTableWindowTest : public QObject {
         ThreadTableWindow form;
         form.ShowTable();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
-        auto* image = form.findChild<QWidget*>(QStringLiteral("Image1"));
+        auto* image = form.findChild<QWidget*>(QStringLiteral("threadTableImage"));
         QSignalSpy picked(&form, &ThreadTableWindow::RowPicked);
         const QImage unselected = Render(*image);
 

@@ -368,7 +368,7 @@ class DesignWindowTest : public QObject {
         Child<QPushButton>("threadTableButton")->click();
         ThreadTableWindow* table = form_->ThreadTable();
         QVERIFY(QTest::qWaitForWindowExposed(table));
-        auto* image = table->findChild<QWidget*>("Image1");
+        auto* image = table->findChild<QWidget*>("threadTableImage");
         // Tr 40x7, the nineteenth row: 84 pixels of heading, 16 a row.
         QTest::mouseDClick(image, Qt::LeftButton, {}, QPoint(195, 84 + 18 * 16 + 8));
         QStringList expected = kDefaultTexts;

@@ -1,14 +1,15 @@
 #!/usr/bin/env bash
-# The installed program as a desktop sees it: installs the build into a folder of its own, builds
-# the MIME database and the desktop entries' cache there as a package's install scripts would,
+# The design files' MIME type as a desktop sees it: installs the build into a folder of its own,
+# builds the MIME database and the desktop entries' cache there as the package's triggers would,
 # and asks xdg-mime, with that folder first among the XDG data folders, what a design written by
 # screwjack-cli is and which program opens it.
-# Usage: desktop-integration.sh <cmake> <build folder> <screwjack-cli binary> <output folder>
+# Usage: mime.sh <cmake> <build folder> <screwjack-cli binary> <application id> <output folder>
 set -euo pipefail
 cmake=$1
 build=$2
 cli=$3
-out=$4
+app_id=$4
+out=$5
 rm -rf "$out"
 mkdir -p "$out"
 prefix=$(realpath "$out")/prefix
@@ -20,8 +21,8 @@ fail() {
 
 "$cmake" --install "$build" --prefix "$prefix" >"$out/install.log" ||
     fail "cmake --install failed: $(cat "$out/install.log")"
-[ -f "$prefix/share/mime/packages/screwjack-design.xml" ] || fail "no MIME package installed"
-desktop-file-validate "$prefix/share/applications/screwjack.desktop" ||
+[ -f "$prefix/share/mime/packages/$app_id.xml" ] || fail "no MIME package installed"
+desktop-file-validate "$prefix/share/applications/$app_id.desktop" ||
     fail "the installed desktop entry does not validate"
 # The note that the folder is not among the usual data folders is expected.
 update-mime-database "$prefix/share/mime" 2>"$out/update-mime-database.log" ||
@@ -41,6 +42,6 @@ type=$(query filetype "$out/projekt.podnosnik")
 json=$(query filetype "$out/projekt.json")
 [ "$json" = application/json ] || fail "the same text named .json is '$json'"
 opener=$(query default application/x-screwjack-design)
-[ "$opener" = screwjack.desktop ] || fail "designs open with '$opener', not screwjack.desktop"
+[ "$opener" = "$app_id.desktop" ] || fail "designs open with '$opener', not $app_id.desktop"
 
 echo "PASS: $type, opened by $opener"
