@@ -77,7 +77,8 @@ int FormatVersion(const Json& file) {
 }
 
 void RefuseUnknownKeys(const Json& file, int version) {
-    for (const auto& [key, value] : file.items()) {
+    for (const auto& item : file.items()) {
+        const std::string& key = item.key();
         const bool known =
             std::any_of(kTopLevelKeys.begin(), kTopLevelKeys.end(), [&](const TopLevelKey& entry) {
                 return entry.key == key && entry.since <= version;
@@ -90,8 +91,9 @@ void ReadFields(const Json& file, Design& design) {
     const auto fields = file.find("fields");
     if (fields == file.end() || !fields->is_object())
         throw EDesignFile("brak obiektu " + Quoted("fields") + " z tekstami pól");
-    for (const auto& [key, value] : fields->items()) {
-        if (!FindFieldBySymbol(key)) throw EDesignFile("nieznane pole " + Quoted(key));
+    for (const auto& item : fields->items()) {
+        if (!FindFieldBySymbol(item.key()))
+            throw EDesignFile("nieznane pole " + Quoted(item.key()));
     }
     for (const FieldInfo& field : kFields) {
         const std::string symbol(field.symbol);

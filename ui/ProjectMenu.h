@@ -31,9 +31,10 @@ class ProjectMenu : public QObject {
     using FileDialogStep =
         std::function<QString(QWidget* parent, FileDialogKind kind, const QString& offered)>;
 
-    // Fills menu and shows the open design's name in namePanel's free space at the right.
+    // Fills menu with the commands and the recent designs.
     ProjectMenu(MainWindow& window, QMenu& menu);
     void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
+    // Shows the open design's file name in the panel's free space, at its right edge.
     void ShowNameIn(QWidget& namePanel);
 
     // The open design's file as a full path; empty for a design not saved yet.

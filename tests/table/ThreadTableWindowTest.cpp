@@ -9,8 +9,8 @@
 
 namespace {
 
-// The middle of a table row's d2 cell in the table image: the heading is 84 pixels high, each row 16,
-// and the d2 column runs from 166 to 224.
+// The middle of a table row's d2 cell in the table image: the heading is 84 pixels high, each row
+// 16, and the d2 column runs from 166 to 224.
 QPoint RowPoint(int row) {
     return QPoint(195, 84 + row * 16 + 8);
 }
