@@ -171,6 +171,7 @@ std::string WriteDesign(const Design& design) {
     OrderedJson fields = OrderedJson::object();
     for (const FieldInfo& field : kFields) {
         const std::string& text = design.Text(field.name);
+        // JSON holds UTF-8 only; each text is tried on its own so that the message names it.
         try {
             (void)OrderedJson(text).dump();
         } catch (const OrderedJson::type_error&) {
