@@ -15,4 +15,12 @@ std::string WithoutClosingFullStop(std::string text) {
 EFCreateError::EFCreateError(const std::string& path, const std::string& reason)
     : Exception("Cannot create file \"" + path + "\". " + WithoutClosingFullStop(reason)) {}
 
+std::string PrinterFailureMessage(const std::string& printer, const std::string& reason) {
+    return "Cannot print on printer \"" + printer + "\". " + WithoutClosingFullStop(reason);
+}
+
+std::string PrintToFileFailureMessage(const std::string& path, const std::string& reason) {
+    return "Cannot print to file \"" + path + "\". " + WithoutClosingFullStop(reason);
+}
+
 } // namespace screwjack

@@ -3,6 +3,7 @@
 #include "Exceptions.h"
 
 #include <string>
+#include <utility>
 
 namespace screwjack {
 
@@ -16,11 +17,17 @@ class EFCreateError : public Exception {
 
 inline constexpr const char* kWriteErrorMessage = "Failed to Save Stream";
 
-// Writing into the already created file failed (a full disk); the file keeps what was written.
+// Writing the content of a file failed (a full disk). The message is always the same; the
+// system's reason is kept beside it for callers that name the file themselves.
 class EWriteError : public Exception {
   public:
-    EWriteError() : Exception(kWriteErrorMessage) {}
+    explicit EWriteError(std::string reason = {})
+        : Exception(kWriteErrorMessage), reason_(std::move(reason)) {}
     const char* KindName() const noexcept override { return "EWriteError"; }
+    const std::string& Reason() const noexcept { return reason_; }
+
+  private:
+    std::string reason_;
 };
 
 inline constexpr const char* kNoDefaultPrinterMessage =
@@ -31,5 +38,11 @@ class EPrinter : public Exception {
     using Exception::Exception;
     const char* KindName() const noexcept override { return "EPrinter"; }
 };
+
+// "Cannot print on printer "<printer>". <reason>": the print server's reason, without its
+// closing full stop (the error box adds one).
+std::string PrinterFailureMessage(const std::string& printer, const std::string& reason);
+// "Cannot print to file "<path>". <reason>" for printing into a file that could not be written.
+std::string PrintToFileFailureMessage(const std::string& path, const std::string& reason);
 
 } // namespace screwjack

@@ -1,10 +1,14 @@
 #include "ReportPrinter.h"
 
+#include "CupsPrintJob.h"
 #include "PrinterDialog.h"
+#include "PrinterJobOptions.h"
 #include "PrinterSettings.h"
 #include "ReportErrors.h"
 #include "ReportPrinting.h"
+#include "SafeFileWrite.h"
 
+#include <QFileInfo>
 #include <QPrinter>
 #include <QPrinterInfo>
 
@@ -29,7 +33,25 @@ void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle
         before.ApplyTo(*printer_);
         return;
     }
-    if (printer_->outputFormat() == QPrinter::PdfFormat && printer_->outputFileName().isEmpty())
+    const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
+    if (toFile && printer_->outputFileName().isEmpty())
         throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
-    PrintReportDocument(report, *printer_, jobTitle);
+
+    // The whole printable area of the page, with no margins added.
+    QPageLayout page = printer_->pageLayout();
+    page.setMargins(page.minimumMargins());
+    const QByteArray pdf = ReportPdf(report, page, printer_->resolution(), jobTitle);
+    // Qt's own printing hides what goes wrong when it hands the job on; done here, every failure
+    // reaches the user.
+    if (!toFile) {
+        SubmitPdfJob(printer_->printerName(), pdf, jobTitle, JobOptionsOf(*printer_));
+        return;
+    }
+    const QString fileName = printer_->outputFileName();
+    try {
+        WriteFileSafely(fileName, pdf);
+    } catch (const screwjack::EWriteError& error) {
+        throw screwjack::EPrinter(screwjack::PrintToFileFailureMessage(
+            QFileInfo(fileName).absoluteFilePath().toStdString(), error.Reason()));
+    }
 }

@@ -22,7 +22,8 @@ class ReportPrinter {
     ReportPrinter(QWidget* dialogParent, DialogStep dialogStep);
     ~ReportPrinter();
     // Throws EPrinter "There is no default printer currently selected" before any dialog when
-    // no printer is installed.
+    // no printer is installed, and EPrinter naming the printer (or the file printed to) and the
+    // reason when the job cannot be printed; a file that cannot be created throws EFCreateError.
     void Execute(const QTextDocument& report, const QString& jobTitle);
 
   private:

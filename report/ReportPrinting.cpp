@@ -4,26 +4,40 @@
 #include "ReportFont.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QBuffer>
+#include <QPageLayout>
 #include <QPainter>
-#include <QPrinter>
+#include <QPdfWriter>
+#include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
 
-void UsePrintableArea(QPrinter& printer) {
-    printer.setFullPage(false);
-    QPageLayout layout = printer.pageLayout();
-    layout.setMargins(layout.minimumMargins());
-    printer.setPageLayout(layout);
+// The layout's own count gives a page to the empty line after the report's closing line break
+// whenever the text before it ends exactly at the foot of a page.
+int PrintedPageCount(const QTextDocument& document, qreal pageHeight) {
+    const QTextBlock last = document.lastBlock();
+    if (!last.text().isEmpty() || last == document.firstBlock()) return document.pageCount();
+    const qreal textBottom = document.documentLayout()->blockBoundingRect(last.previous()).bottom();
+    const int pages = static_cast<int>(std::ceil(textBottom / pageHeight - 1e-6));
+    return std::clamp(pages, 1, document.pageCount());
 }
 
 } // namespace
 
-void PrintReportDocument(const QTextDocument& report, QPrinter& printer, const QString& jobTitle) {
-    printer.setDocName(jobTitle);
-    UsePrintableArea(printer);
+QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
+                     const QString& title) {
+    QByteArray pdf;
+    QBuffer output(&pdf);
+    output.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&output);
+    writer.setResolution(resolution);
+    writer.setPageLayout(page);
+    writer.setTitle(title);
 
     // The report is laid out afresh for the page, in the printer's resolution.
     const std::unique_ptr<QTextDocument> document(report.clone());
@@ -32,21 +46,19 @@ void PrintReportDocument(const QTextDocument& report, QPrinter& printer, const Q
     font.setPointSize(kReportFontPoints);
     document->setDefaultFont(font);
     QAbstractTextDocumentLayout* layout = document->documentLayout();
-    layout->setPaintDevice(&printer);
+    layout->setPaintDevice(&writer);
     document->setDocumentMargin(0);
-    const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-    document->setPageSize(page.size());
-    const int pageCount = document->pageCount();
+    const QRectF paintArea(QPointF(0, 0), page.paintRectPixels(resolution).size());
+    document->setPageSize(paintArea.size());
+    const int pageCount = PrintedPageCount(*document, paintArea.height());
 
     QPainter painter;
-    if (!painter.begin(&printer))
-        throw screwjack::EPrinter("The printer did not accept the print job");
+    if (!painter.begin(&writer)) throw screwjack::EPrinter("The print job could not be started");
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     for (int index = 0; index < pageCount; ++index) {
-        if (index > 0 && !printer.newPage())
-            throw screwjack::EPrinter("The printer did not accept a new page");
-        const QRectF shown(0, index * page.height(), page.width(), page.height());
+        if (index > 0) writer.newPage();
+        const QRectF shown = paintArea.translated(0, index * paintArea.height());
         painter.save();
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
@@ -55,4 +67,5 @@ void PrintReportDocument(const QTextDocument& report, QPrinter& printer, const Q
         painter.restore();
     }
     if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
+    return pdf;
 }

@@ -1,12 +1,15 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
-class QPrinter;
+class QPageLayout;
 class QTextDocument;
 
-// Prints the report as one job titled jobTitle: with its font and colours, laid out over the
-// whole printable area of the page with no margins of its own, so lines wrap at the printable
-// width, on as many pages as the text needs (one blank page for an empty report). Throws
-// EPrinter when the printer refuses the job.
-void PrintReportDocument(const QTextDocument& report, QPrinter& printer, const QString& jobTitle);
+// The report as one PDF document titled title, for pages of the given layout: with its font and
+// colours, laid out over the layout's paint rectangle (the page less the layout's margins) with
+// no margins of its own, so lines wrap at that width, on as many pages as the text needs. The
+// line break that closes the report starts no page of its own; an empty report is one blank
+// page. resolution is the printer's, in dots per inch.
+QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
+                     const QString& title);

@@ -1,8 +1,8 @@
 #include "ReportSaver.h"
 
 #include "PlainTextFormat.h"
-#include "ReportFile.h"
 #include "RtfFormat.h"
+#include "SafeFileWrite.h"
 #include "SaveDialog.h"
 #include "SaveFileType.h"
 
@@ -23,5 +23,5 @@ void ReportSaver::Execute(const QTextDocument& report) {
     const SaveFileType& type = SaveFileTypeAt(choice->filterIndex);
     const QByteArray content =
         type.form == ReportForm::RichText ? ReportRtf(report) : ReportPlainText(report);
-    WriteReportFile(SaveFileName(choice->fileName, type), content);
+    WriteFileSafely(SaveFileName(choice->fileName, type), content);
 }

@@ -2,31 +2,178 @@
 
 #include "ReportErrors.h"
 
+#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
+#include <climits>
+#include <cstdlib>
 #include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <utility>
+
+namespace {
+
+using screwjack::EFCreateError;
+using screwjack::EWriteError;
+
+// Closes the descriptor on the way out of a failure; a normal close is checked by hand.
+class FileDescriptor {
+  public:
+    explicit FileDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
+    ~FileDescriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int Get() const { return descriptor_; }
+    void Reset(int descriptor) {
+        if (descriptor_ >= 0) ::close(descriptor_);
+        descriptor_ = descriptor;
+    }
+    bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
+
+  private:
+    int descriptor_;
+};
+
+// The temporary file is removed unless it has taken the old file's place.
+class TemporaryName {
+  public:
+    ~TemporaryName() {
+        if (!name_.empty()) ::unlink(name_.c_str());
+    }
+    void Set(std::string name) { name_ = std::move(name); }
+    const std::string& Get() const { return name_; }
+    void Release() { name_.clear(); }
+
+  private:
+    std::string name_;
+};
+
+std::string SystemReason(int error) {
+    return std::strerror(error);
+}
+
+[[noreturn]] void ThrowCannotCreate(const QString& path, int error) {
+    throw EFCreateError(QFileInfo(path).absoluteFilePath().toStdString(), SystemReason(error));
+}
+
+void WriteAll(int descriptor, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype size = bytes.size();
+    while (size > 0) {
+        const ssize_t written = ::write(descriptor, data, static_cast<size_t>(size));
+        if (written < 0 && errno == EINTR) continue;
+        if (written < 0) throw EWriteError(SystemReason(errno));
+        if (written == 0) throw EWriteError(SystemReason(EIO));
+        data += written;
+        size -= written;
+    }
+}
+
+// A FIFO or device: written where it is. O_NONBLOCK keeps a FIFO without a reader from
+// blocking the open (it fails with ENXIO instead); the writes themselves may then block.
+void WriteInPlace(const QString& path, const QByteArray& nativePath, const QByteArray& bytes,
+                  int extraFlags = 0) {
+    FileDescriptor file(
+        ::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | extraFlags, 0666));
+    if (file.Get() < 0) ThrowCannotCreate(path, errno);
+    const int flags = ::fcntl(file.Get(), F_GETFL);
+    if (flags >= 0) ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    WriteAll(file.Get(), bytes);
+    if (!file.Close()) throw EWriteError(SystemReason(errno));
+}
+
+// Creates a new, empty file beside target under a hidden name of its own; the name is kept
+// within the system's limit however long the target's name is.
+int CreateTemporaryBeside(const std::string& target, TemporaryName& temporary) {
+    const std::size_t nameStart = target.rfind('/') + 1; // 0 when there is no folder
+    std::string stem = target.substr(0, nameStart);
+    stem += '.';
+    stem.append(target, nameStart, 200);
+    stem += '.';
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::string candidate = stem;
+        for (int i = 0; i < 6; ++i)
+            candidate +=
+                "abcdefghijklmnopqrstuvwxyz0123456789"[QRandomGenerator::global()->bounded(36)];
+        // 0666 lets the umask decide a new file's permissions, as for any new file.
+        const int descriptor =
+            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (descriptor >= 0) {
+            temporary.Set(std::move(candidate));
+            return descriptor;
+        }
+        if (errno != EEXIST) return -1;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
+// The path with symbolic links resolved, so that a link keeps pointing at the new content.
+std::string ResolvedPath(const QByteArray& nativePath) {
+    char* resolved = ::realpath(nativePath.constData(), nullptr);
+    if (!resolved) return nativePath.toStdString();
+    std::string path(resolved);
+    std::free(resolved);
+    return path;
+}
+
+} // namespace
 
 void WriteFileSafely(const QString& path, const QByteArray& bytes) {
-    const QString fullPath = QFileInfo(path).absoluteFilePath();
-    const auto cannotCreate = [&](const std::string& reason) {
-        return screwjack::EFCreateError(fullPath.toStdString(), reason);
-    };
-    // In the system's words, as when the report is saved over a folder.
-    if (QFileInfo(path).isDir()) throw cannotCreate(std::strerror(EISDIR));
+    const QByteArray nativePath = QFile::encodeName(path);
+    struct stat existing {};
+    bool exists = ::stat(nativePath.constData(), &existing) == 0;
+    if (!exists && errno != ENOENT) ThrowCannotCreate(path, errno);
+    if (!exists) {
+        // A symbolic link to nothing yet: writing through it creates its target, as before.
+        struct stat link {};
+        if (::lstat(nativePath.constData(), &link) == 0) {
+            WriteInPlace(path, nativePath, bytes, O_CREAT | O_TRUNC);
+            return;
+        }
+    }
+    if (exists && S_ISDIR(existing.st_mode)) ThrowCannotCreate(path, EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) {
+        WriteInPlace(path, nativePath, bytes);
+        return;
+    }
+    // A file the user may not write to is not replaced behind its back.
+    if (exists && ::access(nativePath.constData(), W_OK) != 0) ThrowCannotCreate(path, errno);
 
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) throw cannotCreate(file.errorString().toStdString());
-    // commit() does not notice a failure of the buffered bytes' last write (Qt 6.4), so they
-    // are flushed and checked first; the old file is then left alone.
-    if (file.write(bytes) != bytes.size() || !file.flush()) {
-        file.cancelWriting();
-        throw screwjack::EWriteError();
+    const std::string target = exists ? ResolvedPath(nativePath) : nativePath.toStdString();
+    TemporaryName temporary;
+    FileDescriptor file(CreateTemporaryBeside(target, temporary));
+    if (file.Get() < 0) {
+        const int error = errno;
+        // A folder the user may not create files in, holding a file the user may write: the
+        // file is written in place, as the only way to save there at all.
+        if (exists && (error == EACCES || error == EPERM || error == EROFS)) {
+            FileDescriptor inPlace(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
+            if (inPlace.Get() < 0) ThrowCannotCreate(path, errno);
+            WriteAll(inPlace.Get(), bytes);
+            if (!inPlace.Close()) throw EWriteError(SystemReason(errno));
+            return;
+        }
+        ThrowCannotCreate(path, error);
     }
-    if (!file.commit()) {
-        if (file.error() == QFileDevice::RenameError)
-            throw cannotCreate(file.errorString().toStdString());
-        throw screwjack::EWriteError();
+    if (exists) {
+        ::fchmod(file.Get(), existing.st_mode & 07777);
+        // Only root may give the file to its old owner; anyone else keeps it as their own.
+        if (::fchown(file.Get(), existing.st_uid, existing.st_gid) != 0) {
+        }
     }
+    WriteAll(file.Get(), bytes);
+    // A full disk may show itself only when the data reaches it.
+    if (::fsync(file.Get()) != 0 && errno != EINVAL && errno != ENOSYS)
+        throw EWriteError(SystemReason(errno));
+    if (!file.Close()) throw EWriteError(SystemReason(errno));
+    if (::rename(temporary.Get().c_str(), target.c_str()) != 0) ThrowCannotCreate(path, errno);
+    temporary.Release();
 }

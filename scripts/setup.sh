@@ -7,13 +7,13 @@ mode=${1:-build}
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
-          qt6-translations-l10n)
+          qt6-translations-l10n libcups2-dev)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file)
 fi
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
-             xvfb xdotool x11-utils imagemagick desktop-file-utils
+             xvfb xdotool x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
              lintian appstream man-db bash-completion)

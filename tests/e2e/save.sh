@@ -3,6 +3,7 @@
 # typed with the keyboard, "Oblicz" from the menu, Ctrl+S, the file name typed into the save
 # dialog and Enter; the saved file must be the report as screwjack-cli computes it for the same
 # fields, in Windows-1250 with CR LF. A second Ctrl+S and Enter must save under the same name.
+# Names typed with double quotes in them (an inch mark) are saved exactly as typed.
 # Usage: save.sh <screwjack binary> <screwjack-cli binary> <output folder>
 set -euo pipefail
 binary=$(realpath "$1")
@@ -76,7 +77,10 @@ save_with_keyboard() { # <text to type into the dialog's name field, empty for n
     dialog=$(wait_for_window '^(Save As|Zachowaj jako)$') || fail "no save dialog after Ctrl+S"
     sleep 0.5
     xdotool windowfocus --sync "$dialog"
-    [ -n "$1" ] && xdotool type --delay 20 "$1"
+    if [ -n "$1" ]; then
+        xdotool key --clearmodifiers ctrl+a
+        xdotool type --delay 20 "$1"
+    fi
     xdotool key Return
 }
 
@@ -94,4 +98,20 @@ wait_for_file "$out/files/raport.txt" || fail "the second save did not reuse the
 cmp "$out/expected.txt" "$out/files/raport.txt" || fail "the second save differs"
 [ "$(ls "$out/files")" = raport.txt ] || fail "unexpected files: $(ls "$out/files")"
 
-echo "PASS: typed fields, Oblicz, Ctrl+S and the typed name gave the expected raport.txt twice"
+# Quotes are characters of the name: a folder and a name typed with them, then a name alone,
+# which goes to the folder the dialog is in (the last one saved to).
+mkdir "$out/files/wersje"
+save_with_keyboard "$out/files/wersje/raport \"v2\""
+wait_for_file "$out/files/wersje/raport \"v2\".txt" ||
+    fail "nothing saved as wersje/raport \"v2\".txt: $(ls -R "$out/files")"
+cmp "$out/expected.txt" "$out/files/wersje/raport \"v2\".txt" || fail "raport \"v2\".txt differs"
+save_with_keyboard '12" śruba'
+wait_for_file "$out/files/wersje/12\" śruba.txt" ||
+    fail "nothing saved as wersje/12\" śruba.txt: $(ls -R "$out/files")"
+cmp "$out/expected.txt" "$out/files/wersje/12\" śruba.txt" || fail "12\" śruba.txt differs"
+[ "$(ls "$out/files")" = "$(printf 'raport.txt\nwersje')" ] ||
+    fail "unexpected files: $(ls "$out/files")"
+[ "$(ls "$out/files/wersje")" = "$(printf '12" śruba.txt\nraport "v2".txt')" ] ||
+    fail "unexpected files in wersje: $(ls "$out/files/wersje")"
+
+echo "PASS: typed fields, Oblicz, Ctrl+S and the typed names gave the expected report four times"

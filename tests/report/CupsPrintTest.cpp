@@ -1,17 +1,27 @@
 #include "PdfTools.h"
+#include "ReportErrors.h"
 #include "ReportPrinter.h"
 #include "ReportView.h"
 #include "SampleReport.h"
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <sys/mount.h>
 
 // Run by cups-test-server.sh against a private CUPS server whose default queue "PDF" is a
 // cups-pdf printer.
@@ -72,6 +82,58 @@ QStringList Lines(const QTextDocument& report) {
     return lines;
 }
 
+// Runs a CUPS command-line tool against the test's server; true when it succeeds.
+bool RunTool(const QString& program, const QStringList& arguments) {
+    QProcess tool;
+    tool.start(program, arguments);
+    return tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit &&
+           tool.exitCode() == 0;
+}
+
+bool SchedulerRunning() {
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-r"});
+    lpstat.waitForFinished(30000);
+    return lpstat.readAllStandardOutput().startsWith("scheduler is running");
+}
+
+// A cups-pdf queue of the test's own, removed again at the end.
+class Queue {
+  public:
+    explicit Queue(QString name) : name_(std::move(name)) {
+        created_ = RunTool("lpadmin", {"-p", name_, "-E", "-v", "cups-pdf:/", "-m",
+                                       "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+    }
+    ~Queue() {
+        RunTool("cancel", {"-a", name_});
+        RunTool("lpadmin", {"-x", name_});
+    }
+    bool Created() const { return created_; }
+    const QString& Name() const { return name_; }
+
+  private:
+    QString name_;
+    bool created_ = false;
+};
+
+// The message of the printer error that printing on the printer chosen in the dialog gives, or
+// "printed"; beforeJob runs in the dialog, after the choice.
+std::string PrintMessage(
+    const QTextDocument& report, const QString& queue,
+    const std::function<void()>& beforeJob = [] {}) {
+    ReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
+        chosen.setPrinterName(queue);
+        beforeJob();
+        return true;
+    });
+    try {
+        printer.Execute(report, kJobTitle);
+    } catch (const screwjack::EPrinter& error) {
+        return error.Message();
+    }
+    return "printed";
+}
+
 class CupsPrintTest : public testing::Test {
   protected:
     void SetUp() override {
@@ -128,6 +190,103 @@ TEST_F(CupsPrintTest, CancelPrintsNothingAndConfirmedChoicesAreKept) {
     const std::vector<CompletedJob> jobs = WaitForCompletedJobs(jobsBefore_ + 1);
     QThread::msleep(1000); // a job from a cancelled dialog would have arrived by now
     EXPECT_EQ(CompletedJobs().size(), jobsBefore_ + 1);
+}
+
+// A queue that rejects jobs, and one deleted while the dialog was open: the error names the
+// printer and gives the server's reason.
+TEST_F(CupsPrintTest, RefusedJobsReachTheUser) {
+    Queue rejecting("Odrzuca");
+    ASSERT_TRUE(rejecting.Created());
+    ASSERT_TRUE(RunTool("cupsreject", {rejecting.Name()}));
+    EXPECT_EQ(PrintMessage(*view_.document(), rejecting.Name()),
+              "Cannot print on printer \"Odrzuca\". Destination \"Odrzuca\" is not accepting "
+              "jobs");
+
+    Queue deleted("Usunieta");
+    ASSERT_TRUE(deleted.Created());
+    EXPECT_EQ(PrintMessage(*view_.document(), deleted.Name(),
+                           [&] {
+                               ASSERT_TRUE(RunTool("lpadmin", {"-x", deleted.Name()}));
+                           }),
+              "Cannot print on printer \"Usunieta\". The printer or class does not exist");
+}
+
+// A stopped printer takes the job and holds it: that is no error.
+TEST_F(CupsPrintTest, HeldJobIsNoError) {
+    Queue stopped("Zatrzymana");
+    ASSERT_TRUE(stopped.Created());
+    ASSERT_TRUE(RunTool("cupsdisable", {stopped.Name()}));
+    EXPECT_EQ(PrintMessage(*view_.document(), stopped.Name()), "printed");
+
+    QProcess lpstat;
+    lpstat.start("lpstat", {"-o", stopped.Name()});
+    ASSERT_TRUE(lpstat.waitForFinished(30000));
+    const QStringList waiting =
+        QString::fromUtf8(lpstat.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(waiting.size(), 1) << waiting.join('\n').toStdString();
+}
+
+// Print to file (PDF): the file holds the report; on a full disk the error names the file and
+// the reason, and no file is left.
+TEST_F(CupsPrintTest, PrintToFile) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const auto printToFile = [&](const QString& file) -> std::string {
+        ReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
+            chosen.setOutputFileName(file);
+            return true;
+        });
+        try {
+            printer.Execute(*view_.document(), kJobTitle);
+        } catch (const screwjack::EPrinter& error) {
+            return error.Message();
+        }
+        return "printed";
+    };
+    const QString written = folder.filePath("raport.pdf");
+    ASSERT_EQ(printToFile(written), "printed");
+    EXPECT_EQ(sample::PdfTitle(written), kJobTitle);
+    EXPECT_EQ(sample::PdfTextLines(written), Lines(*view_.document()));
+
+    const QByteArray mountPoint = QFile::encodeName(folder.filePath("pelny"));
+    ASSERT_TRUE(QDir(folder.path()).mkdir("pelny"));
+    if (::mount("screwjack-test", mountPoint.constData(), "tmpfs", 0, "size=16k") != 0)
+        GTEST_SKIP() << "cannot mount a tmpfs (" << std::strerror(errno) << ")";
+    const std::unique_ptr<const char, void (*)(const char*)> unmount(
+        mountPoint.constData(), [](const char* path) { ::umount2(path, MNT_DETACH); });
+    // Every byte taken.
+    QFile filler(folder.filePath("pelny/zapchaj"));
+    ASSERT_TRUE(filler.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    while (filler.write(QByteArray(512, 'z')) > 0) {
+    }
+    while (filler.write("z", 1) > 0) {
+    }
+    filler.close();
+    const QString full = folder.filePath("pelny/raport.pdf");
+    const std::string message = printToFile(full);
+    EXPECT_EQ(message,
+              "Cannot print to file \"" + full.toStdString() + "\". No space left on device");
+    EXPECT_EQ(QDir(folder.filePath("pelny")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"zapchaj"});
+}
+
+// Run on a server of its own: the print server stops while the printer dialog is open.
+TEST(CupsServerGone, JobFailsWithTheReason) {
+    const pid_t server = qEnvironmentVariableIntValue("SCREWJACK_CUPSD_PID");
+    ASSERT_GT(server, 0) << "run through cups-test-server.sh";
+    ReportView view;
+    sample::FillSampleReport(view);
+    const std::string message = PrintMessage(*view.document(), "PDF", [&] {
+        ASSERT_EQ(::kill(server, SIGTERM), 0);
+        QElapsedTimer waited;
+        waited.start();
+        while (SchedulerRunning() && waited.elapsed() < 30000)
+            QThread::msleep(100);
+        ASSERT_FALSE(SchedulerRunning());
+    });
+    EXPECT_EQ(message, "Cannot print on printer \"PDF\". The print server \"" +
+                           qEnvironmentVariable("CUPS_SERVER").toStdString() +
+                           "\" cannot be reached");
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QPrinter>
+#include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTextBlock>
 
@@ -84,11 +84,12 @@ TEST_F(ExportTest, PdfIsLaidOutAsPrintingLaysOutThePage) {
     ExportReportPdf(*view_.document(), exported, kTitle);
 
     const QString printed = InFolder("wydruk.pdf");
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(printed);
-    printer.setPageSize(QPageSize(QPageSize::A4));
-    PrintReportDocument(*view_.document(), printer, kTitle);
+    QFile file(printed);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ReportPdf(*view_.document(),
+                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                         1200, kTitle));
+    file.close();
 
     const std::vector<sample::WordBox> exportedWords = sample::PdfWordBoxes(exported);
     const std::vector<sample::WordBox> printedWords = sample::PdfWordBoxes(printed);

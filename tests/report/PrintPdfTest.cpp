@@ -1,9 +1,12 @@
+#include "Fonts.h"
+#include "JackDesign.h"
 #include "PdfTools.h"
 #include "ReportPrinting.h"
 #include "ReportView.h"
 #include "SampleReport.h"
 
-#include <QPrinter>
+#include <QFile>
+#include <QPageLayout>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -14,20 +17,24 @@ namespace {
 
 const QString kJobTitle = QStringLiteral("Podnośnik");
 
-// The same printing code as a print job, with a PDF file in place of the printer.
+// The same printing code as a print job, with a PDF file in place of the printer. The report
+// view has the program's font, as in the main window.
 class PdfPrintTest : public testing::Test {
   protected:
-    void SetUp() override { ASSERT_TRUE(folder_.isValid()); }
+    static void SetUpTestSuite() { reportFamily_ = SetUpFonts(DefaultFontFolder()); }
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ASSERT_EQ(reportFamily_, "Tahoma") << "the program's font is missing: run scripts/setup.sh";
+        view_.setFont(DialogFont());
+    }
 
     QString Print(const QTextDocument& report,
                   QPageLayout::Orientation orientation = QPageLayout::Portrait) {
         const QString pdf = folder_.filePath("report.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        printer.setPageOrientation(orientation);
-        PrintReportDocument(report, printer, kJobTitle);
+        const QPageLayout page(QPageSize(QPageSize::A4), orientation, QMarginsF());
+        QFile file(pdf);
+        if (!file.open(QIODevice::WriteOnly)) return QString();
+        file.write(ReportPdf(report, page, 1200, kJobTitle));
         return pdf;
     }
 
@@ -38,6 +45,7 @@ class PdfPrintTest : public testing::Test {
         return lines;
     }
 
+    static inline QString reportFamily_;
     QTemporaryDir folder_;
     ReportView view_;
 };
@@ -95,6 +103,22 @@ TEST_F(PdfPrintTest, LongReportGoesOnOverPagesWithEveryLineWhole) {
         printed << onPage;
     }
     EXPECT_EQ(printed, Lines(*view_.document()));
+}
+
+// Seven default runs fill two A4 pages to the last line in the program's font; the closing line
+// break of the report must not add a blank page.
+TEST_F(PdfPrintTest, LinesFillingWholePagesGiveNoBlankPage) {
+    for (const auto& [runs, pages] : {std::pair{7, 2}, std::pair{14, 4}}) {
+        view_.ClearReport();
+        for (int run = 0; run < runs; ++run)
+            screwjack::CheckJackDesign(sample::SampleFields(), view_);
+        const QString pdf = Print(*view_.document());
+        ASSERT_EQ(sample::PdfPageCount(pdf), pages) << runs << " runs";
+        EXPECT_EQ(sample::PdfTextLines(pdf, pages).last(), "Gwint został prawidłowo dobrany!");
+        // One more line does need another page.
+        view_.AddLine("Jeszcze jedna linia");
+        EXPECT_EQ(sample::PdfPageCount(Print(*view_.document())), pages + 1) << runs << " runs";
+    }
 }
 
 TEST_F(PdfPrintTest, EmptyReportIsOneBlankPage) {

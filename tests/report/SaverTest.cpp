@@ -6,15 +6,24 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTextDocument>
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <cstring>
 #include <ostream>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -192,23 +201,30 @@ TEST_F(SaveFailureTest, FolderInTheWay) {
                         "\". Is a directory");
 }
 
-TEST_F(SaveFailureTest, FullDisk) {
+TEST_F(SaveFailureTest, FullDevice) {
     ExpectSaveFails("/dev/full", 3, "Failed to Save Stream");
     // Plain text gets its extension: a link of that name leads to the full device.
     ASSERT_TRUE(QFile::link("/dev/full", InFolder("pelny.txt")));
     ExpectSaveFails(InFolder("pelny"), 1, "Failed to Save Stream");
+    // The device is written, never replaced by a file.
+    struct stat device {};
+    ASSERT_EQ(::stat("/dev/full", &device), 0);
+    EXPECT_TRUE(S_ISCHR(device.st_mode));
+    EXPECT_EQ(QFileInfo(InFolder("pelny.txt")).symLinkTarget(), "/dev/full");
 }
 
-// Root may write anywhere, so the save runs in a child process as user "nobody"; it reports
-// the error's message back through a pipe.
-std::string MessageOfUnprivilegedSave(const QString& fileName, ReportView& view) {
+// Runs the save in a child process, so a save that hangs cannot hang the test: the child
+// reports the error's message (or "saved") back through a pipe; after the time limit it is
+// killed and the answer is "timed out". As user "nobody" when asked, since root may write
+// anywhere.
+std::string MessageOfSaveInChild(const QString& fileName, ReportView& view, bool asNobody) {
     int pipeEnds[2];
     if (::pipe(pipeEnds) != 0) return "no pipe";
     const pid_t child = ::fork();
     if (child == 0) {
         ::close(pipeEnds[0]);
         std::string message = "saved";
-        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+        if (asNobody && ::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
             message = "cannot become nobody";
         else
             try {
@@ -224,21 +240,147 @@ std::string MessageOfUnprivilegedSave(const QString& fileName, ReportView& view)
     }
     ::close(pipeEnds[1]);
     std::string message;
+    pollfd answer{pipeEnds[0], POLLIN, 0};
+    bool timedOut = false;
     char buffer[512];
-    for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+    while (true) {
+        if (::poll(&answer, 1, 10000) <= 0) {
+            timedOut = true;
+            break;
+        }
+        const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+        if (got <= 0) break;
         message.append(buffer, static_cast<std::size_t>(got));
+    }
     ::close(pipeEnds[0]);
+    if (timedOut) ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
-    return message;
+    return timedOut ? "timed out" : message;
 }
 
 TEST_F(SaveFailureTest, NoPermission) {
     ASSERT_TRUE(QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::ExeOwner |
                                                           QFile::ReadOther | QFile::ExeOther));
     const QString path = InFolder("raport");
-    EXPECT_EQ(MessageOfUnprivilegedSave(path, view_),
+    EXPECT_EQ(MessageOfSaveInChild(path, view_, true),
               "Cannot create file \"" + path.toStdString() + ".txt\". Permission denied");
     QFile::setPermissions(folder_.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+TEST_F(SaveFailureTest, FifoWithoutAReaderIsRefusedAtOnceAndKept) {
+    const QString path = InFolder("potok.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    EXPECT_EQ(MessageOfSaveInChild(InFolder("potok"), view_, false),
+              "Cannot create file \"" + path.toStdString() + "\". No such device or address");
+    struct stat node {};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &node), 0);
+    EXPECT_TRUE(S_ISFIFO(node.st_mode));
+    EXPECT_EQ(FilesInFolder(), QStringList());
+}
+
+TEST_F(SaverTest, FifoWithAReaderGetsTheReport) {
+    const QString path = InFolder("potok.txt");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
+    QByteArray received;
+    std::thread reader([&] {
+        QFile fifo(path);
+        if (fifo.open(QIODevice::ReadOnly)) received = fifo.readAll();
+    });
+    // The reader opens the FIFO soon; until then the save finds no reader and fails.
+    bool saved = false;
+    for (int attempt = 0; attempt < 100 && !saved; ++attempt) {
+        try {
+            Save(InFolder("potok"), 1);
+            saved = true;
+        } catch (const screwjack::EFCreateError&) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        }
+    }
+    reader.join();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(received, sample::ReadFileBytes(sample::TestDataPath("sample-report.txt")));
+}
+
+TEST_F(SaverTest, ReplacedFileKeepsItsPermissionsAndLinksKeepPointingAtIt) {
+    const QString target = InFolder("raport.txt");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("stary raport");
+    old.close();
+    ASSERT_EQ(::chmod(QFile::encodeName(target).constData(), 0640), 0);
+    ASSERT_TRUE(QFile::link(target, InFolder("ostatni.txt")));
+
+    Save(InFolder("ostatni"), 1);
+    const QByteArray report = sample::ReadFileBytes(sample::TestDataPath("sample-report.txt"));
+    EXPECT_EQ(sample::ReadFileBytes(target), report);
+    EXPECT_EQ(QFileInfo(InFolder("ostatni.txt")).symLinkTarget(), target);
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_mode & 07777, 0640u);
+    EXPECT_EQ(FilesInFolder(), (QStringList{"ostatni.txt", "raport.txt"}));
+}
+
+// A small file system of the test's own, filled to the last byte. Mounting needs root (as in
+// CI); elsewhere these tests are skipped.
+class FullDiskTest : public SaveFailureTest {
+  protected:
+    void SetUp() override {
+        SaveFailureTest::SetUp();
+        mountPoint_ = QFile::encodeName(folder_.path());
+        if (::mount("screwjack-test", mountPoint_.constData(), "tmpfs", 0, "size=64k,mode=0755") !=
+            0)
+            GTEST_SKIP() << "cannot mount a tmpfs (" << std::strerror(errno)
+                         << "): the full-disk tests need root";
+        mounted_ = true;
+    }
+    void TearDown() override {
+        if (mounted_) ::umount2(mountPoint_.constData(), MNT_DETACH);
+    }
+    static void WriteFile(const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_EQ(file.write(bytes), bytes.size());
+        ASSERT_TRUE(file.flush());
+    }
+    // Takes every free byte left.
+    void FillDisk() {
+        const int descriptor = ::open(QFile::encodeName(InFolder("zapchaj")).constData(),
+                                      O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ASSERT_GE(descriptor, 0);
+        const QByteArray block(512, 'z');
+        while (::write(descriptor, block.constData(), block.size()) > 0) {
+        }
+        while (::write(descriptor, block.constData(), 1) > 0) {
+        }
+        EXPECT_EQ(errno, ENOSPC);
+        ::close(descriptor);
+    }
+
+    QByteArray mountPoint_;
+    bool mounted_ = false;
+};
+
+TEST_F(FullDiskTest, FailedSaveLeavesTheOldFileByteForByte) {
+    // Ends mid-word, as a cut-off save would.
+    const QByteArray oldReport = QByteArray("Stary raport, który ma przetrwać.\r\n").repeated(40);
+    for (const int type : {1, 3}) {
+        const QString name = InFolder(type == 1 ? "raport.txt" : "raport");
+        WriteFile(name, oldReport);
+    }
+    FillDisk();
+    for (const int type : {1, 3}) {
+        ExpectSaveFails(InFolder("raport"), type, "Failed to Save Stream");
+        EXPECT_EQ(sample::ReadFileBytes(InFolder(type == 1 ? "raport.txt" : "raport")), oldReport);
+    }
+    const QStringList all = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(all, (QStringList{"raport", "raport.txt", "zapchaj"}));
+}
+
+TEST_F(FullDiskTest, FailedSaveUnderANewNameLeavesNoFile) {
+    FillDisk();
+    ExpectSaveFails(InFolder("nowy"), 2, "Failed to Save Stream");
+    const QStringList all = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(all, QStringList{"zapchaj"});
 }
 
 } // namespace

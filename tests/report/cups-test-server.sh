@@ -4,7 +4,8 @@
 # queue "PDF" as the server's default printer. cups-pdf writes each job into the submitting
 # user's ~/PDF; the test is told that folder through SCREWJACK_CUPS_PDF_OUTPUT, and the spool
 # folder, where the server keeps each job's document as it arrived, through
-# SCREWJACK_CUPS_SPOOL.
+# SCREWJACK_CUPS_SPOOL. The server's process id is SCREWJACK_CUPSD_PID, for a test that stops
+# the server.
 # Usage: cups-test-server.sh <test binary> [arguments...]
 set -euo pipefail
 
@@ -80,6 +81,7 @@ lpstat -d
 SCREWJACK_CUPS_PRINTER_URI="ipp://$(printf %s "$CUPS_SERVER" | sed 's|/|%2F|g')/printers/PDF"
 export SCREWJACK_CUPS_PRINTER_URI
 export SCREWJACK_CUPS_SPOOL="$work/spool"
+export SCREWJACK_CUPSD_PID=$cupsd_pid
 pdf_output="$(getent passwd "$(id -un)" | cut -d: -f6)/PDF"
 if [ ! -d "$pdf_output" ]; then
   mkdir -p "$pdf_output"

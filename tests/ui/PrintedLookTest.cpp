@@ -7,8 +7,9 @@
 #include "ReportView.h"
 #include "UiTestMain.h"
 
+#include <QFile>
 #include <QLineEdit>
-#include <QPrinter>
+#include <QPageLayout>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -38,11 +39,13 @@ class PrintedLookTest : public QObject {
         QTemporaryDir folder;
         QVERIFY(folder.isValid());
         const QString pdf = folder.filePath("report.pdf");
-        QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        printer.setPageSize(QPageSize(QPageSize::A4));
-        PrintReportDocument(*window.Report()->document(), printer, window.windowTitle());
+        QFile file(pdf);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(
+            ReportPdf(*window.Report()->document(),
+                      QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
+                      1200, window.windowTitle()));
+        file.close();
         QApplication::setPalette(before);
 
         const QImage page = sample::PdfFirstPageImage(pdf);
