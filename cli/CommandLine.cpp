@@ -6,6 +6,7 @@
 #include "FieldValues.h"
 #include "Output.h"
 #include "Runs.h"
+#include "TerminalText.h"
 
 #include <algorithm>
 
@@ -25,25 +26,25 @@ int ExitStatus(RunOutcome outcome) {
 }
 
 int ReportRun(const RunResult& result, const Invocation& invocation, std::ostream& out,
-              std::ostream& err, bool colour) {
+              std::ostream& err, bool terminal) {
     if (invocation.json) {
         WriteRunJson(out, result);
     } else {
-        WriteRunText(out, result, TextStyle{colour});
+        WriteRunText(out, result, TextStyle{terminal});
     }
-    if (result.error) err << ErrorBoxText(result.error->message) << '\n';
+    if (result.error) err << EscapeForTerminal(ErrorBoxText(result.error->message)) << '\n';
     return ExitStatus(result.outcome);
 }
 
 } // namespace
 
 int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
-                   bool colour) {
+                   bool terminal) {
     Invocation invocation;
     try {
         invocation = ParseArguments(arguments);
     } catch (const UsageError& error) {
-        err << "screwjack-cli: " << error.Message() << "\n\n";
+        err << "screwjack-cli: " << EscapeForTerminal(error.Message()) << "\n\n";
         WriteShortUsage(err);
         return kExitUsage;
     }
@@ -70,9 +71,9 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         out << design;
         return kExitCompleted;
     case Command::Verify:
-        return ReportRun(RunVerification(fields), invocation, out, err, colour);
+        return ReportRun(RunVerification(fields), invocation, out, err, terminal);
     case Command::Estimate:
-        return ReportRun(RunEstimate(fields), invocation, out, err, colour);
+        return ReportRun(RunEstimate(fields), invocation, out, err, terminal);
     case Command::Table:
         if (invocation.json) {
             WriteTableJson(out);
@@ -85,7 +86,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         if (invocation.json) {
             WriteSelectionJson(out, rows);
         } else {
-            WriteSelectionText(out, rows, TextStyle{colour});
+            WriteSelectionText(out, rows, TextStyle{terminal});
         }
         const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
             return row.outcome == RunOutcome::Completed;

@@ -13,9 +13,10 @@ inline constexpr int kExitUsage = 64;      // the command line itself is wrong
 inline constexpr int kExitDesignFile = 66; // the design file cannot be read or is no design
 
 // Runs the command the arguments (without the program name) ask for, writing its output to
-// out and messages to err; returns the exit status. colour asks for ANSI colours in text output
-// (for a terminal).
+// out and messages to err; returns the exit status. terminal tells that out is a terminal:
+// text output then gets ANSI colours and its control characters escaped. Messages on err
+// always have their control characters escaped.
 int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
-                   bool colour);
+                   bool terminal);
 
 } // namespace screwjack::cli

@@ -3,6 +3,7 @@
 #include "ErrorText.h"
 #include "FieldAliases.h"
 #include "Fields.h"
+#include "TerminalText.h"
 #include "ThreadTable.h"
 
 #include <nlohmann/json.hpp>
@@ -22,10 +23,13 @@ constexpr std::string_view kAnsiRed = "\x1b[31m";
 constexpr std::string_view kAnsiReset = "\x1b[0m";
 
 void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style) {
-    if (style.colour && colour != ReportColor::WindowText) {
-        out << (colour == ReportColor::Green ? kAnsiGreen : kAnsiRed) << text << kAnsiReset << '\n';
-    } else {
+    if (!style.terminal) {
         out << text << '\n';
+    } else if (colour == ReportColor::WindowText) {
+        out << EscapeForTerminal(text) << '\n';
+    } else {
+        out << (colour == ReportColor::Green ? kAnsiGreen : kAnsiRed) << EscapeForTerminal(text)
+            << kAnsiReset << '\n';
     }
 }
 

@@ -7,10 +7,11 @@
 
 namespace screwjack::cli {
 
-// Plain text is the report's lines, one per line, UTF-8. With colour, green and red lines are
-// wrapped in ANSI escape sequences; lines in the view's own colour are left plain.
+// Plain text is the report's lines, one per line, UTF-8. For a terminal, green and red lines
+// are wrapped in ANSI escape sequences (lines in the view's own colour are left plain), and the
+// control characters and invalid UTF-8 a line may hold are escaped.
 struct TextStyle {
-    bool colour = false;
+    bool terminal = false;
 };
 
 void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style);

@@ -1,4 +1,5 @@
 #include "CommandLine.h"
+#include "TerminalText.h"
 
 #include <cstdio>
 #include <exception>
@@ -18,7 +19,8 @@ int main(int argc, char** argv) {
         status = screwjack::cli::RunCommandLine(arguments, std::cout, std::cerr,
                                                 isatty(STDOUT_FILENO) == 1);
     } catch (const std::exception& failure) {
-        std::cerr << "screwjack-cli: błąd wewnętrzny: " << failure.what() << '\n';
+        std::cerr << "screwjack-cli: błąd wewnętrzny: "
+                  << screwjack::cli::EscapeForTerminal(failure.what()) << '\n';
         return kExitInternal;
     }
     // A report that did not reach its reader (a full disk, a closed pipe) is no success.

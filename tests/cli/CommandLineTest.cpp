@@ -2,10 +2,12 @@
 #include "Arguments.h"
 #include "DesignFile.h"
 #include "Fields.h"
+#include "TerminalText.h"
 #include "ThreadTable.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <ostream>
@@ -162,6 +164,75 @@ TEST(RunCommandLine, JsonStaysValidForTextThatIsNotUtf8) {
               "{\"lines\":[{\"colour\":\"default\",\"text\":\"" + std::string(65, '_') +
                   "\"}],\"error\":{\"kind\":\"EConvertError\",\"message\":\"'\xef\xbf\xbd' "
                   "is not a valid floating point value\"}}\n");
+}
+
+struct EscapeCase {
+    const char* name;
+    std::string text;
+    std::string shown;
+};
+
+void PrintTo(const EscapeCase& c, std::ostream* out) {
+    *out << c.name;
+}
+
+class TerminalEscape : public testing::TestWithParam<EscapeCase> {};
+
+TEST_P(TerminalEscape, ShowsControlsAndInvalidUtf8AsEscapes) {
+    EXPECT_EQ(EscapeForTerminal(GetParam().text), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, TerminalEscape,
+    testing::Values(
+        EscapeCase{"plain", "22,5 mm", "22,5 mm"},
+        EscapeCase{"Polish letters and other scripts", "Udźwig ŁÓDŹ € 𝜋", "Udźwig ŁÓDŹ € 𝜋"},
+        EscapeCase{"title sequence", "\x1b]0;x\a", "\\x1b]0;x\\x07"},
+        EscapeCase{"tab, line feed, carriage return", "a\tb\nc\r", "a\\x09b\\x0ac\\x0d"},
+        EscapeCase{"NUL and DEL", std::string("a\0b\x7f", 4), "a\\x00b\\x7f"},
+        EscapeCase{"C1 control CSI",
+                   "\xc2\x9b"
+                   "2J",
+                   "\\xc2\\x9b"
+                   "2J"},
+        EscapeCase{"backslash", "a\\b", "a\\\\b"},
+        EscapeCase{"stray byte",
+                   "\xff"
+                   "1",
+                   "\\xff"
+                   "1"},
+        EscapeCase{"stray continuation byte", "\x80", "\\x80"},
+        EscapeCase{"sequence cut short", "1\xc5", "1\\xc5"},
+        EscapeCase{"lead byte then ASCII",
+                   "\xe2\x82"
+                   "a",
+                   "\\xe2\\x82"
+                   "a"},
+        EscapeCase{"overlong slash", "\xc0\xaf", "\\xc0\\xaf"},
+        EscapeCase{"surrogate", "\xed\xa0\x80", "\\xed\\xa0\\x80"},
+        EscapeCase{"beyond U+10FFFF", "\xf4\x90\x80\x80", "\\xf4\\x90\\x80\\x80"}),
+    [](const testing::TestParamInfo<EscapeCase>& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
+TEST(RunCommandLine, TerminalGetsFieldTextEscapedInItsLinesAndStandardErrorAlways) {
+    const Outcome terminal = RunCli({"select", "Q=\x1b[2J"}, true);
+    EXPECT_EQ(Lines(terminal.out)[12],
+              "\x1b[31mTr 28x5: Błąd: '\\x1b[2J' is not a valid floating point value.\x1b[0m");
+    // A file or a pipe gets the text as it is.
+    const Outcome piped = RunCli({"select", "Q=\x1b[2J"}, false);
+    EXPECT_EQ(Lines(piped.out)[12],
+              "Tr 28x5: Błąd: '\x1b[2J' is not a valid floating point value.");
+
+    for (const bool isTerminal : {false, true}) {
+        EXPECT_EQ(RunCli({"verify", "h=\x1b]0;x\a"}, isTerminal).err,
+                  "'\\x1b]0;x\\x07' is not a valid floating point value.\n");
+        EXPECT_TRUE(RunCli({"verify", "\x9b=1"}, isTerminal)
+                        .err.starts_with("screwjack-cli: nieznane pole: \\x9b\n"));
+    }
 }
 
 TEST(RunCommandLine, SelectListsEveryRowThenThePassingOnes) {

@@ -1,6 +1,8 @@
 // Runs screwjack-cli on every case under cases/: <name>.args holds the command and one
 // FIELD=TEXT argument per line, <name>.json the expected --json output (empty: nothing on
 // standard output), <name>.exit the expected exit status. A new case is three new files.
+// <name>.err is the exact standard error of a run that ends in an error, and may be given for a
+// wrong command line too.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -103,11 +105,15 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     const ProgramRun run = RunProgram(jsonArguments);
     EXPECT_EQ(run.status, expectedStatus) << run.err;
 
+    const fs::path errPath = kCasesDir / (name + ".err");
     if (expectedText.empty()) {
         EXPECT_EQ(run.out, "");
         // Only a wrong command line ends without output; it explains itself.
         EXPECT_TRUE(run.err.starts_with("screwjack-cli: ")) << run.err;
         EXPECT_NE(run.err.find("Użycie:"), std::string::npos) << run.err;
+        if (fs::exists(errPath)) {
+            EXPECT_EQ(run.err, ReadFile(errPath));
+        }
         return;
     }
     const Json expected = Json::parse(expectedText);
@@ -118,7 +124,6 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     // A failure also goes to standard error, as the error box would show it: NAME.err holds
     // that text; a run without an error writes nothing there.
     const bool runWithError = expected.contains("error") && !expected["error"].is_null();
-    const fs::path errPath = kCasesDir / (name + ".err");
     ASSERT_EQ(fs::exists(errPath), runWithError) << name << ".err goes with an error, only";
     EXPECT_EQ(run.err, runWithError ? ReadFile(errPath) : "");
 
