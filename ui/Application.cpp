@@ -5,6 +5,7 @@
 
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTextBoundaryFinder>
 
 #include <exception>
 #include <utility>
@@ -12,7 +13,40 @@
 namespace {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
-    QMessageBox::critical(QApplication::activeWindow(), caption, text, QMessageBox::Ok);
+    CreateErrorBox(QApplication::activeWindow(), caption, text)->exec();
+}
+
+constexpr QChar kZeroWidthSpace(0x200B);
+
+// A message box breaks lines only at blanks and the like, so a long path or a pasted field text
+// would make it wider than the screen and cut the message off. Every character of such a long
+// run is followed by a zero-width space, where a line may break.
+QString WithLineBreaksInLongRuns(const QString& text) {
+    constexpr qsizetype kLongestRunKept = 24;
+    QString shown;
+    qsizetype position = 0;
+    while (position < text.size()) {
+        qsizetype end = position;
+        while (end < text.size() && !text[end].isSpace())
+            ++end;
+        const QString run = text.mid(position, end - position);
+        if (run.size() <= kLongestRunKept) {
+            shown += run;
+        } else {
+            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
+            qsizetype start = 0;
+            for (qsizetype next = characters.toNextBoundary(); next > 0;
+                 next = characters.toNextBoundary()) {
+                shown += run.mid(start, next - start);
+                if (next < run.size()) shown += kZeroWidthSpace;
+                start = next;
+            }
+        }
+        while (end < text.size() && text[end].isSpace())
+            shown += text[end++];
+        position = end;
+    }
+    return shown;
 }
 
 ErrorPresenter& CurrentErrorPresenter() {
@@ -33,6 +67,15 @@ QString CurrentExceptionMessage() {
 }
 
 } // namespace
+
+std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& caption,
+                                            const QString& text) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Critical, caption, WithLineBreaksInLongRuns(text), QMessageBox::Ok, parent);
+    // A field text that looks like markup is shown as typed.
+    box->setTextFormat(Qt::PlainText);
+    return box;
+}
 
 QString ApplicationTitle(const QString& executablePath) {
     QString name = QFileInfo(executablePath).fileName();

@@ -4,6 +4,9 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+
+class QMessageBox;
 
 // The program's title, derived from its executable's file name: without the folder, cut at
 // the first full stop, the first character in upper case and every other in lower case
@@ -17,7 +20,13 @@ QString ApplicationTitle();
 // with the closing full stop rule applied.
 using ErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
 
-// The modal error box (error icon, one OK button) unless replaced; returns the one before.
+// The error box: error icon, one OK button, the caption and the text. However long the text,
+// and even with no blank to break a long path at, the box shows all of it, wrapped within the
+// screen. The text is plain text, whatever markup it looks like.
+std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& caption,
+                                            const QString& text);
+
+// Shows the error box modally unless replaced; returns the presenter before.
 ErrorPresenter SetErrorPresenter(ErrorPresenter presenter);
 
 // The one place where failures reach the user: shows the exception in flight. Call it only from

@@ -38,6 +38,8 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    // Ctrl+Backspace would delete a whole word, which no typed character of the filter's does.
+    if (key.matches(QKeySequence::DeleteStartOfWord)) return true;
     if (!TypesCharacter(key)) return false;
     for (const QChar character : key.text()) {
         if (!KeyCharacterPasses(character)) return true;

@@ -57,7 +57,7 @@ MainWindow::MainWindow(QWidget* parent)
     threadTableWindow_ = std::make_unique<ThreadTableWindow>();
     connect(threadTableWindow_.get(), &ThreadTableWindow::RowPicked, this,
             &MainWindow::TakeThreadRow);
-    FixNormalSize();
+    SetNormalSize();
     reportView_->setFocus();
 }
 
@@ -151,10 +151,13 @@ void MainWindow::FillFileMenu(QMenu& menu) {
     }
 }
 
-void MainWindow::FixNormalSize() {
+// The designed size is the normal size and the smallest; a window manager offers to maximise
+// only a window whose largest size is bigger, and the extra room goes to the report view.
+void MainWindow::SetNormalSize() {
     const int menuHeight = menuBar()->heightForWidth(kClientWidth);
-    normalSize_ = QSize(kClientWidth, kClientHeight + std::max(menuHeight, 0));
-    setFixedSize(normalSize_);
+    const QSize normalSize(kClientWidth, kClientHeight + std::max(menuHeight, 0));
+    setMinimumSize(normalSize);
+    resize(normalSize);
 }
 
 void MainWindow::CentreOnDesktop() {
@@ -173,19 +176,6 @@ void MainWindow::showEvent(QShowEvent* event) {
         CentreOnDesktop();
     }
     QMainWindow::showEvent(event);
-}
-
-// The window cannot be resized by its border, but maximising enlarges it.
-void MainWindow::changeEvent(QEvent* event) {
-    if (event->type() == QEvent::WindowStateChange) {
-        if (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen)) {
-            setMinimumSize(normalSize_);
-            setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        } else if (!(windowState() & Qt::WindowMinimized)) {
-            setFixedSize(normalSize_);
-        }
-    }
-    QMainWindow::changeEvent(event);
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -70,7 +70,6 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
   private:
@@ -81,7 +80,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QWidget* CreateGroup();
     QWidget* CreatePanel();
     void SetTabOrder();
-    void FixNormalSize();
+    void SetNormalSize();
     void CentreOnDesktop();
     // Runs a command's handler; its failures go to the error box.
     void Connect(QAction* action, void (MainWindow::*handler)());
@@ -92,7 +91,6 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
     ProjectMenu* projectMenu_ = nullptr;
     UrlOpener urlOpener_;
-    QSize normalSize_;
     bool centred_ = false;
     // The save and printer dialogs keep their choices from one command to the next.
     ReportSaver reportSaver_{this};

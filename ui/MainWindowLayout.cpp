@@ -100,6 +100,8 @@ QWidget* MainWindow::CreateGroup() {
         button->setAccessibleName(QString::fromUtf8(place.caption));
         button->setIconSize(QSize(kGlyphSize, kGlyphSize));
         button->setGeometry(place.x, place.y, place.width, kButtonHeight);
+        // Enter and Return press the focused button, as Space does.
+        button->setAutoDefault(true);
     }
     const auto button = [group](const char* name) {
         return group->findChild<QPushButton*>(QString::fromUtf8(name));

@@ -3,7 +3,11 @@
 #include "UiTestMain.h"
 
 #include <QEvent>
+#include <QLabel>
+#include <QMessageBox>
+#include <QScreen>
 
+#include <memory>
 #include <stdexcept>
 
 namespace {
@@ -110,6 +114,52 @@ class ApplicationTest : public QObject {
         QVERIFY(ranAfter);
         QCOMPARE(box.shown.size(), 1u);
         QCOMPARE(box.shown[0].text, QString("Floating point division by zero."));
+    }
+
+    // A long path has no blank to wrap at and a pasted field text may be just as long: the box
+    // stays within the screen and shows the whole message, wrapped.
+    void errorBoxShowsALongMessageWithinTheScreen_data() {
+        QTest::addColumn<QString>("text");
+        const QString folder = QStringLiteral("/home/inżynier/") + QString(40, u'x') + u'/';
+        QTest::newRow("long path") << "Cannot create file \"" + folder.repeated(8) +
+                                          "raport.txt\". No such file or directory.";
+        QTest::newRow("long file name") << "Cannot create file \"/home/inżynier/" +
+                                               QString("podnośnik_").repeated(20) +
+                                               "raport.txt\". File name too long.";
+        QTest::newRow("long field text")
+            << "'" + QString("1234567890").repeated(60) + "' is not a valid floating point value.";
+        QTest::newRow("long words and blanks")
+            << QString("Podnośnik ") + QString(300, u'w') + " " + QString(200, u'z') + ".";
+        QTest::newRow("combining marks") << QString("'") + QString("e\u0301").repeated(200) + "'.";
+        QTest::newRow("markup stays text")
+            << QString("'<b>1</b>' is not a valid floating point value.");
+    }
+    void errorBoxShowsALongMessageWithinTheScreen() {
+        QFETCH(QString, text);
+        const std::unique_ptr<QMessageBox> box = CreateErrorBox(nullptr, "Screwjack", text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY2(box->frameGeometry().width() <= screen.width(),
+                 qPrintable(QString::number(box->frameGeometry().width())));
+        QVERIFY(box->frameGeometry().height() <= screen.height());
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        // All of the text is there, zero-width spaces aside, and the lines it breaks into fit
+        // the label, which lies within the box.
+        QCOMPARE(QString(label->text()).remove(QChar(0x200B)), text);
+        QCOMPARE(label->textFormat(), Qt::PlainText);
+        QVERIFY(box->rect().contains(label->geometry()));
+        const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
+                                                               Qt::TextWordWrap, label->text());
+        QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
+                 qPrintable(QStringLiteral("needs %1 x %2, has %3 x %4")
+                                .arg(needed.width())
+                                .arg(needed.height())
+                                .arg(label->width())
+                                .arg(label->height())));
+        QCOMPARE(box->icon(), QMessageBox::Critical);
+        QCOMPARE(box->standardButtons(), QMessageBox::Ok);
     }
 
     void accelerators_data() {

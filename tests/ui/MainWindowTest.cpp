@@ -98,8 +98,10 @@ class MainWindowTest : public QObject {
         // Centred on the 1280 x 1024 desktop.
         const QRect frame = form_->frameGeometry();
         QCOMPARE(frame.topLeft(), QPoint((1280 - frame.width()) / 2, (1024 - frame.height()) / 2));
-        // The border cannot be dragged.
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        // The designed size is the smallest; a larger one is allowed, so window managers offer
+        // to maximise the window.
+        QCOMPARE(form_->minimumSize(), form_->size());
+        QCOMPARE(form_->maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
     }
 
     void maximisedTheReportTakesTheRoom() {
@@ -114,7 +116,7 @@ class MainWindowTest : public QObject {
 
         form_->showNormal();
         QTRY_COMPARE(form_->centralWidget()->size(), QSize(889, 401));
-        QCOMPARE(form_->minimumSize(), form_->maximumSize());
+        QCOMPARE(form_->minimumSize(), form_->size());
     }
 
     void fields_data() {
@@ -219,6 +221,27 @@ class MainWindowTest : public QObject {
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(widget);
         QVERIFY(accessible);
         QCOMPARE(accessible->text(QAccessible::Name), caption);
+    }
+
+    // Enter and Return press the focused button, as Space does.
+    void enterPressesTheFocusedButton_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("Enter") << int(Qt::Key_Enter);
+        QTest::newRow("Space") << int(Qt::Key_Space);
+    }
+    void enterPressesTheFocusedButton() {
+        QFETCH(int, key);
+        const auto press = [key](QPushButton* button) {
+            button->setFocus();
+            QTest::keyClick(button, Qt::Key(key));
+        };
+        press(Child<QPushButton>("calculateButton"));
+        QCOMPARE(Blocks(*Report()).size(), 25);
+        press(Child<QPushButton>("clearButton"));
+        QCOMPARE(Report()->toPlainText(), QString());
+        press(Child<QPushButton>("estimateButton"));
+        QCOMPARE(Report()->document()->blockCount(), 2);
     }
 
     void focusStartsInTheReportAndTabWalksTheGroup() {
@@ -334,6 +357,16 @@ class MainWindowTest : public QObject {
         QTest::newRow("allowableTension takes a point")
             << "allowableTension" << int(Qt::Key_Period) << none << "."
             << "22,5.";
+        // Ctrl+Backspace would delete a word; X11 sends it with or without the backspace
+        // character.
+        QTest::newRow("Ctrl+Backspace") << "coreDiameter" << int(Qt::Key_Backspace) << ctrl << "\b"
+                                        << "22,5";
+        QTest::newRow("Ctrl+Backspace, no character")
+            << "liftHeight" << int(Qt::Key_Backspace) << ctrl << ""
+            << "22,5";
+        QTest::newRow("allowableTension takes Ctrl+Backspace")
+            << "allowableTension" << int(Qt::Key_Backspace) << ctrl << "\b"
+            << "22,";
         QTest::newRow("allowableTension takes Ctrl+V")
             << "allowableTension" << int(Qt::Key_V) << ctrl << "\x16"
             << "22,5x.1";

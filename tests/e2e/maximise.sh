@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# End-to-end test of maximising the main window under a real window manager (openbox) on an X
+# server of its own: the window manager must offer to maximise it; maximised, the report view
+# takes the extra room down to the 30 pixel panel while the group keeps its width; restored, the
+# window has its designed size again.
+# Usage: maximise.sh <screwjack binary> <output folder>
+set -euo pipefail
+binary=$1
+out=$2
+rm -rf "$out"
+mkdir -p "$out"
+
+readonly client_width=889 client_height=401 group_width=365 panel_height=30
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
+    exit 1
+}
+
+for tool in openbox wmctrl xprop xwininfo; do
+    command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
+done
+
+source "$(dirname "$0")/xvfb.sh"
+start_xvfb "$out/xvfb.log"
+
+openbox --sm-disable >"$out/openbox.log" 2>&1 &
+wm_pid=$!
+trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
+for _ in $(seq 100); do
+    wmctrl -m >/dev/null 2>&1 && break
+    sleep 0.1
+done
+wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$out/openbox.log")"
+
+"$binary" >"$out/screwjack.log" 2>&1 &
+app_pid=$!
+
+window=
+for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --name '^Podnośnik$' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$out/screwjack.log")"
+    sleep 0.1
+done
+[ -n "$window" ] || fail "no window named Podnośnik"
+sleep 0.5
+
+# Sets X, Y (the window's top-left corner on the screen), WIDTH and HEIGHT.
+geometry() {
+    local info
+    info=$(xwininfo -id "$window")
+    X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+    Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+    WIDTH=$(sed -n 's/.*Width: *//p' <<<"$info")
+    HEIGHT=$(sed -n 's/.*Height: *//p' <<<"$info")
+}
+
+# Waits until the window's size satisfies the test given as arithmetic on WIDTH and HEIGHT.
+wait_for_size() {
+    for _ in $(seq 100); do
+        geometry
+        if (($1)); then sleep 0.5; geometry; return 0; fi
+        sleep 0.1
+    done
+    return 1
+}
+
+# The colour of a pixel of the window, as ImageMagick names it.
+pixel() { # <x> <y> within the window
+    convert "$out/screen.png" -format "%[pixel:p{$((X + $1)),$((Y + $2))}]" info:
+}
+
+geometry
+normal_width=$WIDTH normal_height=$HEIGHT
+[ "$normal_width" -eq "$client_width" ] || fail "window width $normal_width, expected $client_width"
+menu_height=$((normal_height - client_height))
+
+allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
+    grep -q "$action" <<<"$allowed" || fail "the window manager does not offer $action: $allowed"
+done
+
+wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+wait_for_size "WIDTH > 1200 && HEIGHT > 900" ||
+    fail "not maximised: ${WIDTH}x${HEIGHT} on a 1280x1024 screen"
+xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
+    fail "the window manager does not show the window as maximised"
+
+import -display "$DISPLAY" -window root "$out/screen.png"
+white=$(convert xc:white -format '%[pixel:p{0,0}]' info:)
+bottom=$((HEIGHT - 1))
+# The report view (white) reaches the right edge and down to the panel, which stays 30 high at
+# the bottom; the group keeps its width.
+[ "$(pixel $((WIDTH - 20)) $((menu_height + 20)))" = "$white" ] ||
+    fail "no report view at the top right of the maximised window (see $out/screen.png)"
+[ "$(pixel $((WIDTH - 20)) $((bottom - panel_height - 5)))" = "$white" ] ||
+    fail "the report view does not reach down to the panel (see $out/screen.png)"
+[ "$(pixel $((WIDTH - 20)) $((bottom - panel_height / 2)))" != "$white" ] ||
+    fail "no panel at the bottom of the maximised window (see $out/screen.png)"
+[ "$(pixel $((group_width - 20)) $((bottom - panel_height - 20)))" != "$white" ] ||
+    fail "the group does not reach down to the panel (see $out/screen.png)"
+[ "$(pixel $((group_width + 20)) $((bottom - panel_height - 20)))" = "$white" ] ||
+    fail "the report view does not start where the group ends (see $out/screen.png)"
+maximised="${WIDTH}x${HEIGHT}"
+
+wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz
+wait_for_size "WIDTH == normal_width && HEIGHT == normal_height" ||
+    fail "restored to ${WIDTH}x${HEIGHT}, expected ${normal_width}x${normal_height}"
+
+echo "PASS: ${normal_width}x${normal_height} maximised to $maximised under openbox and restored"
