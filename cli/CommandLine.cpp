@@ -59,7 +59,7 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
             fields.Set(name, std::move(text));
         if (invocation.command == Command::Design) design = WriteDesign(fields.AsDesign());
     } catch (const EDesignFile& error) {
-        err << "screwjack-cli: " << ErrorBoxText(error.Message()) << '\n';
+        err << "screwjack-cli: " << EscapeForTerminal(ErrorBoxText(error.Message())) << '\n';
         return kExitDesignFile;
     }
 

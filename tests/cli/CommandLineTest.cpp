@@ -232,6 +232,10 @@ TEST(RunCommandLine, TerminalGetsFieldTextEscapedInItsLinesAndStandardErrorAlway
                   "'\\x1b]0;x\\x07' is not a valid floating point value.\n");
         EXPECT_TRUE(RunCli({"verify", "\x9b=1"}, isTerminal)
                         .err.starts_with("screwjack-cli: nieznane pole: \\x9b\n"));
+        const std::string designError =
+            RunCli({"verify", "--design", "/brak/a\x1b]0;x\a"}, isTerminal).err;
+        EXPECT_NE(designError.find("/brak/a\\x1b]0;x\\x07"), std::string::npos) << designError;
+        EXPECT_EQ(designError.find('\x1b'), std::string::npos) << designError;
     }
 }
 

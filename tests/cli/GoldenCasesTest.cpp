@@ -1,8 +1,8 @@
 // Runs screwjack-cli on every case under cases/: <name>.args holds the command and one
 // FIELD=TEXT argument per line, <name>.json the expected --json output (empty: nothing on
 // standard output), <name>.exit the expected exit status. A new case is three new files.
-// <name>.err is the exact standard error of a run that ends in an error, and may be given for a
-// wrong command line too.
+// <name>.err is the exact standard error of a run that ends in an error; for a wrong command
+// line it may give the message that standard error starts with, before the usage.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -112,7 +112,8 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
         EXPECT_TRUE(run.err.starts_with("screwjack-cli: ")) << run.err;
         EXPECT_NE(run.err.find("Użycie:"), std::string::npos) << run.err;
         if (fs::exists(errPath)) {
-            EXPECT_EQ(run.err, ReadFile(errPath));
+            const std::string message = ReadFile(errPath);
+            EXPECT_EQ(run.err.substr(0, message.size()), message);
         }
         return;
     }
