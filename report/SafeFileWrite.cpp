@@ -16,6 +16,9 @@
 #include <unistd.h>
 #include <utility>
 
+// Done by hand rather than with QSaveFile: that replaces a device such as /dev/full with a
+// regular file when it may (as root), blocks on a FIFO without a reader, and words its failures
+// in its own texts where the messages need the system's.
 namespace {
 
 using screwjack::EFCreateError;
