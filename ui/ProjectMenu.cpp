@@ -9,11 +9,11 @@
 #include "ReportPdfExport.h"
 #include "ReportView.h"
 #include "SafeFileWrite.h"
+#include "TypedNameFileDialog.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QFile>
-#include <QFileDialog>
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
@@ -48,7 +48,7 @@ QString DesignFilter() {
 
 QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const QString& offered) {
     using Kind = ProjectMenu::FileDialogKind;
-    QFileDialog dialog(parent);
+    TypedNameFileDialog dialog(parent);
     switch (kind) {
     case Kind::OpenDesign:
         dialog.setWindowTitle(QStringLiteral("Otwórz projekt"));
@@ -72,8 +72,8 @@ QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const Q
         break;
     }
     if (!offered.isEmpty()) dialog.selectFile(offered);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    return dialog.selectedFiles().first();
+    dialog.exec();
+    return dialog.ChosenFile();
 }
 
 } // namespace
