@@ -17,12 +17,13 @@ struct CommandWord {
     Command command;
 };
 
-constexpr std::array<CommandWord, 5> kCommandWords{{
+constexpr std::array<CommandWord, 6> kCommandWords{{
     {"verify", Command::Verify},
     {"estimate", Command::Estimate},
     {"select", Command::Select},
     {"table", Command::Table},
     {"design", Command::Design},
+    {"analyse", Command::Analyse},
 }};
 
 constexpr std::string_view kDesignOption = "--design";
@@ -32,6 +33,17 @@ std::optional<Command> FindCommand(std::string_view word) {
         if (entry.word == word) return entry.command;
     }
     return std::nullopt;
+}
+
+// PARAMETER=TEXT of the full analysis; false when the name is no parameter's key.
+bool TakeParameter(Invocation& invocation, std::string_view key, std::string text) {
+    const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(key);
+    if (!parameter) return false;
+    const bool repeated = std::any_of(invocation.parameters.begin(), invocation.parameters.end(),
+                                      [&](const auto& given) { return given.first == *parameter; });
+    if (repeated) throw UsageError("parametr " + std::string(key) + " podano więcej niż raz");
+    invocation.parameters.emplace_back(*parameter, std::move(text));
+    return true;
 }
 
 bool IsHelp(std::string_view argument) {
@@ -45,6 +57,11 @@ void SetDesignFile(Invocation& invocation, std::string path) {
 }
 
 void CheckFieldsFit(const Invocation& invocation) {
+    if (invocation.command != Command::Analyse && !invocation.parameters.empty()) {
+        throw UsageError("parametr " +
+                         std::string(Parameter(invocation.parameters.front().first).key) +
+                         " dotyczy tylko polecenia analyse");
+    }
     if (invocation.command == Command::Table && !invocation.fields.empty()) {
         throw UsageError("polecenie table nie przyjmuje pól");
     }
@@ -83,6 +100,8 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
         } else if (const auto equals = argument.find('='); equals != std::string::npos) {
             const std::string_view fieldName = std::string_view(argument).substr(0, equals);
             const std::optional<FieldName> name = FindField(fieldName);
+            if (!name && TakeParameter(invocation, fieldName, argument.substr(equals + 1)))
+                continue;
             if (!name) throw UsageError("nieznane pole: " + std::string(fieldName));
             const bool repeated =
                 std::any_of(invocation.fields.begin(), invocation.fields.end(),

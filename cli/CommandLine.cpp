@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "AnalysisCommand.h"
 #include "Arguments.h"
 #include "DesignFile.h"
 #include "ErrorText.h"
@@ -74,6 +75,8 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         return ReportRun(RunVerification(fields), invocation, out, err, terminal);
     case Command::Estimate:
         return ReportRun(RunEstimate(fields), invocation, out, err, terminal);
+    case Command::Analyse:
+        return RunAnalyseCommand(fields, invocation, out, err, terminal);
     case Command::Table:
         if (invocation.json) {
             WriteTableJson(out);

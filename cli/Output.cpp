@@ -1,12 +1,13 @@
 #include "Output.h"
 
+#include "AnalysisOutput.h"
+
 #include "ErrorText.h"
 #include "FieldAliases.h"
 #include "Fields.h"
+#include "JsonOutput.h"
 #include "TerminalText.h"
 #include "ThreadTable.h"
-
-#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <string>
@@ -16,22 +17,9 @@
 namespace screwjack::cli {
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr std::string_view kAnsiGreen = "\x1b[32m";
 constexpr std::string_view kAnsiRed = "\x1b[31m";
 constexpr std::string_view kAnsiReset = "\x1b[0m";
-
-void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style) {
-    if (!style.terminal) {
-        out << text << '\n';
-    } else if (colour == ReportColor::WindowText) {
-        out << EscapeForTerminal(text) << '\n';
-    } else {
-        out << (colour == ReportColor::Green ? kAnsiGreen : kAnsiRed) << EscapeForTerminal(text)
-            << kAnsiReset << '\n';
-    }
-}
 
 const char* ColourName(ReportColor colour) {
     switch (colour) {
@@ -43,16 +31,6 @@ const char* ColourName(ReportColor colour) {
         break;
     }
     return "default";
-}
-
-Json ErrorJson(const std::optional<RunError>& error) {
-    if (!error) return nullptr;
-    return Json{{"kind", error->kind}, {"message", error->message}};
-}
-
-// Field texts may hold any bytes; JSON output needs UTF-8, so invalid sequences become U+FFFD.
-void Dump(std::ostream& out, const Json& json) {
-    out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 
 const char* OutcomeName(RunOutcome outcome) {
@@ -81,6 +59,17 @@ std::size_t DisplayWidth(std::string_view text) {
 
 } // namespace
 
+void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style) {
+    if (!style.terminal) {
+        out << text << '\n';
+    } else if (colour == ReportColor::WindowText) {
+        out << EscapeForTerminal(text) << '\n';
+    } else {
+        out << (colour == ReportColor::Green ? kAnsiGreen : kAnsiRed) << EscapeForTerminal(text)
+            << kAnsiReset << '\n';
+    }
+}
+
 void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style) {
     for (const ReportLine& line : result.lines)
         WriteLine(out, line.text, line.colour, style);
@@ -91,7 +80,7 @@ void WriteRunJson(std::ostream& out, const RunResult& result) {
     for (const ReportLine& line : result.lines) {
         lines.push_back(Json{{"colour", ColourName(line.colour)}, {"text", line.text}});
     }
-    Dump(out, Json{{"lines", std::move(lines)}, {"error", ErrorJson(result.error)}});
+    WriteJson(out, Json{{"lines", std::move(lines)}, {"error", ErrorJson(result.error)}});
 }
 
 void WriteTableText(std::ostream& out) {
@@ -143,7 +132,7 @@ void WriteTableJson(std::ostream& out) {
                                {"fine", DimensionJson(row.fine)},
                                {"coarse", DimensionJson(row.coarse)}});
     }
-    Dump(out, Json{{"threads", std::move(threads)}});
+    WriteJson(out, Json{{"threads", std::move(threads)}});
 }
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style) {
@@ -179,7 +168,7 @@ void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
             {"error", ErrorJson(result.error)}});
         if (result.outcome == RunOutcome::Completed) passing.push_back(designation);
     }
-    Dump(out, Json{{"rows", std::move(results)}, {"passing", std::move(passing)}});
+    WriteJson(out, Json{{"rows", std::move(results)}, {"passing", std::move(passing)}});
 }
 
 void WriteShortUsage(std::ostream& out) {
@@ -190,6 +179,9 @@ void WriteShortUsage(std::ostream& out) {
            "      wstępna średnica rdzenia śruby\n"
            "  screwjack-cli select [POLE=TEKST ...] [--design PLIK] [--json]\n"
            "      sprawdzenie każdego gwintu z tabeli\n"
+           "  screwjack-cli analyse [POLE=TEKST ...] [PARAMETR=TEKST ...] [--design PLIK] "
+           "[--json]\n"
+           "      pełna analiza podnośnika: wzory, nakrętka, dźwignia\n"
            "  screwjack-cli table [--json]\n"
            "      tabela gwintów trapezowych\n"
            "  screwjack-cli design [POLE=TEKST ...] [--design PLIK]\n"
@@ -224,6 +216,7 @@ void WriteUsage(std::ostream& out) {
            "   2  błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów)\n"
            "  64  błędne wywołanie\n"
            "  66  plik projektu nie daje się odczytać albo nie jest projektem\n";
+    WriteAnalysisUsage(out);
 }
 
 } // namespace screwjack::cli

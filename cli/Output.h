@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <span>
+#include <string_view>
 
 namespace screwjack::cli {
 
@@ -13,6 +14,9 @@ namespace screwjack::cli {
 struct TextStyle {
     bool terminal = false;
 };
+
+// One line as the style asks: for a terminal escaped, green and red in ANSI colour sequences.
+void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style);
 
 void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style);
 // {"lines": [{"colour": "default"|"green"|"red", "text": ...}, ...], "error": null|{...}}

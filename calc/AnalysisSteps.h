@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace screwjack {
+
+// The steps of the full analysis, in the order it makes them.
+enum class AnalysisStepId {
+    FreeLength,
+    BucklingLength,
+    RadiusOfGyration,
+    Slenderness,
+    SlendernessLimit,
+    CoreArea,
+    CompressiveStress,
+    CriticalStress,
+    BucklingSafety,
+    LeadAngle,
+    FrictionAngle,
+    SelfLocking,
+    ThreadTorque,
+    CollarTorque,
+    TotalTorque,
+    LoweringTorque,
+    ThreadEfficiency,
+    JackEfficiency,
+    TorsionalStress,
+    EquivalentStress,
+    NutHeight,
+    NutThreads,
+    NutThreadShear,
+    ScrewThreadShear,
+    LeverLength,
+    LeverDiameter
+};
+
+struct AnalysisStepInfo {
+    AnalysisStepId id;
+    std::string_view key;   // "free_length": fixed, for scripts reading the JSON output
+    std::string_view label; // Polish
+    std::string_view unit;  // empty for a pure number
+};
+
+// In AnalysisStepId order.
+inline constexpr std::array<AnalysisStepInfo, 26> kAnalysisSteps{{
+    {AnalysisStepId::FreeLength, "free_length", "Długość swobodna śruby", "mm"},
+    {AnalysisStepId::BucklingLength, "buckling_length", "Długość wyboczeniowa śruby", "mm"},
+    {AnalysisStepId::RadiusOfGyration, "radius_of_gyration", "Promień bezwładności rdzenia", "mm"},
+    {AnalysisStepId::Slenderness, "slenderness", "Smukłość śruby", ""},
+    {AnalysisStepId::SlendernessLimit, "slenderness_limit", "Smukłość graniczna", ""},
+    {AnalysisStepId::CoreArea, "core_area", "Pole przekroju rdzenia", "mm²"},
+    {AnalysisStepId::CompressiveStress, "compressive_stress", "Naprężenia ściskające", "MPa"},
+    {AnalysisStepId::CriticalStress, "critical_stress", "Naprężenia krytyczne", "MPa"},
+    {AnalysisStepId::BucklingSafety, "buckling_safety", "Współczynnik bezpieczeństwa na wyboczenie",
+     ""},
+    {AnalysisStepId::LeadAngle, "lead_angle", "Kąt wzniosu gwintu", "°"},
+    {AnalysisStepId::FrictionAngle, "friction_angle", "Pozorny kąt tarcia w gwincie", "°"},
+    {AnalysisStepId::SelfLocking, "self_locking", "Samohamowność gwintu", "°"},
+    {AnalysisStepId::ThreadTorque, "thread_torque", "Moment tarcia w gwincie", "N·m"},
+    {AnalysisStepId::CollarTorque, "collar_torque", "Moment tarcia na powierzchni oporowej", "N·m"},
+    {AnalysisStepId::TotalTorque, "total_torque", "Całkowity moment przy podnoszeniu", "N·m"},
+    {AnalysisStepId::LoweringTorque, "lowering_torque", "Moment przy opuszczaniu", "N·m"},
+    {AnalysisStepId::ThreadEfficiency, "thread_efficiency", "Sprawność gwintu", ""},
+    {AnalysisStepId::JackEfficiency, "jack_efficiency", "Sprawność podnośnika", ""},
+    {AnalysisStepId::TorsionalStress, "torsional_stress", "Naprężenia skręcające w rdzeniu", "MPa"},
+    {AnalysisStepId::EquivalentStress, "equivalent_stress", "Naprężenia zastępcze w rdzeniu",
+     "MPa"},
+    {AnalysisStepId::NutHeight, "nut_height", "Wymagana wysokość nakrętki", "mm"},
+    {AnalysisStepId::NutThreads, "nut_threads", "Liczba zwojów nakrętki", ""},
+    {AnalysisStepId::NutThreadShear, "nut_thread_shear", "Naprężenia ścinające w zwojach nakrętki",
+     "MPa"},
+    {AnalysisStepId::ScrewThreadShear, "screw_thread_shear", "Naprężenia ścinające w zwojach śruby",
+     "MPa"},
+    {AnalysisStepId::LeverLength, "lever_length", "Długość dźwigni", "mm"},
+    {AnalysisStepId::LeverDiameter, "lever_diameter", "Średnica dźwigni", "mm"},
+}};
+
+constexpr const AnalysisStepInfo& StepInfo(AnalysisStepId id) {
+    return kAnalysisSteps[static_cast<std::size_t>(id)];
+}
+
+} // namespace screwjack

@@ -1,0 +1,301 @@
+#include "FullAnalysis.h"
+
+#include "AnalysisNumber.h"
+#include "FiniteValue.h"
+#include "Numbers.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace screwjack {
+namespace {
+
+using std::numbers::pi;
+
+constexpr double kDegreesPerRadian = 180 / pi;
+constexpr double kThousand = 1000; // kN to N, N·m to N·mm, m to mm
+// The half-angle of the trapezoidal thread profile (30°), which raises the friction angle.
+const double kCosFlankAngle = std::cos(15 / kDegreesPerRadian);
+// Depth of the thread's root section that shears off, per pitch, for the trapezoidal profile.
+constexpr double kRootWidthPerPitch = 0.634;
+// More threads than this share the load unevenly; a taller nut does not help.
+constexpr double kMostNutThreads = 10;
+
+std::string Text(double x) {
+    return FormatAnalysisNumber(x);
+}
+
+// The fields as the steps use them, in mm, kN and MPa.
+struct JackFields {
+    double h, d3, E, Q, d2, P, mu, Dz, Dw, kc, ks, d, D1;
+};
+
+double ReadReal(const FieldSource& fields, FieldName name) {
+    return Store(ParseReal(fields.FieldText(name)));
+}
+
+double ReadInteger(const FieldSource& fields, FieldName name) {
+    return ParseInteger(fields.FieldText(name));
+}
+
+void RequireNotNegative(double value, FieldName name) {
+    if (value < 0) {
+        throw EOutOfRange("Pełna analiza nie przyjmuje ujemnej wartości pola " +
+                          std::string(Field(name).symbol));
+    }
+}
+
+JackFields ReadJackFields(const FieldSource& fields) {
+    using enum FieldName;
+    JackFields f{};
+    f.h = ReadReal(fields, LiftHeight);
+    f.d3 = ReadReal(fields, CoreDiameter);
+    f.E = ReadReal(fields, YoungsModulus);
+    f.Q = ReadReal(fields, Load);
+    f.d2 = ReadReal(fields, PitchDiameter);
+    f.P = ReadReal(fields, Pitch);
+    f.mu = ReadReal(fields, ThreadFriction);
+    f.Dz = ReadInteger(fields, CollarOuterDiameter);
+    f.Dw = ReadInteger(fields, CollarInnerDiameter);
+    f.kc = ReadInteger(fields, AllowableCompression);
+    f.ks = ReadInteger(fields, AllowableTorsion);
+    f.d = ReadReal(fields, MajorDiameter);
+    f.D1 = ReadReal(fields, NutMinorDiameter);
+
+    const std::pair<double, FieldName> checked[] = {
+        {f.h, LiftHeight},           {f.d3, CoreDiameter},
+        {f.E, YoungsModulus},        {f.Q, Load},
+        {f.d2, PitchDiameter},       {f.P, Pitch},
+        {f.mu, ThreadFriction},      {f.Dz, CollarOuterDiameter},
+        {f.Dw, CollarInnerDiameter}, {f.kc, AllowableCompression},
+        {f.ks, AllowableTorsion},    {f.d, MajorDiameter},
+        {f.D1, NutMinorDiameter}};
+    for (const auto& [value, name] : checked)
+        RequireNotNegative(value, name);
+    if (f.d < f.D1) throw EOutOfRange("Średnica d nie może być mniejsza od średnicy D1 nakrętki");
+    return f;
+}
+
+bool Holds(double value, Comparison comparison, double limit) {
+    switch (comparison) {
+    case Comparison::Below:
+        return value < limit;
+    case Comparison::AtMost:
+        return value <= limit;
+    case Comparison::AtLeast:
+        break;
+    }
+    return value >= limit;
+}
+
+class StepRecorder {
+  public:
+    explicit StepRecorder(FullAnalysis& analysis) : analysis_(analysis) {}
+
+    double Add(AnalysisStepId id, std::string formula, std::string substituted, double value) {
+        const AnalysisStepInfo& info = StepInfo(id);
+        analysis_.steps.push_back({id, std::string(info.label), std::move(formula),
+                                   std::move(substituted), RequireFinite(value), info.unit,
+                                   std::nullopt});
+        return value;
+    }
+
+    // A step whose value is held against a limit.
+    double Check(AnalysisStepId id, std::string formula, std::string substituted, double value,
+                 std::string condition, Comparison comparison, double limit,
+                 std::string_view advice) {
+        Add(id, std::move(formula), std::move(substituted), value);
+        analysis_.steps.back().check =
+            AnalysisCheck{std::move(condition), comparison, RequireFinite(limit),
+                          Holds(value, comparison, limit), advice};
+        return value;
+    }
+
+  private:
+    FullAnalysis& analysis_;
+};
+
+// λgr: from the material's Tetmajer line, or where Johnson's parabola meets Euler's hyperbola.
+double SlendernessLimitOf(StepRecorder& steps, const ScrewMaterial& material, double E) {
+    using enum AnalysisStepId;
+    const std::string name(material.name);
+    if (material.tetmajer) {
+        const double limit = material.tetmajer->limitSlenderness;
+        return steps.Add(SlendernessLimit, "λgr — koniec prostej Tetmajera dla " + name,
+                         "λgr = " + Text(limit), limit);
+    }
+    const double Re = material.yieldStrength;
+    return steps.Add(SlendernessLimit,
+                     "λgr = π·√(2·E/Re), Re = " + Text(Re) + " MPa (" + name + ")",
+                     "λgr = π·√(2·" + Text(E) + "/" + Text(Re) + ")",
+                     pi * std::sqrt(CheckedQuotient(2 * E, Re)));
+}
+
+double CriticalStressOf(StepRecorder& steps, FullAnalysis& analysis, const ScrewMaterial& material,
+                        double E, double lambda, double lambdaLimit) {
+    using enum AnalysisStepId;
+    double sigma = 0;
+    if (lambda >= lambdaLimit) {
+        analysis.bucklingMethod = BucklingMethod::Euler;
+        sigma = steps.Add(CriticalStress, "σkr = π²·E/λ²",
+                          "σkr = π²·" + Text(E) + "/" + Text(lambda) + "²",
+                          CheckedQuotient(pi * pi * E, lambda * lambda));
+    } else if (material.tetmajer) {
+        analysis.bucklingMethod = BucklingMethod::Tetmajer;
+        const TetmajerLine& line = *material.tetmajer;
+        sigma = steps.Add(CriticalStress, "σkr = a − b·λ",
+                          "σkr = " + Text(line.a) + " − " + Text(line.b) + "·" + Text(lambda),
+                          line.a - line.b * lambda);
+    } else {
+        analysis.bucklingMethod = BucklingMethod::Johnson;
+        const double Re = material.yieldStrength;
+        const double reach = Re * lambda / (2 * pi);
+        sigma = steps.Add(CriticalStress, "σkr = Re − (Re·λ/(2π))²/E",
+                          "σkr = " + Text(Re) + " − (" + Text(Re) + "·" + Text(lambda) +
+                              "/(2π))²/" + Text(E),
+                          Re - CheckedQuotient(reach * reach, E));
+    }
+    analysis.steps.back().label +=
+        " (" + std::string(BucklingMethodName(analysis.bucklingMethod)) + ")";
+    return sigma;
+}
+
+} // namespace
+
+bool FullAnalysis::Passed() const {
+    return std::none_of(steps.begin(), steps.end(),
+                        [](const AnalysisStep& step) { return step.check && !step.check->passed; });
+}
+
+std::vector<const AnalysisStep*> FullAnalysis::FailedChecks() const {
+    std::vector<const AnalysisStep*> failed;
+    for (const AnalysisStep& step : steps) {
+        if (step.check && !step.check->passed) failed.push_back(&step);
+    }
+    return failed;
+}
+
+const AnalysisStep* FullAnalysis::Find(AnalysisStepId id) const {
+    const auto found = std::find_if(steps.begin(), steps.end(),
+                                    [id](const AnalysisStep& step) { return step.id == id; });
+    return found == steps.end() ? nullptr : &*found;
+}
+
+std::string_view BucklingMethodName(BucklingMethod method) {
+    switch (method) {
+    case BucklingMethod::Euler:
+        return "wzór Eulera";
+    case BucklingMethod::Tetmajer:
+        return "prosta Tetmajera";
+    case BucklingMethod::Johnson:
+        break;
+    }
+    return "parabola Johnsona";
+}
+
+void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parameterTexts,
+                 FullAnalysis& analysis) {
+    using enum AnalysisStepId;
+    const JackFields f = ReadJackFields(fields);
+    const AnalysisParameters parameters = ReadAnalysisParameters(parameterTexts);
+    const ScrewMaterial& material = *parameters.material;
+    StepRecorder steps(analysis);
+
+    // The screw as a column fixed in the nut and free at the load: buckling length twice the
+    // free length.
+    const double l = steps.Add(FreeLength, "l = 1,2·h", "l = 1,2·" + Text(f.h), 1.2 * f.h);
+    const double lw = steps.Add(BucklingLength, "lw = 2·l", "lw = 2·" + Text(l), 2 * l);
+    const double i = steps.Add(RadiusOfGyration, "i = d3/4", "i = " + Text(f.d3) + "/4", f.d3 / 4);
+    const double lambda = steps.Add(Slenderness, "λ = lw/i", "λ = " + Text(lw) + "/" + Text(i),
+                                    CheckedQuotient(lw, i));
+    const double lambdaLimit = SlendernessLimitOf(steps, material, f.E);
+    const double A3 =
+        steps.Add(CoreArea, "A3 = π·d3²/4", "A3 = π·" + Text(f.d3) + "²/4", pi * f.d3 * f.d3 / 4);
+    const double sigmaC =
+        steps.Add(CompressiveStress, "σc = Q/A3", "σc = " + Text(f.Q) + "·10³/" + Text(A3),
+                  CheckedQuotient(f.Q * kThousand, A3));
+    const double sigmaCritical =
+        CriticalStressOf(steps, analysis, material, f.E, lambda, lambdaLimit);
+    const double nmin = parameters.requiredBucklingSafety;
+    steps.Check(BucklingSafety, "n = σkr/σc", "n = " + Text(sigmaCritical) + "/" + Text(sigmaC),
+                CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast, nmin,
+                "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
+
+    const double gammaRadians = std::atan(CheckedQuotient(f.P, pi * f.d2));
+    const double rhoRadians = std::atan(f.mu / kCosFlankAngle);
+    const double gamma = steps.Add(LeadAngle, "γ = atan(P/(π·d2))",
+                                   "γ = atan(" + Text(f.P) + "/(π·" + Text(f.d2) + "))",
+                                   gammaRadians * kDegreesPerRadian);
+    const double rho =
+        steps.Add(FrictionAngle, "ρ′ = atan(μ/cos 15°)", "ρ′ = atan(" + Text(f.mu) + "/cos 15°)",
+                  rhoRadians * kDegreesPerRadian);
+    steps.Check(SelfLocking, "γ < ρ′", Text(gamma) + "° < " + Text(rho) + "°", gamma, "γ < ρ′",
+                Comparison::Below, rho, "weź gwint o mniejszym skoku P");
+
+    // kN times mm is N·m.
+    const std::string angles = Text(gamma) + "° + " + Text(rho) + "°";
+    const double Tt = steps.Add(ThreadTorque, "Tt = Q·(d2/2)·tan(γ + ρ′)",
+                                "Tt = " + Text(f.Q) + "·(" + Text(f.d2) + "/2)·tan(" + angles + ")",
+                                f.Q * (f.d2 / 2) * std::tan(gammaRadians + rhoRadians));
+    const double To = steps.Add(CollarTorque, "To = μo·Q·(Dz + Dw)/4",
+                                "To = " + Text(parameters.collarFriction) + "·" + Text(f.Q) + "·(" +
+                                    Text(f.Dz) + " + " + Text(f.Dw) + ")/4",
+                                parameters.collarFriction * f.Q * (f.Dz + f.Dw) / 4);
+    const double T =
+        steps.Add(TotalTorque, "T = Tt + To", "T = " + Text(Tt) + " + " + Text(To), Tt + To);
+    steps.Add(LoweringTorque, "Tl = Q·(d2/2)·tan(ρ′ − γ) + To",
+              "Tl = " + Text(f.Q) + "·(" + Text(f.d2) + "/2)·tan(" + Text(rho) + "° − " +
+                  Text(gamma) + "°) + " + Text(To),
+              f.Q * (f.d2 / 2) * std::tan(rhoRadians - gammaRadians) + To);
+
+    steps.Add(ThreadEfficiency, "ηt = tan γ/tan(γ + ρ′)",
+              "ηt = tan " + Text(gamma) + "°/tan(" + angles + ")",
+              CheckedQuotient(std::tan(gammaRadians), std::tan(gammaRadians + rhoRadians)));
+    steps.Add(JackEfficiency, "η = Q·P/(2π·T)",
+              "η = " + Text(f.Q) + "·" + Text(f.P) + "/(2π·" + Text(T) + ")",
+              CheckedQuotient(f.Q * f.P, 2 * pi * T));
+
+    const double tau = steps.Add(TorsionalStress, "τ = T/(π·d3³/16)",
+                                 "τ = " + Text(T) + "·10³/(π·" + Text(f.d3) + "³/16)",
+                                 CheckedQuotient(T * kThousand, pi * f.d3 * f.d3 * f.d3 / 16));
+    const double alpha = CheckedQuotient(f.kc, f.ks);
+    steps.Check(EquivalentStress, "σz = √(σc² + (α·τ)²), α = kc/ks",
+                "σz = √(" + Text(sigmaC) + "² + (" + Text(alpha) + "·" + Text(tau) +
+                    ")²), α = " + Text(f.kc) + "/" + Text(f.ks),
+                std::sqrt(sigmaC * sigmaC + (alpha * tau) * (alpha * tau)), "σz < kc",
+                Comparison::Below, f.kc, "zwiększ średnicę rdzenia d3");
+
+    const double pdop = parameters.allowableNutPressure;
+    const double H = steps.Add(
+        NutHeight, "H = 4·Q·P/(π·(d² − D1²)·pdop)",
+        "H = 4·" + Text(f.Q) + "·10³·" + Text(f.P) + "/(π·(" + Text(f.d) + "² − " + Text(f.D1) +
+            "²)·" + Text(pdop) + ")",
+        CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * pdop));
+    const double z =
+        steps.Check(NutThreads, "z = ⌈H/P⌉", "z = ⌈" + Text(H) + "/" + Text(f.P) + "⌉",
+                    std::ceil(CheckedQuotient(H, f.P)), "z ≤ " + Text(kMostNutThreads),
+                    Comparison::AtMost, kMostNutThreads, "weź gwint o większej średnicy lub skoku");
+    const std::string threadsUnderLoad =
+        "·" + Text(kRootWidthPerPitch) + "·" + Text(f.P) + "·" + Text(z) + ")";
+    steps.Check(NutThreadShear, "τn = Q/(π·d·0,634·P·z)",
+                "τn = " + Text(f.Q) + "·10³/(π·" + Text(f.d) + threadsUnderLoad,
+                CheckedQuotient(f.Q * kThousand, pi * f.d * kRootWidthPerPitch * f.P * z),
+                "τn ≤ ktn", Comparison::AtMost, parameters.allowableNutShear,
+                "weź gwint o większym skoku P albo mocniejszy materiał nakrętki");
+    steps.Check(ScrewThreadShear, "τs = Q/(π·d3·0,634·P·z)",
+                "τs = " + Text(f.Q) + "·10³/(π·" + Text(f.d3) + threadsUnderLoad,
+                CheckedQuotient(f.Q * kThousand, pi * f.d3 * kRootWidthPerPitch * f.P * z),
+                "τs ≤ ks", Comparison::AtMost, f.ks, "weź gwint o większym skoku P");
+
+    // The hand turns the whole torque on the lever, which bends under it at the screw head.
+    const double Fr = parameters.handForce;
+    const double kg = parameters.allowableLeverBending;
+    steps.Add(LeverLength, "L = T/Fr", "L = " + Text(T) + "·10³/" + Text(Fr),
+              CheckedQuotient(T * kThousand, Fr));
+    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))",
+              "dd = ∛(32·" + Text(T) + "·10³/(π·" + Text(kg) + "))",
+              std::cbrt(CheckedQuotient(32 * T * kThousand, pi * kg)));
+}
+
+} // namespace screwjack

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Arguments.h"
+#include "FieldSource.h"
+#include "FullAnalysis.h"
+#include "Runs.h"
+
+#include <optional>
+#include <ostream>
+
+namespace screwjack::cli {
+
+struct AnalysisRun {
+    FullAnalysis analysis; // the steps made, all of them unless an error ended the run
+    std::optional<RunError> error;
+};
+
+AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTexts& parameters);
+
+// "analyse": the full analysis as text or JSON; the exit status is kExitCompleted when every
+// check passes, kExitCheckFailed when one fails, kExitError after an error.
+int RunAnalyseCommand(const FieldSource& fields, const Invocation& invocation, std::ostream& out,
+                      std::ostream& err, bool terminal);
+
+} // namespace screwjack::cli

@@ -1,0 +1,109 @@
+#include "AnalysisOutput.h"
+
+#include "AnalysisNumber.h"
+#include "AnalysisText.h"
+#include "JsonOutput.h"
+#include "ScrewMaterials.h"
+
+#include <string>
+#include <string_view>
+
+namespace screwjack::cli {
+namespace {
+
+constexpr std::string_view kIndent = "   ";
+
+std::string WithUnit(std::string text, std::string_view unit) {
+    if (unit.empty()) return text;
+    return text + " " + std::string(unit);
+}
+
+std::string ParametersLine(const AnalysisParameterTexts& parameters) {
+    std::string line = "Parametry:";
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        line += line.size() > 10 ? ", " : " ";
+        line +=
+            WithUnit(std::string(info.symbol) + " = " + parameters.Text(info.parameter), info.unit);
+    }
+    return line;
+}
+
+std::string Pad(std::string_view text, std::size_t width) {
+    std::string padded(text);
+    // Code points of UTF-8: every byte that is not a continuation byte.
+    std::size_t shown = 0;
+    for (const char c : text)
+        shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    if (shown < width) padded.append(width - shown, ' ');
+    return padded;
+}
+
+} // namespace
+
+void WriteAnalysisText(std::ostream& out, const AnalysisRun& run,
+                       const AnalysisParameterTexts& parameters, TextStyle style) {
+    // The parameters are typed texts and reach a terminal escaped, as every line does.
+    const auto plain = [&](std::string_view text) {
+        WriteLine(out, text, ReportColor::WindowText, style);
+    };
+    plain("Pełna analiza podnośnika");
+    plain(ParametersLine(parameters));
+    int number = 0;
+    for (const AnalysisStep& step : run.analysis.steps) {
+        plain(std::to_string(++number) + ". " + std::string(step.label));
+        plain(std::string(kIndent) + std::string(step.formula));
+        plain(std::string(kIndent) + step.substituted);
+        plain(std::string(kIndent) + "wynik: " + ResultText(step));
+        if (step.check) {
+            WriteLine(out, std::string(kIndent) + "warunek " + CheckText(step),
+                      step.check->passed ? ReportColor::Green : ReportColor::Red, style);
+        }
+    }
+    if (run.error) return;
+    WriteLine(out, VerdictText(run.analysis),
+              run.analysis.Passed() ? ReportColor::Green : ReportColor::Red, style);
+}
+
+void WriteAnalysisJson(std::ostream& out, const AnalysisRun& run) {
+    Json steps = Json::array();
+    for (const AnalysisStep& step : run.analysis.steps) {
+        Json check = nullptr;
+        if (step.check) check = Json{{"limit", step.check->limit}, {"passed", step.check->passed}};
+        steps.push_back(Json{{"id", StepInfo(step.id).key},
+                             {"label", step.label},
+                             {"formula", step.formula},
+                             {"substituted", step.substituted},
+                             {"value", step.value},
+                             {"unit", step.unit},
+                             {"check", std::move(check)}});
+    }
+    WriteJson(out, Json{{"steps", std::move(steps)},
+                        {"passed", !run.error && run.analysis.Passed()},
+                        {"error", ErrorJson(run.error)}});
+}
+
+void WriteAnalysisUsage(std::ostream& out) {
+    out << "\n"
+           "analyse: pełna analiza podnośnika (słup, gwint, momenty, sprawność, rdzeń, nakrętka,\n"
+           "dźwignia) ze wzorami i podstawionymi wartościami. Oprócz pól przyjmuje\n"
+           "PARAMETR=TEKST (tylko to polecenie; pominięty parametr ma wartość domyślną):\n";
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        std::string range;
+        if (info.parameter == AnalysisParameter::ScrewMaterial) {
+            range = ScrewMaterialNames();
+        } else {
+            range = WithUnit(FormatAnalysisNumber(info.minimum) + "–" +
+                                 FormatAnalysisNumber(info.maximum),
+                             info.unit);
+        }
+        out << "  " << Pad(info.key, 10) << Pad(info.defaultText, 6) << Pad(info.unit, 5)
+            << info.label << " (" << range << ")\n";
+    }
+    out << "Kod wyjścia analyse: 0 wszystkie warunki spełnione, 1 któryś niespełniony, 2 błąd.\n"
+           "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):\n";
+    for (const AnalysisStepInfo& step : kAnalysisSteps) {
+        out << "  " << Pad(step.key, 20) << Pad(step.unit, 5) << step.label << '\n';
+    }
+}
+
+} // namespace screwjack::cli

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Runs.h"
+
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <ostream>
+
+namespace screwjack::cli {
+
+using Json = nlohmann::ordered_json;
+
+// The "error" member of every --json output: null, or {"kind": ..., "message": ...}.
+Json ErrorJson(const std::optional<RunError>& error);
+
+// One JSON document on one line. Field texts may hold any bytes; JSON output needs UTF-8, so
+// invalid sequences become U+FFFD.
+void WriteJson(std::ostream& out, const Json& json);
+
+} // namespace screwjack::cli
