@@ -1,4 +1,5 @@
 #include "FieldValues.h"
+#include "FullAnalysis.h"
 #include "JackDesign.h"
 #include "Runs.h"
 
@@ -23,6 +24,19 @@ void DefaultVerification(benchmark::State& state) {
         screwjack::CheckJackDesign(fields, report);
 }
 BENCHMARK(DefaultVerification);
+
+// Every step of the full analysis with its formula texts, from the same default fields; meant to
+// cost no more than the verification above.
+void DefaultFullAnalysis(benchmark::State& state) {
+    const screwjack::cli::FieldValues fields;
+    const screwjack::AnalysisParameterTexts parameters;
+    for (auto _ : state) {
+        screwjack::FullAnalysis analysis;
+        screwjack::AnalyseJack(fields, parameters, analysis);
+        benchmark::DoNotOptimize(analysis.steps.data());
+    }
+}
+BENCHMARK(DefaultFullAnalysis);
 
 void DefaultEstimate(benchmark::State& state) {
     const screwjack::cli::FieldValues fields;

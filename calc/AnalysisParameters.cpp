@@ -12,11 +12,12 @@ std::string WithUnit(const std::string& number, std::string_view unit) {
 
 double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter parameter) {
     const AnalysisParameterInfo& info = Parameter(parameter);
-    const double value = Store(ParseReal(texts.Text(parameter)));
+    const std::string& text = texts.Text(parameter);
+    const double value = Store(ParseReal(text));
     if (!(value >= info.minimum && value <= info.maximum)) {
         throw EOutOfRange("Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
-                          ") = " + WithUnit(FormatAnalysisNumber(value), info.unit) +
-                          " poza zakresem " + FormatAnalysisNumber(info.minimum) + "–" +
+                          ") = " + WithUnit(text, info.unit) + " poza zakresem " +
+                          FormatAnalysisNumber(info.minimum) + "–" +
                           WithUnit(FormatAnalysisNumber(info.maximum), info.unit));
     }
     return value;

@@ -30,7 +30,7 @@ std::string ResultText(const AnalysisStep& step) {
 
 std::string CheckText(const AnalysisStep& step) {
     const AnalysisCheck& check = *step.check;
-    std::string text = check.condition + ": " + FormatAnalysisNumber(step.value) +
+    std::string text = std::string(check.condition) + ": " + FormatAnalysisNumber(step.value) +
                        std::string(RelationSign(check.comparison)) +
                        FormatAnalysisNumber(check.limit);
     if (check.passed) return text + " — spełniony";

@@ -17,10 +17,12 @@ constexpr double kDegreesPerRadian = 180 / pi;
 constexpr double kThousand = 1000; // kN to N, N·m to N·mm, m to mm
 // The half-angle of the trapezoidal thread profile (30°), which raises the friction angle.
 const double kCosFlankAngle = std::cos(15 / kDegreesPerRadian);
-// Depth of the thread's root section that shears off, per pitch, for the trapezoidal profile.
+// Width of the thread's root section that shears off, per pitch, for the trapezoidal profile
+// (the 0,634 of the shear formulas).
 constexpr double kRootWidthPerPitch = 0.634;
 // More threads than this share the load unevenly; a taller nut does not help.
 constexpr double kMostNutThreads = 10;
+constexpr std::string_view kNutThreadsCondition = "z ≤ 10";
 
 std::string Text(double x) {
     return FormatAnalysisNumber(x);
@@ -91,24 +93,24 @@ bool Holds(double value, Comparison comparison, double limit) {
 
 class StepRecorder {
   public:
-    explicit StepRecorder(FullAnalysis& analysis) : analysis_(analysis) {}
+    explicit StepRecorder(FullAnalysis& analysis) : analysis_(analysis) {
+        analysis_.steps.reserve(kAnalysisSteps.size());
+    }
 
-    double Add(AnalysisStepId id, std::string formula, std::string substituted, double value) {
+    double Add(AnalysisStepId id, std::string_view formula, std::string substituted, double value) {
         const AnalysisStepInfo& info = StepInfo(id);
-        analysis_.steps.push_back({id, std::string(info.label), std::move(formula),
-                                   std::move(substituted), RequireFinite(value), info.unit,
-                                   std::nullopt});
+        analysis_.steps.push_back({id, info.label, formula, std::move(substituted),
+                                   RequireFinite(value), info.unit, std::nullopt});
         return value;
     }
 
     // A step whose value is held against a limit.
-    double Check(AnalysisStepId id, std::string formula, std::string substituted, double value,
-                 std::string condition, Comparison comparison, double limit,
+    double Check(AnalysisStepId id, std::string_view formula, std::string substituted, double value,
+                 std::string_view condition, Comparison comparison, double limit,
                  std::string_view advice) {
-        Add(id, std::move(formula), std::move(substituted), value);
-        analysis_.steps.back().check =
-            AnalysisCheck{std::move(condition), comparison, RequireFinite(limit),
-                          Holds(value, comparison, limit), advice};
+        Add(id, formula, std::move(substituted), value);
+        analysis_.steps.back().check = AnalysisCheck{condition, comparison, RequireFinite(limit),
+                                                     Holds(value, comparison, limit), advice};
         return value;
     }
 
@@ -116,49 +118,51 @@ class StepRecorder {
     FullAnalysis& analysis_;
 };
 
-// λgr: from the material's Tetmajer line, or where Johnson's parabola meets Euler's hyperbola.
-double SlendernessLimitOf(StepRecorder& steps, const ScrewMaterial& material, double E) {
+// λgr: the end of the material's Tetmajer line, or where Johnson's parabola meets Euler's
+// hyperbola.
+double SlendernessLimitOf(StepRecorder& steps, const ScrewMaterial& material, const std::string& E,
+                          double e) {
     using enum AnalysisStepId;
-    const std::string name(material.name);
     if (material.tetmajer) {
-        const double limit = material.tetmajer->limitSlenderness;
-        return steps.Add(SlendernessLimit, "λgr — koniec prostej Tetmajera dla " + name,
-                         "λgr = " + Text(limit), limit);
+        return steps.Add(SlendernessLimit, "λgr = λgr(materiał), koniec prostej Tetmajera",
+                         "λgr = λgr(" + std::string(material.name) + ")",
+                         material.tetmajer->limitSlenderness);
     }
     const double Re = material.yieldStrength;
-    return steps.Add(SlendernessLimit,
-                     "λgr = π·√(2·E/Re), Re = " + Text(Re) + " MPa (" + name + ")",
-                     "λgr = π·√(2·" + Text(E) + "/" + Text(Re) + ")",
-                     pi * std::sqrt(CheckedQuotient(2 * E, Re)));
+    return steps.Add(SlendernessLimit, "λgr = π·√(2·E/Re)",
+                     "λgr = π·√(2·" + E + "/" + Text(Re) + ")",
+                     pi * std::sqrt(CheckedQuotient(2 * e, Re)));
 }
 
-double CriticalStressOf(StepRecorder& steps, FullAnalysis& analysis, const ScrewMaterial& material,
-                        double E, double lambda, double lambdaLimit) {
+struct CriticalStress {
+    double sigma;
+    BucklingMethod method;
+};
+
+CriticalStress CriticalStressOf(StepRecorder& steps, const ScrewMaterial& material,
+                                const std::string& E, double e, double lambda, double lambdaLimit) {
     using enum AnalysisStepId;
-    double sigma = 0;
+    const std::string slenderness = Text(lambda);
     if (lambda >= lambdaLimit) {
-        analysis.bucklingMethod = BucklingMethod::Euler;
-        sigma = steps.Add(CriticalStress, "σkr = π²·E/λ²",
-                          "σkr = π²·" + Text(E) + "/" + Text(lambda) + "²",
-                          CheckedQuotient(pi * pi * E, lambda * lambda));
-    } else if (material.tetmajer) {
-        analysis.bucklingMethod = BucklingMethod::Tetmajer;
-        const TetmajerLine& line = *material.tetmajer;
-        sigma = steps.Add(CriticalStress, "σkr = a − b·λ",
-                          "σkr = " + Text(line.a) + " − " + Text(line.b) + "·" + Text(lambda),
-                          line.a - line.b * lambda);
-    } else {
-        analysis.bucklingMethod = BucklingMethod::Johnson;
-        const double Re = material.yieldStrength;
-        const double reach = Re * lambda / (2 * pi);
-        sigma = steps.Add(CriticalStress, "σkr = Re − (Re·λ/(2π))²/E",
-                          "σkr = " + Text(Re) + " − (" + Text(Re) + "·" + Text(lambda) +
-                              "/(2π))²/" + Text(E),
-                          Re - CheckedQuotient(reach * reach, E));
+        return {steps.Add(CriticalStress, "σkr = π²·E/λ² — wzór Eulera",
+                          "σkr = π²·" + E + "/" + slenderness + "²",
+                          CheckedQuotient(pi * pi * e, lambda * lambda)),
+                BucklingMethod::Euler};
     }
-    analysis.steps.back().label +=
-        " (" + std::string(BucklingMethodName(analysis.bucklingMethod)) + ")";
-    return sigma;
+    if (material.tetmajer) {
+        const TetmajerLine& line = *material.tetmajer;
+        return {steps.Add(CriticalStress, "σkr = a − b·λ — prosta Tetmajera",
+                          "σkr = " + Text(line.a) + " − " + Text(line.b) + "·" + slenderness,
+                          line.a - line.b * lambda),
+                BucklingMethod::Tetmajer};
+    }
+    const double Re = material.yieldStrength;
+    const std::string yield = Text(Re);
+    const double reach = Re * lambda / (2 * pi);
+    return {steps.Add(CriticalStress, "σkr = Re − (Re·λ/(2π))²/E — parabola Johnsona",
+                      "σkr = " + yield + " − (" + yield + "·" + slenderness + "/(2π))²/" + E,
+                      Re - CheckedQuotient(reach * reach, e)),
+            BucklingMethod::Johnson};
 }
 
 } // namespace
@@ -182,18 +186,6 @@ const AnalysisStep* FullAnalysis::Find(AnalysisStepId id) const {
     return found == steps.end() ? nullptr : &*found;
 }
 
-std::string_view BucklingMethodName(BucklingMethod method) {
-    switch (method) {
-    case BucklingMethod::Euler:
-        return "wzór Eulera";
-    case BucklingMethod::Tetmajer:
-        return "prosta Tetmajera";
-    case BucklingMethod::Johnson:
-        break;
-    }
-    return "parabola Johnsona";
-}
-
 void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parameterTexts,
                  FullAnalysis& analysis) {
     using enum AnalysisStepId;
@@ -201,101 +193,105 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const AnalysisParameters parameters = ReadAnalysisParameters(parameterTexts);
     const ScrewMaterial& material = *parameters.material;
     StepRecorder steps(analysis);
+    // The texts of the values that several formulas show.
+    const std::string Q = Text(f.Q), P = Text(f.P), d2 = Text(f.d2), d3 = Text(f.d3), E = Text(f.E);
 
-    // The screw as a column fixed in the nut and free at the load: buckling length twice the
+    // The screw as a column held in the nut and free at the load: buckling length twice the
     // free length.
     const double l = steps.Add(FreeLength, "l = 1,2·h", "l = 1,2·" + Text(f.h), 1.2 * f.h);
     const double lw = steps.Add(BucklingLength, "lw = 2·l", "lw = 2·" + Text(l), 2 * l);
-    const double i = steps.Add(RadiusOfGyration, "i = d3/4", "i = " + Text(f.d3) + "/4", f.d3 / 4);
+    const double i = steps.Add(RadiusOfGyration, "i = d3/4", "i = " + d3 + "/4", f.d3 / 4);
     const double lambda = steps.Add(Slenderness, "λ = lw/i", "λ = " + Text(lw) + "/" + Text(i),
                                     CheckedQuotient(lw, i));
-    const double lambdaLimit = SlendernessLimitOf(steps, material, f.E);
+    const double lambdaLimit = SlendernessLimitOf(steps, material, E, f.E);
     const double A3 =
-        steps.Add(CoreArea, "A3 = π·d3²/4", "A3 = π·" + Text(f.d3) + "²/4", pi * f.d3 * f.d3 / 4);
+        steps.Add(CoreArea, "A3 = π·d3²/4", "A3 = π·" + d3 + "²/4", pi * f.d3 * f.d3 / 4);
     const double sigmaC =
-        steps.Add(CompressiveStress, "σc = Q/A3", "σc = " + Text(f.Q) + "·10³/" + Text(A3),
+        steps.Add(CompressiveStress, "σc = Q/A3", "σc = " + Q + "·10³/" + Text(A3),
                   CheckedQuotient(f.Q * kThousand, A3));
-    const double sigmaCritical =
-        CriticalStressOf(steps, analysis, material, f.E, lambda, lambdaLimit);
-    const double nmin = parameters.requiredBucklingSafety;
-    steps.Check(BucklingSafety, "n = σkr/σc", "n = " + Text(sigmaCritical) + "/" + Text(sigmaC),
-                CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast, nmin,
+    const std::string compression = Text(sigmaC);
+    const auto [sigmaCritical, method] =
+        CriticalStressOf(steps, material, E, f.E, lambda, lambdaLimit);
+    analysis.bucklingMethod = method;
+    steps.Check(BucklingSafety, "n = σkr/σc", "n = " + Text(sigmaCritical) + "/" + compression,
+                CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast,
+                parameters.requiredBucklingSafety,
                 "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
 
     const double gammaRadians = std::atan(CheckedQuotient(f.P, pi * f.d2));
     const double rhoRadians = std::atan(f.mu / kCosFlankAngle);
-    const double gamma = steps.Add(LeadAngle, "γ = atan(P/(π·d2))",
-                                   "γ = atan(" + Text(f.P) + "/(π·" + Text(f.d2) + "))",
-                                   gammaRadians * kDegreesPerRadian);
-    const double rho =
+    const double gammaDegrees =
+        steps.Add(LeadAngle, "γ = atan(P/(π·d2))", "γ = atan(" + P + "/(π·" + d2 + "))",
+                  gammaRadians * kDegreesPerRadian);
+    const double rhoDegrees =
         steps.Add(FrictionAngle, "ρ′ = atan(μ/cos 15°)", "ρ′ = atan(" + Text(f.mu) + "/cos 15°)",
                   rhoRadians * kDegreesPerRadian);
-    steps.Check(SelfLocking, "γ < ρ′", Text(gamma) + "° < " + Text(rho) + "°", gamma, "γ < ρ′",
-                Comparison::Below, rho, "weź gwint o mniejszym skoku P");
+    const std::string gamma = Text(gammaDegrees) + "°", rho = Text(rhoDegrees) + "°";
+    steps.Check(SelfLocking, "γ < ρ′", gamma + " < " + rho, gammaDegrees, "γ < ρ′",
+                Comparison::Below, rhoDegrees, "weź gwint o mniejszym skoku P");
 
     // kN times mm is N·m.
-    const std::string angles = Text(gamma) + "° + " + Text(rho) + "°";
+    const std::string halfPitchDiameter = Q + "·(" + d2 + "/2)·tan(";
     const double Tt = steps.Add(ThreadTorque, "Tt = Q·(d2/2)·tan(γ + ρ′)",
-                                "Tt = " + Text(f.Q) + "·(" + Text(f.d2) + "/2)·tan(" + angles + ")",
+                                "Tt = " + halfPitchDiameter + gamma + " + " + rho + ")",
                                 f.Q * (f.d2 / 2) * std::tan(gammaRadians + rhoRadians));
     const double To = steps.Add(CollarTorque, "To = μo·Q·(Dz + Dw)/4",
-                                "To = " + Text(parameters.collarFriction) + "·" + Text(f.Q) + "·(" +
+                                "To = " + Text(parameters.collarFriction) + "·" + Q + "·(" +
                                     Text(f.Dz) + " + " + Text(f.Dw) + ")/4",
                                 parameters.collarFriction * f.Q * (f.Dz + f.Dw) / 4);
-    const double T =
-        steps.Add(TotalTorque, "T = Tt + To", "T = " + Text(Tt) + " + " + Text(To), Tt + To);
+    const std::string collar = Text(To);
+    const double totalTorque =
+        steps.Add(TotalTorque, "T = Tt + To", "T = " + Text(Tt) + " + " + collar, Tt + To);
+    const std::string T = Text(totalTorque);
     steps.Add(LoweringTorque, "Tl = Q·(d2/2)·tan(ρ′ − γ) + To",
-              "Tl = " + Text(f.Q) + "·(" + Text(f.d2) + "/2)·tan(" + Text(rho) + "° − " +
-                  Text(gamma) + "°) + " + Text(To),
+              "Tl = " + halfPitchDiameter + rho + " − " + gamma + ") + " + collar,
               f.Q * (f.d2 / 2) * std::tan(rhoRadians - gammaRadians) + To);
 
     steps.Add(ThreadEfficiency, "ηt = tan γ/tan(γ + ρ′)",
-              "ηt = tan " + Text(gamma) + "°/tan(" + angles + ")",
+              "ηt = tan " + gamma + "/tan(" + gamma + " + " + rho + ")",
               CheckedQuotient(std::tan(gammaRadians), std::tan(gammaRadians + rhoRadians)));
-    steps.Add(JackEfficiency, "η = Q·P/(2π·T)",
-              "η = " + Text(f.Q) + "·" + Text(f.P) + "/(2π·" + Text(T) + ")",
-              CheckedQuotient(f.Q * f.P, 2 * pi * T));
+    steps.Add(JackEfficiency, "η = Q·P/(2π·T)", "η = " + Q + "·" + P + "/(2π·" + T + ")",
+              CheckedQuotient(f.Q * f.P, 2 * pi * totalTorque));
 
-    const double tau = steps.Add(TorsionalStress, "τ = T/(π·d3³/16)",
-                                 "τ = " + Text(T) + "·10³/(π·" + Text(f.d3) + "³/16)",
-                                 CheckedQuotient(T * kThousand, pi * f.d3 * f.d3 * f.d3 / 16));
+    const double tau =
+        steps.Add(TorsionalStress, "τ = T/(π·d3³/16)", "τ = " + T + "·10³/(π·" + d3 + "³/16)",
+                  CheckedQuotient(totalTorque * kThousand, pi * f.d3 * f.d3 * f.d3 / 16));
     const double alpha = CheckedQuotient(f.kc, f.ks);
+    const std::string kc = Text(f.kc), ks = Text(f.ks);
     steps.Check(EquivalentStress, "σz = √(σc² + (α·τ)²), α = kc/ks",
-                "σz = √(" + Text(sigmaC) + "² + (" + Text(alpha) + "·" + Text(tau) +
-                    ")²), α = " + Text(f.kc) + "/" + Text(f.ks),
+                "σz = √(" + compression + "² + (" + Text(alpha) + "·" + Text(tau) +
+                    ")²), α = " + kc + "/" + ks,
                 std::sqrt(sigmaC * sigmaC + (alpha * tau) * (alpha * tau)), "σz < kc",
                 Comparison::Below, f.kc, "zwiększ średnicę rdzenia d3");
 
     const double pdop = parameters.allowableNutPressure;
+    const std::string d = Text(f.d);
     const double H = steps.Add(
         NutHeight, "H = 4·Q·P/(π·(d² − D1²)·pdop)",
-        "H = 4·" + Text(f.Q) + "·10³·" + Text(f.P) + "/(π·(" + Text(f.d) + "² − " + Text(f.D1) +
-            "²)·" + Text(pdop) + ")",
+        "H = 4·" + Q + "·10³·" + P + "/(π·(" + d + "² − " + Text(f.D1) + "²)·" + Text(pdop) + ")",
         CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * pdop));
     const double z =
-        steps.Check(NutThreads, "z = ⌈H/P⌉", "z = ⌈" + Text(H) + "/" + Text(f.P) + "⌉",
-                    std::ceil(CheckedQuotient(H, f.P)), "z ≤ " + Text(kMostNutThreads),
-                    Comparison::AtMost, kMostNutThreads, "weź gwint o większej średnicy lub skoku");
-    const std::string threadsUnderLoad =
-        "·" + Text(kRootWidthPerPitch) + "·" + Text(f.P) + "·" + Text(z) + ")";
+        steps.Check(NutThreads, "z = ⌈H/P⌉", "z = ⌈" + Text(H) + "/" + P + "⌉",
+                    std::ceil(CheckedQuotient(H, f.P)), kNutThreadsCondition, Comparison::AtMost,
+                    kMostNutThreads, "weź gwint o większej średnicy lub skoku");
+    const std::string shearedThreads = "·0,634·" + P + "·" + Text(z) + ")";
     steps.Check(NutThreadShear, "τn = Q/(π·d·0,634·P·z)",
-                "τn = " + Text(f.Q) + "·10³/(π·" + Text(f.d) + threadsUnderLoad,
+                "τn = " + Q + "·10³/(π·" + d + shearedThreads,
                 CheckedQuotient(f.Q * kThousand, pi * f.d * kRootWidthPerPitch * f.P * z),
                 "τn ≤ ktn", Comparison::AtMost, parameters.allowableNutShear,
                 "weź gwint o większym skoku P albo mocniejszy materiał nakrętki");
     steps.Check(ScrewThreadShear, "τs = Q/(π·d3·0,634·P·z)",
-                "τs = " + Text(f.Q) + "·10³/(π·" + Text(f.d3) + threadsUnderLoad,
+                "τs = " + Q + "·10³/(π·" + d3 + shearedThreads,
                 CheckedQuotient(f.Q * kThousand, pi * f.d3 * kRootWidthPerPitch * f.P * z),
                 "τs ≤ ks", Comparison::AtMost, f.ks, "weź gwint o większym skoku P");
 
     // The hand turns the whole torque on the lever, which bends under it at the screw head.
     const double Fr = parameters.handForce;
     const double kg = parameters.allowableLeverBending;
-    steps.Add(LeverLength, "L = T/Fr", "L = " + Text(T) + "·10³/" + Text(Fr),
-              CheckedQuotient(T * kThousand, Fr));
-    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))",
-              "dd = ∛(32·" + Text(T) + "·10³/(π·" + Text(kg) + "))",
-              std::cbrt(CheckedQuotient(32 * T * kThousand, pi * kg)));
+    steps.Add(LeverLength, "L = T/Fr", "L = " + T + "·10³/" + Text(Fr),
+              CheckedQuotient(totalTorque * kThousand, Fr));
+    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))", "dd = ∛(32·" + T + "·10³/(π·" + Text(kg) + "))",
+              std::cbrt(CheckedQuotient(32 * totalTorque * kThousand, pi * kg)));
 }
 
 } // namespace screwjack

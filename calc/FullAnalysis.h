@@ -25,7 +25,7 @@ enum class Comparison {
 };
 
 struct AnalysisCheck {
-    std::string condition; // "n ≥ nmin"
+    std::string_view condition; // "n ≥ nmin"
     Comparison comparison;
     double limit;
     bool passed;
@@ -34,10 +34,10 @@ struct AnalysisCheck {
 
 struct AnalysisStep {
     AnalysisStepId id;
-    std::string label;       // the table's, with the method for the critical stress
-    std::string formula;     // "λ = lw/i"
-    std::string substituted; // "λ = 780/5,625"
-    double value;            // unrounded; always finite
+    std::string_view label;   // the table's
+    std::string_view formula; // "λ = lw/i"; the critical stress names its method here
+    std::string substituted;  // "λ = 780/5,625"
+    double value;             // unrounded; always finite
     std::string_view unit;
     std::optional<AnalysisCheck> check;
 };
@@ -52,9 +52,6 @@ struct FullAnalysis {
     // The step with this id, or nullptr when it was not made.
     const AnalysisStep* Find(AnalysisStepId id) const;
 };
-
-// "prosta Tetmajera": the name the report gives the method.
-std::string_view BucklingMethodName(BucklingMethod method);
 
 // The full analysis of the jack: column, thread, torques, efficiency, core, nut and lever, in
 // the order of kAnalysisSteps, each step with its formula and the formula filled in. Plain

@@ -51,6 +51,17 @@ TEST(ParseArguments, TakesFieldsBySymbolOrAliasWithTheirTextVerbatim) {
     EXPECT_EQ(invocation.fields, expected);
 }
 
+TEST(ParseArguments, TakesAnalysisParametersByKeyBesideTheFields) {
+    const std::vector<std::string> arguments{"analyse", "muo=0,2", "h=400", "material=C45"};
+    const Invocation invocation = ParseArguments(arguments);
+    EXPECT_EQ(invocation.command, Command::Analyse);
+    const std::vector<std::pair<FieldName, std::string>> fields{{FieldName::LiftHeight, "400"}};
+    EXPECT_EQ(invocation.fields, fields);
+    const std::vector<std::pair<AnalysisParameter, std::string>> parameters{
+        {AnalysisParameter::CollarFriction, "0,2"}, {AnalysisParameter::ScrewMaterial, "C45"}};
+    EXPECT_EQ(invocation.parameters, parameters);
+}
+
 TEST(ParseArguments, HelpWinsOverEverythingElse) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--help"}, {"verify", "-h"}, {"nonsense", "--help"}}) {
@@ -110,6 +121,16 @@ TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
     }
 }
 
+// Parameters of the full analysis belong to "analyse" alone.
+INSTANTIATE_TEST_SUITE_P(
+    AnalysisParameters, RejectedCommandLine,
+    testing::Values(
+        BadCommandLine{{"verify", "Fr=300"}, "parametr Fr dotyczy tylko polecenia analyse"},
+        BadCommandLine{{"table", "material=C45"},
+                       "parametr material dotyczy tylko polecenia analyse"},
+        BadCommandLine{{"analyse", "nmin=2", "nmin=3"}, "parametr nmin podano więcej niż raz"},
+        BadCommandLine{{"analyse", "mu0=0,1"}, "nieznane pole: mu0"}));
+
 TEST(RunCommandLine, UsageErrorsExplainThemselvesOnStandardError) {
     const Outcome outcome = RunCli({"verify", "x=1"});
     EXPECT_EQ(outcome.status, kExitUsage);
@@ -134,6 +155,53 @@ TEST(RunCommandLine, HelpListsEveryFieldWithItsDefault) {
     };
     EXPECT_EQ(std::vector<std::string>(fieldsHeading + 1, fieldsHeading + 1 + expected.size()),
               expected);
+}
+
+TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
+    const std::vector<std::string> lines = Lines(RunCli({"--help"}).out);
+    const std::vector<std::string> parameters{
+        "  Fr        250   N    siła ręki na dźwigni (10–1000 N)",
+        "  kg        120   MPa  dopuszczalne naprężenia zginające dźwigni (10–1000 MPa)",
+        "  muo       0,15       współczynnik tarcia na powierzchni oporowej (0–0,5)",
+        "  pdop      12    MPa  dopuszczalny nacisk na zwojach nakrętki (1–100 MPa)",
+        "  ktn       25    MPa  dopuszczalne naprężenia ścinające zwojów nakrętki (1–1000 MPa)",
+        "  material  E295       materiał śruby (S235, E295, E335, C45)",
+        "  nmin      1,5        wymagany współczynnik bezpieczeństwa na wyboczenie (1–10)",
+    };
+    const auto first = std::find(lines.begin(), lines.end(), parameters.front());
+    ASSERT_NE(first, lines.end());
+    EXPECT_EQ(std::vector<std::string>(first, first + parameters.size()), parameters);
+
+    const std::vector<std::string> ids{
+        "free_length",       "buckling_length", "radius_of_gyration", "slenderness",
+        "slenderness_limit", "core_area",       "compressive_stress", "critical_stress",
+        "buckling_safety",   "lead_angle",      "friction_angle",     "self_locking",
+        "thread_torque",     "collar_torque",   "total_torque",       "lowering_torque",
+        "thread_efficiency", "jack_efficiency", "torsional_stress",   "equivalent_stress",
+        "nut_height",        "nut_threads",     "nut_thread_shear",   "screw_thread_shear",
+        "lever_length",      "lever_diameter"};
+    const auto heading =
+        std::find(lines.begin(), lines.end(),
+                  "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):");
+    ASSERT_GE(lines.end() - heading, static_cast<std::ptrdiff_t>(ids.size() + 1));
+    for (std::size_t k = 0; k < ids.size(); ++k)
+        EXPECT_TRUE(heading[k + 1].starts_with("  " + ids[k] + " ")) << heading[k + 1];
+    EXPECT_EQ(heading[1], "  free_length         mm   Długość swobodna śruby");
+}
+
+TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
+    const Outcome outcome = RunCli({"analyse", "pdop=4"}, true);
+    EXPECT_EQ(outcome.status, kExitCheckFailed);
+    const std::vector<std::string> lines = Lines(outcome.out);
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "\x1b[32m   warunek n ≥ nmin: 2,041 ≥ 1,5 — spełniony\x1b[0m"),
+              lines.end());
+    EXPECT_NE(std::find(lines.begin(), lines.end(),
+                        "\x1b[31m   warunek z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej "
+                        "średnicy lub skoku\x1b[0m"),
+              lines.end());
+    EXPECT_EQ(lines.back(), "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki.\x1b[0m");
+    EXPECT_EQ(lines[3], "   l = 1,2·h"); // formulas stay plain
 }
 
 TEST(RunCommandLine, ColoursVerdictsForATerminalAndLeavesDefaultLinesPlain) {

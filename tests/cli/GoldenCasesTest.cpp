@@ -3,6 +3,8 @@
 // standard output), <name>.exit the expected exit status. A new case is three new files.
 // <name>.err is the exact standard error of a run that ends in an error; for a wrong command
 // line it may give the message that standard error starts with, before the usage.
+// <name>.txt, where present, holds the expected text output that the JSON has no "lines" to
+// give.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -128,8 +130,13 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     ASSERT_EQ(fs::exists(errPath), runWithError) << name << ".err goes with an error, only";
     EXPECT_EQ(run.err, runWithError ? ReadFile(errPath) : "");
 
-    // Without --json, and with standard output not a terminal, the same lines come out plain.
-    if (expected.contains("lines")) {
+    // Without --json, and with standard output not a terminal, the text comes out plain.
+    if (const fs::path textPath = kCasesDir / (name + ".txt"); fs::exists(textPath)) {
+        const ProgramRun textRun = RunProgram(arguments);
+        EXPECT_EQ(textRun.status, expectedStatus);
+        EXPECT_EQ(textRun.out, ReadFile(textPath));
+        EXPECT_EQ(textRun.err, run.err);
+    } else if (expected.contains("lines")) {
         std::string plain;
         for (const Json& line : expected["lines"])
             plain += line["text"].get<std::string>() + "\n";

@@ -1,0 +1,131 @@
+// The full analysis over random jacks: trapezoidal threads of every size, loads, stresses and
+// every parameter across its range. Whatever the design, no value is NaN or infinite and each
+// check's verdict is its value held against its limit in the direction the check names.
+#include "DesignFixtures.h"
+#include "FullAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <random>
+#include <string>
+
+namespace screwjack::testing {
+namespace {
+
+using enum FieldName;
+
+// A field text with the decimal comma, six significant digits.
+std::string FieldText(double value) {
+    std::array<char, 32> buffer{};
+    const auto end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), value,
+                                   std::chars_format::general, 6);
+    std::string text(buffer.data(), end.ptr);
+    for (char& c : text)
+        if (c == '.') c = ',';
+    return text;
+}
+
+struct RandomJack {
+    std::map<FieldName, std::string> fields;
+    AnalysisParameterTexts parameters;
+};
+
+RandomJack MakeRandomJack(std::mt19937_64& random) {
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    auto whole = [&](int low, int high) {
+        return std::uniform_int_distribution<int>(low, high)(random);
+    };
+    RandomJack jack;
+    // A trapezoidal profile: D1 = d − P, d2 = d − P/2, d3 = d − P − 2·ac.
+    const double d = uniform(8, 120);
+    const double P = uniform(1.5, std::min(16.0, d / 3));
+    const double ac = uniform(0.15, 1);
+    jack.fields = {{MajorDiameter, FieldText(d)},
+                   {Pitch, FieldText(P)},
+                   {PitchDiameter, FieldText(d - P / 2)},
+                   {NutMinorDiameter, FieldText(d - P)},
+                   {CoreDiameter, FieldText(d - P - 2 * ac)},
+                   {LiftHeight, FieldText(uniform(20, 2000))},
+                   {Load, FieldText(uniform(0.5, 300))},
+                   {YoungsModulus, FieldText(uniform(50000, 250000))},
+                   {ThreadFriction, FieldText(uniform(0, 0.3))}};
+    const int dw = whole(5, 80);
+    jack.fields[CollarInnerDiameter] = std::to_string(dw);
+    jack.fields[CollarOuterDiameter] = std::to_string(dw + whole(2, 60));
+    jack.fields[AllowableCompression] = std::to_string(whole(20, 500));
+    jack.fields[AllowableTorsion] = std::to_string(whole(10, 400));
+
+    const std::array<const char*, 4> materials{"S235", "E295", "E335", "C45"};
+    jack.parameters.Set(AnalysisParameter::HandForce, FieldText(uniform(10, 1000)));
+    jack.parameters.Set(AnalysisParameter::AllowableLeverBending, FieldText(uniform(10, 1000)));
+    jack.parameters.Set(AnalysisParameter::CollarFriction, FieldText(uniform(0, 0.5)));
+    jack.parameters.Set(AnalysisParameter::AllowableNutPressure, FieldText(uniform(1, 100)));
+    jack.parameters.Set(AnalysisParameter::AllowableNutShear, FieldText(uniform(1, 1000)));
+    jack.parameters.Set(AnalysisParameter::ScrewMaterial, materials[whole(0, 3)]);
+    jack.parameters.Set(AnalysisParameter::RequiredBucklingSafety, FieldText(uniform(1, 10)));
+    return jack;
+}
+
+enum class Relation { Below, AtMost, AtLeast };
+
+// The checks and their directions as the formulas of a power screw state them.
+const std::map<std::string, Relation> kCheckRelations{
+    {"buckling_safety", Relation::AtLeast}, {"self_locking", Relation::Below},
+    {"equivalent_stress", Relation::Below}, {"nut_threads", Relation::AtMost},
+    {"nut_thread_shear", Relation::AtMost}, {"screw_thread_shear", Relation::AtMost},
+};
+
+bool Holds(double value, Relation relation, double limit) {
+    switch (relation) {
+    case Relation::Below:
+        return value < limit;
+    case Relation::AtMost:
+        return value <= limit;
+    case Relation::AtLeast:
+        break;
+    }
+    return value >= limit;
+}
+
+TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
+    std::mt19937_64 random(0x5c12e3ac);
+    std::map<std::string, std::array<int, 2>> outcomes; // per check: failed, passed
+    for (int run = 0; run < 4000; ++run) {
+        const RandomJack jack = MakeRandomJack(random);
+        FullAnalysis analysis;
+        ASSERT_NO_THROW(AnalyseJack(MapFields(jack.fields), jack.parameters, analysis))
+            << "run " << run;
+        ASSERT_EQ(analysis.steps.size(), 26u);
+        bool allPassed = true;
+        for (const AnalysisStep& step : analysis.steps) {
+            const std::string key(StepInfo(step.id).key);
+            ASSERT_TRUE(std::isfinite(step.value)) << key << " in run " << run;
+            for (const char* bad : {"inf", "nan"})
+                ASSERT_EQ(step.substituted.find(bad), std::string::npos) << step.substituted;
+            const auto relation = kCheckRelations.find(key);
+            ASSERT_EQ(step.check.has_value(), relation != kCheckRelations.end()) << key;
+            if (!step.check) continue;
+            ASSERT_TRUE(std::isfinite(step.check->limit)) << key;
+            ASSERT_EQ(step.check->passed, Holds(step.value, relation->second, step.check->limit))
+                << key << " " << step.value << " against " << step.check->limit;
+            ++outcomes[key][step.check->passed ? 1 : 0];
+            allPassed = allPassed && step.check->passed;
+        }
+        ASSERT_EQ(analysis.Passed(), allPassed);
+        ASSERT_EQ(analysis.FailedChecks().empty(), allPassed);
+    }
+    // The random designs reach both sides of every check, so the verdicts above were tested.
+    for (const auto& [key, relation] : kCheckRelations) {
+        EXPECT_GT(outcomes[key][0], 0) << key << " never failed";
+        EXPECT_GT(outcomes[key][1], 0) << key << " never passed";
+    }
+}
+
+} // namespace
+} // namespace screwjack::testing
