@@ -36,8 +36,13 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberText{9.99996, "10"}, // rounding carries into a new digit
                       NumberText{0, "0"}, NumberText{-0.0, "0"}, NumberText{-2.5, "-2,5"},
                       NumberText{0.0001, "0,0001"}, NumberText{0.00012346, "0,0001235"},
-                      // a tie on the decimal that reads back goes away from zero
-                      NumberText{0.12345, "0,1235"}, NumberText{-2.0005, "-2,001"},
+                      // from the binary value: 0,12355 and 1,0005 are stored a little below,
+                      // 0,12335 a little above
+                      NumberText{0.12355, "0,1235"}, NumberText{-1.0005, "-1"},
+                      NumberText{0.12335, "0,1234"},
+                      // exact ties go to the even digit
+                      NumberText{1.0625, "1,062"}, NumberText{1.1875, "1,188"},
+                      NumberText{12344.5, "12344"}, NumberText{12345.5, "12346"},
                       NumberText{0.00009999996, "0,0001"}, NumberText{0.000012346, "1,235E-5"},
                       NumberText{1e15, "1E15"}, NumberText{999999999999999, "999999999999999"},
                       NumberText{-4.2e-300, "-4,2E-300"}));
