@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <ostream>
+#include <random>
 #include <string>
 
 namespace screwjack {
@@ -46,6 +50,30 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberText{0.00009999996, "0,0001"}, NumberText{0.000012346, "1,235E-5"},
                       NumberText{1e15, "1E15"}, NumberText{999999999999999, "999999999999999"},
                       NumberText{-4.2e-300, "-4,2E-300"}));
+
+// Against the C library's correctly rounded printf: "%.3e" gives four significant digits and
+// "%.0f" the whole digits, both from the exact binary value with ties to even.
+TEST(AnalysisNumberText, ReadsBackAsPrintfRoundsOverRandomMagnitudes) {
+    std::mt19937_64 random(20240611);
+    std::uniform_real_distribution<double> decade(-6, 17);
+    for (int k = 0; k < 100000; ++k) {
+        const double x = (k % 2 ? -1 : 1) * std::pow(10.0, decade(random));
+        const double magnitude = std::abs(x);
+        std::array<char, 64> expected{};
+        std::snprintf(expected.data(), expected.size(),
+                      magnitude >= 1000 && magnitude < 1e15 ? "%.0f" : "%.3e", x);
+
+        std::string text = FormatAnalysisNumber(x);
+        ASSERT_EQ(text.find('.'), std::string::npos) << text;
+        if (const auto comma = text.find(','); comma != std::string::npos) {
+            const auto end = text.find('E');
+            ASSERT_NE(text[(end == std::string::npos ? text.size() : end) - 1], '0') << text;
+            text[comma] = '.';
+        }
+        ASSERT_EQ(std::strtod(text.c_str(), nullptr), std::strtod(expected.data(), nullptr))
+            << x << " gave " << FormatAnalysisNumber(x) << ", printf " << expected.data();
+    }
+}
 
 TEST(AnalysisNumberText, NeverWritesAValueThatIsNotFinite) {
     EXPECT_THROW(FormatAnalysisNumber(std::numeric_limits<double>::quiet_NaN()), EInvalidOp);
