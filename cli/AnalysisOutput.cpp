@@ -85,8 +85,8 @@ void WriteAnalysisJson(std::ostream& out, const AnalysisRun& run) {
 void WriteAnalysisUsage(std::ostream& out) {
     out << "\n"
            "analyse: pełna analiza podnośnika (słup, gwint, momenty, sprawność, rdzeń, nakrętka,\n"
-           "dźwignia) ze wzorami i podstawionymi wartościami. Oprócz pól przyjmuje\n"
-           "PARAMETR=TEKST (tylko to polecenie; pominięty parametr ma wartość domyślną):\n";
+           "dźwignia) ze wzorami i podstawionymi wartościami.\n"
+           "PARAMETR (tylko dla analyse) to klucz parametru; pominięty ma wartość domyślną:\n";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         std::string range;
         if (info.parameter == AnalysisParameter::ScrewMaterial) {

@@ -51,7 +51,7 @@ complete_line() {
 
 cases=(
     "screwjack-cli v|verify"
-    "screwjack-cli |design estimate select table verify"
+    "screwjack-cli |analyse design estimate select table verify"
     "screwjack-cli h=5 s|select"
     "screwjack-cli --|--design --help --json"
     "screwjack-cli verify --j|--json"
@@ -62,6 +62,9 @@ cases=(
     "screwjack-cli verify Edit9=22 d|d2= d= (nospace)"
     "screwjack-cli verify Edit1|Edit10= Edit11= Edit12= Edit13= Edit14= Edit1= (nospace)"
     "screwjack-cli select --json m|mu= (nospace)"
+    "screwjack-cli analyse m|material= mu= muo= (nospace)"
+    "screwjack-cli analyse muo=0,1 k|kc= kg= kr= ks= ktn= (nospace)"
+    "screwjack-cli verify k|kc= kr= ks= (nospace)"
     "screwjack-cli verify h=|"
     "screwjack-cli verify h=3|"
     "screwjack-cli table |"
