@@ -17,6 +17,11 @@ constexpr int kSignificantDigits = 4;
 constexpr double kPlainFrom = 1e-4; // below: scientific form
 constexpr double kPlainTo = 1e15;   // from here: scientific form
 
+// 10^-4 .. 10^2, each the double nearest to it, to find the decade of a magnitude.
+constexpr std::array<double, 7> kPowersOfTen{1e-4, 1e-3, 1e-2, 1e-1, 1, 1e1, 1e2};
+// The exact powers of ten that bring a magnitude of that decade to four whole digits.
+constexpr std::array<std::uint64_t, 8> kScales{1, 10, 100, 1000, 10000, 100000, 1000000, 10000000};
+
 // |x| = 0,d1d2d3… · 10^(exponent + 1): 390 is "39" with exponent 2.
 struct Decimal {
     std::array<char, 24> digits{};
@@ -34,9 +39,6 @@ void SetDigits(Decimal& decimal, std::uint64_t whole) {
 // 0,0001 <= magnitude < 1000, rounded to four significant digits from the exact binary value,
 // ties to even: the mantissa times the power of ten is exact in 128 bits.
 Decimal RoundFraction(double magnitude) {
-    constexpr std::array<double, 7> kPowersOfTen{1e-4, 1e-3, 1e-2, 1e-1, 1, 1e1, 1e2};
-    constexpr std::array<std::uint64_t, 8> kScales{1,     10,     100,     1000,
-                                                   10000, 100000, 1000000, 10000000};
     int exponent = -4;
     while (exponent < 2 && magnitude >= kPowersOfTen[static_cast<std::size_t>(exponent + 5)])
         ++exponent;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 
 namespace screwjack {
@@ -26,6 +27,18 @@ constexpr std::string_view kNutThreadsCondition = "z ≤ 10";
 
 std::string Text(double x) {
     return FormatAnalysisNumber(x);
+}
+
+// The parts joined in one allocation: a filled-in formula has up to a dozen of them.
+std::string Concat(std::initializer_list<std::string_view> parts) {
+    std::size_t size = 0;
+    for (const std::string_view part : parts)
+        size += part.size();
+    std::string text;
+    text.reserve(size);
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
 }
 
 // The fields as the steps use them, in mm, kN and MPa.
@@ -99,8 +112,8 @@ class StepRecorder {
 
     double Add(AnalysisStepId id, std::string_view formula, std::string substituted, double value) {
         const AnalysisStepInfo& info = StepInfo(id);
-        analysis_.steps.push_back({id, info.label, formula, std::move(substituted),
-                                   RequireFinite(value), info.unit, std::nullopt});
+        analysis_.steps.emplace_back(id, info.label, formula, std::move(substituted),
+                                     RequireFinite(value), info.unit, std::nullopt);
         return value;
     }
 
@@ -125,12 +138,12 @@ double SlendernessLimitOf(StepRecorder& steps, const ScrewMaterial& material, co
     using enum AnalysisStepId;
     if (material.tetmajer) {
         return steps.Add(SlendernessLimit, "λgr = λgr(materiał), koniec prostej Tetmajera",
-                         "λgr = λgr(" + std::string(material.name) + ")",
+                         Concat({"λgr = λgr(", material.name, ")"}),
                          material.tetmajer->limitSlenderness);
     }
     const double Re = material.yieldStrength;
     return steps.Add(SlendernessLimit, "λgr = π·√(2·E/Re)",
-                     "λgr = π·√(2·" + E + "/" + Text(Re) + ")",
+                     Concat({"λgr = π·√(2·", E, "/", Text(Re), ")"}),
                      pi * std::sqrt(CheckedQuotient(2 * e, Re)));
 }
 
@@ -145,14 +158,14 @@ CriticalStress CriticalStressOf(StepRecorder& steps, const ScrewMaterial& materi
     const std::string slenderness = Text(lambda);
     if (lambda >= lambdaLimit) {
         return {steps.Add(CriticalStress, "σkr = π²·E/λ² — wzór Eulera",
-                          "σkr = π²·" + E + "/" + slenderness + "²",
+                          Concat({"σkr = π²·", E, "/", slenderness, "²"}),
                           CheckedQuotient(pi * pi * e, lambda * lambda)),
                 BucklingMethod::Euler};
     }
     if (material.tetmajer) {
         const TetmajerLine& line = *material.tetmajer;
         return {steps.Add(CriticalStress, "σkr = a − b·λ — prosta Tetmajera",
-                          "σkr = " + Text(line.a) + " − " + Text(line.b) + "·" + slenderness,
+                          Concat({"σkr = ", Text(line.a), " − ", Text(line.b), "·", slenderness}),
                           line.a - line.b * lambda),
                 BucklingMethod::Tetmajer};
     }
@@ -160,7 +173,7 @@ CriticalStress CriticalStressOf(StepRecorder& steps, const ScrewMaterial& materi
     const std::string yield = Text(Re);
     const double reach = Re * lambda / (2 * pi);
     return {steps.Add(CriticalStress, "σkr = Re − (Re·λ/(2π))²/E — parabola Johnsona",
-                      "σkr = " + yield + " − (" + yield + "·" + slenderness + "/(2π))²/" + E,
+                      Concat({"σkr = ", yield, " − (", yield, "·", slenderness, "/(2π))²/", E}),
                       Re - CheckedQuotient(reach * reach, e)),
             BucklingMethod::Johnson};
 }
@@ -198,22 +211,23 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
 
     // The screw as a column held in the nut and free at the load: buckling length twice the
     // free length.
-    const double l = steps.Add(FreeLength, "l = 1,2·h", "l = 1,2·" + Text(f.h), 1.2 * f.h);
-    const double lw = steps.Add(BucklingLength, "lw = 2·l", "lw = 2·" + Text(l), 2 * l);
-    const double i = steps.Add(RadiusOfGyration, "i = d3/4", "i = " + d3 + "/4", f.d3 / 4);
-    const double lambda = steps.Add(Slenderness, "λ = lw/i", "λ = " + Text(lw) + "/" + Text(i),
-                                    CheckedQuotient(lw, i));
+    const double l = steps.Add(FreeLength, "l = 1,2·h", Concat({"l = 1,2·", Text(f.h)}), 1.2 * f.h);
+    const double lw = steps.Add(BucklingLength, "lw = 2·l", Concat({"lw = 2·", Text(l)}), 2 * l);
+    const double i = steps.Add(RadiusOfGyration, "i = d3/4", Concat({"i = ", d3, "/4"}), f.d3 / 4);
+    const double lambda = steps.Add(
+        Slenderness, "λ = lw/i", Concat({"λ = ", Text(lw), "/", Text(i)}), CheckedQuotient(lw, i));
     const double lambdaLimit = SlendernessLimitOf(steps, material, E, f.E);
     const double A3 =
-        steps.Add(CoreArea, "A3 = π·d3²/4", "A3 = π·" + d3 + "²/4", pi * f.d3 * f.d3 / 4);
+        steps.Add(CoreArea, "A3 = π·d3²/4", Concat({"A3 = π·", d3, "²/4"}), pi * f.d3 * f.d3 / 4);
     const double sigmaC =
-        steps.Add(CompressiveStress, "σc = Q/A3", "σc = " + Q + "·10³/" + Text(A3),
+        steps.Add(CompressiveStress, "σc = Q/A3", Concat({"σc = ", Q, "·10³/", Text(A3)}),
                   CheckedQuotient(f.Q * kThousand, A3));
     const std::string compression = Text(sigmaC);
     const auto [sigmaCritical, method] =
         CriticalStressOf(steps, material, E, f.E, lambda, lambdaLimit);
     analysis.bucklingMethod = method;
-    steps.Check(BucklingSafety, "n = σkr/σc", "n = " + Text(sigmaCritical) + "/" + compression,
+    steps.Check(BucklingSafety, "n = σkr/σc",
+                Concat({"n = ", Text(sigmaCritical), "/", compression}),
                 CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast,
                 parameters.requiredBucklingSafety,
                 "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
@@ -221,46 +235,47 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const double gammaRadians = std::atan(CheckedQuotient(f.P, pi * f.d2));
     const double rhoRadians = std::atan(f.mu / kCosFlankAngle);
     const double gammaDegrees =
-        steps.Add(LeadAngle, "γ = atan(P/(π·d2))", "γ = atan(" + P + "/(π·" + d2 + "))",
+        steps.Add(LeadAngle, "γ = atan(P/(π·d2))", Concat({"γ = atan(", P, "/(π·", d2, "))"}),
                   gammaRadians * kDegreesPerRadian);
     const double rhoDegrees =
-        steps.Add(FrictionAngle, "ρ′ = atan(μ/cos 15°)", "ρ′ = atan(" + Text(f.mu) + "/cos 15°)",
-                  rhoRadians * kDegreesPerRadian);
-    const std::string gamma = Text(gammaDegrees) + "°", rho = Text(rhoDegrees) + "°";
-    steps.Check(SelfLocking, "γ < ρ′", gamma + " < " + rho, gammaDegrees, "γ < ρ′",
+        steps.Add(FrictionAngle, "ρ′ = atan(μ/cos 15°)",
+                  Concat({"ρ′ = atan(", Text(f.mu), "/cos 15°)"}), rhoRadians * kDegreesPerRadian);
+    const std::string gamma = Concat({Text(gammaDegrees), "°"}),
+                      rho = Concat({Text(rhoDegrees), "°"});
+    steps.Check(SelfLocking, "γ < ρ′", Concat({gamma, " < ", rho}), gammaDegrees, "γ < ρ′",
                 Comparison::Below, rhoDegrees, "weź gwint o mniejszym skoku P");
 
     // kN times mm is N·m.
-    const std::string halfPitchDiameter = Q + "·(" + d2 + "/2)·tan(";
+    const std::string halfPitchDiameter = Concat({Q, "·(", d2, "/2)·tan("});
     const double Tt = steps.Add(ThreadTorque, "Tt = Q·(d2/2)·tan(γ + ρ′)",
-                                "Tt = " + halfPitchDiameter + gamma + " + " + rho + ")",
+                                Concat({"Tt = ", halfPitchDiameter, gamma, " + ", rho, ")"}),
                                 f.Q * (f.d2 / 2) * std::tan(gammaRadians + rhoRadians));
     const double To = steps.Add(CollarTorque, "To = μo·Q·(Dz + Dw)/4",
-                                "To = " + Text(parameters.collarFriction) + "·" + Q + "·(" +
-                                    Text(f.Dz) + " + " + Text(f.Dw) + ")/4",
+                                Concat({"To = ", Text(parameters.collarFriction), "·", Q, "·(",
+                                        Text(f.Dz), " + ", Text(f.Dw), ")/4"}),
                                 parameters.collarFriction * f.Q * (f.Dz + f.Dw) / 4);
     const std::string collar = Text(To);
     const double totalTorque =
-        steps.Add(TotalTorque, "T = Tt + To", "T = " + Text(Tt) + " + " + collar, Tt + To);
+        steps.Add(TotalTorque, "T = Tt + To", Concat({"T = ", Text(Tt), " + ", collar}), Tt + To);
     const std::string T = Text(totalTorque);
     steps.Add(LoweringTorque, "Tl = Q·(d2/2)·tan(ρ′ − γ) + To",
-              "Tl = " + halfPitchDiameter + rho + " − " + gamma + ") + " + collar,
+              Concat({"Tl = ", halfPitchDiameter, rho, " − ", gamma, ") + ", collar}),
               f.Q * (f.d2 / 2) * std::tan(rhoRadians - gammaRadians) + To);
 
     steps.Add(ThreadEfficiency, "ηt = tan γ/tan(γ + ρ′)",
-              "ηt = tan " + gamma + "/tan(" + gamma + " + " + rho + ")",
+              Concat({"ηt = tan ", gamma, "/tan(", gamma, " + ", rho, ")"}),
               CheckedQuotient(std::tan(gammaRadians), std::tan(gammaRadians + rhoRadians)));
-    steps.Add(JackEfficiency, "η = Q·P/(2π·T)", "η = " + Q + "·" + P + "/(2π·" + T + ")",
+    steps.Add(JackEfficiency, "η = Q·P/(2π·T)", Concat({"η = ", Q, "·", P, "/(2π·", T, ")"}),
               CheckedQuotient(f.Q * f.P, 2 * pi * totalTorque));
 
     const double tau =
-        steps.Add(TorsionalStress, "τ = T/(π·d3³/16)", "τ = " + T + "·10³/(π·" + d3 + "³/16)",
+        steps.Add(TorsionalStress, "τ = T/(π·d3³/16)", Concat({"τ = ", T, "·10³/(π·", d3, "³/16)"}),
                   CheckedQuotient(totalTorque * kThousand, pi * f.d3 * f.d3 * f.d3 / 16));
     const double alpha = CheckedQuotient(f.kc, f.ks);
     const std::string kc = Text(f.kc), ks = Text(f.ks);
     steps.Check(EquivalentStress, "σz = √(σc² + (α·τ)²), α = kc/ks",
-                "σz = √(" + compression + "² + (" + Text(alpha) + "·" + Text(tau) +
-                    ")²), α = " + kc + "/" + ks,
+                Concat({"σz = √(", compression, "² + (", Text(alpha), "·", Text(tau),
+                        ")²), α = ", kc, "/", ks}),
                 std::sqrt(sigmaC * sigmaC + (alpha * tau) * (alpha * tau)), "σz < kc",
                 Comparison::Below, f.kc, "zwiększ średnicę rdzenia d3");
 
@@ -268,29 +283,30 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const std::string d = Text(f.d);
     const double H = steps.Add(
         NutHeight, "H = 4·Q·P/(π·(d² − D1²)·pdop)",
-        "H = 4·" + Q + "·10³·" + P + "/(π·(" + d + "² − " + Text(f.D1) + "²)·" + Text(pdop) + ")",
+        Concat({"H = 4·", Q, "·10³·", P, "/(π·(", d, "² − ", Text(f.D1), "²)·", Text(pdop), ")"}),
         CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * pdop));
     const double z =
-        steps.Check(NutThreads, "z = ⌈H/P⌉", "z = ⌈" + Text(H) + "/" + P + "⌉",
+        steps.Check(NutThreads, "z = ⌈H/P⌉", Concat({"z = ⌈", Text(H), "/", P, "⌉"}),
                     std::ceil(CheckedQuotient(H, f.P)), kNutThreadsCondition, Comparison::AtMost,
                     kMostNutThreads, "weź gwint o większej średnicy lub skoku");
-    const std::string shearedThreads = "·0,634·" + P + "·" + Text(z) + ")";
+    const std::string shearedThreads = Concat({"·0,634·", P, "·", Text(z), ")"});
     steps.Check(NutThreadShear, "τn = Q/(π·d·0,634·P·z)",
-                "τn = " + Q + "·10³/(π·" + d + shearedThreads,
+                Concat({"τn = ", Q, "·10³/(π·", d, shearedThreads}),
                 CheckedQuotient(f.Q * kThousand, pi * f.d * kRootWidthPerPitch * f.P * z),
                 "τn ≤ ktn", Comparison::AtMost, parameters.allowableNutShear,
                 "weź gwint o większym skoku P albo mocniejszy materiał nakrętki");
     steps.Check(ScrewThreadShear, "τs = Q/(π·d3·0,634·P·z)",
-                "τs = " + Q + "·10³/(π·" + d3 + shearedThreads,
+                Concat({"τs = ", Q, "·10³/(π·", d3, shearedThreads}),
                 CheckedQuotient(f.Q * kThousand, pi * f.d3 * kRootWidthPerPitch * f.P * z),
                 "τs ≤ ks", Comparison::AtMost, f.ks, "weź gwint o większym skoku P");
 
     // The hand turns the whole torque on the lever, which bends under it at the screw head.
     const double Fr = parameters.handForce;
     const double kg = parameters.allowableLeverBending;
-    steps.Add(LeverLength, "L = T/Fr", "L = " + T + "·10³/" + Text(Fr),
+    steps.Add(LeverLength, "L = T/Fr", Concat({"L = ", T, "·10³/", Text(Fr)}),
               CheckedQuotient(totalTorque * kThousand, Fr));
-    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))", "dd = ∛(32·" + T + "·10³/(π·" + Text(kg) + "))",
+    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))",
+              Concat({"dd = ∛(32·", T, "·10³/(π·", Text(kg), "))"}),
               std::cbrt(CheckedQuotient(32 * totalTorque * kThousand, pi * kg)));
 }
 
