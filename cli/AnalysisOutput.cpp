@@ -30,10 +30,7 @@ std::string ParametersLine(const AnalysisParameterTexts& parameters) {
 
 std::string Pad(std::string_view text, std::size_t width) {
     std::string padded(text);
-    // Code points of UTF-8: every byte that is not a continuation byte.
-    std::size_t shown = 0;
-    for (const char c : text)
-        shown += (static_cast<unsigned char>(c) & 0xC0) != 0x80 ? 1 : 0;
+    const std::size_t shown = DisplayWidth(text);
     if (shown < width) padded.append(width - shown, ' ');
     return padded;
 }

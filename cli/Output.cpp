@@ -50,14 +50,14 @@ Json DimensionJson(std::string_view text) {
     return std::string(text);
 }
 
+} // namespace
+
 std::size_t DisplayWidth(std::string_view text) {
     // Code points of UTF-8: every byte that is not a continuation byte.
     return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
         return (static_cast<unsigned char>(c) & 0xC0) != 0x80;
     }));
 }
-
-} // namespace
 
 void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style) {
     if (!style.terminal) {

@@ -15,6 +15,9 @@ struct TextStyle {
     bool terminal = false;
 };
 
+// The columns a UTF-8 text takes in a terminal, one per code point.
+std::size_t DisplayWidth(std::string_view text);
+
 // One line as the style asks: for a terminal escaped, green and red in ANSI colour sequences.
 void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, TextStyle style);
 
