@@ -112,8 +112,8 @@ class StepRecorder {
 
     double Add(AnalysisStepId id, std::string_view formula, std::string substituted, double value) {
         const AnalysisStepInfo& info = StepInfo(id);
-        analysis_.steps.emplace_back(id, info.label, formula, std::move(substituted),
-                                     RequireFinite(value), info.unit, std::nullopt);
+        analysis_.steps.push_back({id, info.label, formula, std::move(substituted),
+                                   RequireFinite(value), info.unit, std::nullopt});
         return value;
     }
 
