@@ -80,6 +80,7 @@ class AnalysisParameterTexts {
     AnalysisParameterTexts();
     void Set(AnalysisParameter parameter, std::string text);
     const std::string& Text(AnalysisParameter parameter) const;
+    friend bool operator==(const AnalysisParameterTexts&, const AnalysisParameterTexts&) = default;
 
   private:
     std::array<std::string, kAnalysisParameters.size()> texts_;

@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <optional>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -24,10 +25,11 @@ struct TopLevelKey {
     int since;
     std::string_view key;
 };
-constexpr std::array<TopLevelKey, 3> kTopLevelKeys{{
+constexpr std::array<TopLevelKey, 4> kTopLevelKeys{{
     {1, "format"},
     {1, "version"},
     {1, "fields"},
+    {2, "parameters"},
 }};
 
 std::string Quoted(std::string_view text) {
@@ -104,6 +106,29 @@ void ReadFields(const Json& file, Design& design) {
     }
 }
 
+void ReadParameters(const Json& file, Design& design) {
+    const auto parameters = file.find("parameters");
+    if (parameters == file.end()) return;
+    if (!parameters->is_object())
+        throw EDesignFile(Quoted("parameters") + " nie jest obiektem z tekstami parametrów");
+    for (const auto& item : parameters->items()) {
+        const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(item.key());
+        if (!parameter) throw EDesignFile("nieznany parametr " + Quoted(item.key()));
+        if (!item.value().is_string())
+            throw EDesignFile("parametr " + Quoted(item.key()) + " nie jest tekstem");
+        design.parameters.Set(*parameter, item.value().get<std::string>());
+    }
+}
+
+// JSON holds UTF-8 only; each text is tried on its own so that the message names it.
+void RequireUtf8(const std::string& text, std::string_view what) {
+    try {
+        (void)OrderedJson(text).dump();
+    } catch (const OrderedJson::type_error&) {
+        throw EDesignFile("tekst " + std::string(what) + " nie jest poprawnym tekstem UTF-8");
+    }
+}
+
 std::string OsReason() {
     return std::strerror(errno);
 }
@@ -171,18 +196,19 @@ std::string WriteDesign(const Design& design) {
     OrderedJson fields = OrderedJson::object();
     for (const FieldInfo& field : kFields) {
         const std::string& text = design.Text(field.name);
-        // JSON holds UTF-8 only; each text is tried on its own so that the message names it.
-        try {
-            (void)OrderedJson(text).dump();
-        } catch (const OrderedJson::type_error&) {
-            throw EDesignFile("tekst pola " + Quoted(field.symbol) +
-                              " nie jest poprawnym tekstem UTF-8");
-        }
+        RequireUtf8(text, "pola " + Quoted(field.symbol));
         fields[std::string(field.symbol)] = text;
+    }
+    OrderedJson parameters = OrderedJson::object();
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        const std::string& text = design.parameters.Text(info.parameter);
+        RequireUtf8(text, "parametru " + Quoted(info.key));
+        parameters[std::string(info.key)] = text;
     }
     const OrderedJson file{{"format", kDesignFormatName},
                            {"version", kDesignFormatVersion},
-                           {"fields", std::move(fields)}};
+                           {"fields", std::move(fields)},
+                           {"parameters", std::move(parameters)}};
     return file.dump(2, ' ', false) + "\n";
 }
 
@@ -194,6 +220,7 @@ Design ParseDesign(std::string_view json) {
     RefuseUnknownKeys(file, version);
     Design design;
     ReadFields(file, design);
+    ReadParameters(file, design);
     return design;
 }
 

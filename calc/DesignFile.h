@@ -1,5 +1,6 @@
 #pragma once
 
+#include "AnalysisParameters.h"
 #include "Exceptions.h"
 #include "Fields.h"
 
@@ -11,9 +12,11 @@
 namespace screwjack {
 
 // A design as the user keeps it: the text of every field exactly as typed (texts, not numbers,
-// so "22,5" comes back as "22,5" and a text the calculation would refuse comes back as well).
+// so "22,5" comes back as "22,5" and a text the calculation would refuse comes back as well),
+// and the full analysis's parameters, also as typed.
 struct Design {
     std::array<std::string, kFields.size()> fieldTexts; // in FieldName order
+    AnalysisParameterTexts parameters;                  // each its default until set
 
     const std::string& Text(FieldName name) const {
         return fieldTexts[static_cast<std::size_t>(name) - 1];
@@ -25,11 +28,15 @@ struct Design {
 Design DefaultDesign();
 
 // The design file, UTF-8 JSON:
-//   {"format": "screwjack-design", "version": 1, "fields": {"h": "325", "E": "200000", ...}}
-// with every field under its symbol and nothing else. A later version may add keys of its own;
-// a reader takes every version up to its own and refuses newer ones.
+//   {"format": "screwjack-design", "version": 2, "fields": {"h": "325", "E": "200000", ...},
+//    "parameters": {"Fr": "250", ..., "material": "E295", "nmin": "1,5"}}
+// with every field under its symbol and nothing else. Version 2 brought in "parameters", the
+// full analysis's parameters under their keys: optional, as is each key in it (a parameter not
+// given takes its default), so a version 1 file opens with the default parameters. A later
+// version may add keys of its own; a reader takes every version up to its own and refuses newer
+// ones.
 inline constexpr std::string_view kDesignFormatName = "screwjack-design";
-inline constexpr int kDesignFormatVersion = 1;
+inline constexpr int kDesignFormatVersion = 2;
 inline constexpr std::string_view kDesignFileExtension = "podnosnik"; // without the dot
 // A design is a few hundred bytes; a larger file is refused before it is read.
 inline constexpr std::size_t kDesignFileLimit = 1024 * 1024;
@@ -45,13 +52,13 @@ class EDesignFile : public Exception {
 // "Nie można otworzyć projektu „<path>”: <fault>", the failure of opening a design.
 EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault);
 
-// The file's text: indented by two blanks, the fields in FieldName order, ending with a line
-// break. Throws EDesignFile when a text is not valid UTF-8 (a JSON text cannot hold it).
+// The file's text in the newest version: indented by two blanks, the fields in FieldName order,
+// then every parameter in table order, ending with a line break. Throws EDesignFile when a text is not valid UTF-8 (a JSON text cannot hold it).
 std::string WriteDesign(const Design& design);
 
 // The design a file's text holds. Throws EDesignFile naming the first fault: not JSON, another
-// format or a newer version, a key or field unknown, repeated or missing, a text that is not a
-// string.
+// format or a newer version, a key, field or parameter unknown or repeated, a field missing, a
+// text that is not a string.
 Design ParseDesign(std::string_view json);
 
 // Reads and parses the file at path (as the system takes it). Throws CannotOpenDesign when the

@@ -17,12 +17,9 @@ AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTe
     return run;
 }
 
-int RunAnalyseCommand(const FieldSource& fields, const Invocation& invocation, std::ostream& out,
-                      std::ostream& err, bool terminal) {
-    AnalysisParameterTexts parameters;
-    for (const auto& [parameter, text] : invocation.parameters)
-        parameters.Set(parameter, text);
-
+int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
+                      const Invocation& invocation, std::ostream& out, std::ostream& err,
+                      bool terminal) {
     const AnalysisRun run = RunFullAnalysis(fields, parameters);
     if (invocation.json) {
         WriteAnalysisJson(out, run);

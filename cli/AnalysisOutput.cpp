@@ -83,7 +83,7 @@ void WriteAnalysisUsage(std::ostream& out) {
     out << "\n"
            "analyse: pełna analiza podnośnika (słup, gwint, momenty, sprawność, rdzeń, nakrętka,\n"
            "dźwignia) ze wzorami i podstawionymi wartościami.\n"
-           "PARAMETR (tylko dla analyse) to klucz parametru; pominięty ma wartość domyślną:\n";
+           "PARAMETR (dla analyse i design) to klucz parametru; pominięty ma wartość domyślną:\n";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         std::string range;
         if (info.parameter == AnalysisParameter::ScrewMaterial) {

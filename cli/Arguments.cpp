@@ -57,10 +57,11 @@ void SetDesignFile(Invocation& invocation, std::string path) {
 }
 
 void CheckFieldsFit(const Invocation& invocation) {
-    if (invocation.command != Command::Analyse && !invocation.parameters.empty()) {
+    if (invocation.command != Command::Analyse && invocation.command != Command::Design &&
+        !invocation.parameters.empty()) {
         throw UsageError("parametr " +
                          std::string(Parameter(invocation.parameters.front().first).key) +
-                         " dotyczy tylko polecenia analyse");
+                         " dotyczy tylko poleceń analyse i design");
     }
     if (invocation.command == Command::Table && !invocation.fields.empty()) {
         throw UsageError("polecenie table nie przyjmuje pól");

@@ -32,7 +32,7 @@ class UsageError : public Exception {
 
 // The arguments after the program name: one command word, FIELD=TEXT assignments (FIELD a
 // symbol or its alias, TEXT taken byte for byte after the first '='), PARAMETER=TEXT for
-// "analyse" (PARAMETER a key of kAnalysisParameters), "--json", "--design FILE" (or
+// "analyse" and "design" (PARAMETER a key of kAnalysisParameters), "--json", "--design FILE" (or
 // "--design=FILE") and "--help" or "-h", which wins over everything else. Throws UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
 

@@ -50,7 +50,8 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         return kExitUsage;
     }
 
-    // The design's texts under the ones given on the command line; a design file that cannot be
+    // The design's texts (fields and parameters) under the ones given on the command line; a
+    // design file that cannot be
     // used, or fields that cannot make one, end the program before any output.
     FieldValues fields;
     std::string design;
@@ -58,6 +59,8 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         if (invocation.designFile) fields = FieldValues(LoadDesignFile(*invocation.designFile));
         for (auto& [name, text] : invocation.fields)
             fields.Set(name, std::move(text));
+        for (auto& [parameter, text] : invocation.parameters)
+            fields.Set(parameter, std::move(text));
         if (invocation.command == Command::Design) design = WriteDesign(fields.AsDesign());
     } catch (const EDesignFile& error) {
         err << "screwjack-cli: " << EscapeForTerminal(ErrorBoxText(error.Message())) << '\n';
@@ -76,7 +79,8 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
     case Command::Estimate:
         return ReportRun(RunEstimate(fields), invocation, out, err, terminal);
     case Command::Analyse:
-        return RunAnalyseCommand(fields, invocation, out, err, terminal);
+        return RunAnalyseCommand(fields, fields.AsDesign().parameters, invocation, out, err,
+                                 terminal);
     case Command::Table:
         if (invocation.json) {
             WriteTableJson(out);

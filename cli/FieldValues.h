@@ -9,11 +9,15 @@
 
 namespace screwjack::cli {
 
-// The fourteen field texts, each the design's (by default the window's default) until it is set.
+// The fourteen field texts and the analysis parameters, each the design's (by default the
+// window's default) until it is set.
 class FieldValues : public FieldSource {
   public:
     explicit FieldValues(Design design = DefaultDesign()) : design_(std::move(design)) {}
     void Set(FieldName name, std::string text) { design_.Text(name) = std::move(text); }
+    void Set(AnalysisParameter parameter, std::string text) {
+        design_.parameters.Set(parameter, std::move(text));
+    }
     std::string FieldText(FieldName name) const override { return design_.Text(name); }
     const Design& AsDesign() const { return design_; }
 

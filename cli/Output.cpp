@@ -184,8 +184,8 @@ void WriteShortUsage(std::ostream& out) {
            "      pełna analiza podnośnika: wzory, nakrętka, dźwignia\n"
            "  screwjack-cli table [--json]\n"
            "      tabela gwintów trapezowych\n"
-           "  screwjack-cli design [POLE=TEKST ...] [--design PLIK]\n"
-           "      plik projektu z tych pól na standardowe wyjście\n"
+           "  screwjack-cli design [POLE=TEKST ...] [PARAMETR=TEKST ...] [--design PLIK]\n"
+           "      plik projektu z tych pól i parametrów na standardowe wyjście\n"
            "  screwjack-cli --help\n"
            "      pełny opis\n";
 }

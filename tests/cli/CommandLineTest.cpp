@@ -6,6 +6,7 @@
 #include "ThreadTable.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <cctype>
 #include <cstdio>
@@ -121,13 +122,13 @@ TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
     }
 }
 
-// Parameters of the full analysis belong to "analyse" alone.
+// Parameters of the full analysis belong to "analyse" and "design" alone.
 INSTANTIATE_TEST_SUITE_P(
     AnalysisParameters, RejectedCommandLine,
     testing::Values(
-        BadCommandLine{{"verify", "Fr=300"}, "parametr Fr dotyczy tylko polecenia analyse"},
+        BadCommandLine{{"verify", "Fr=300"}, "parametr Fr dotyczy tylko poleceń analyse i design"},
         BadCommandLine{{"table", "material=C45"},
-                       "parametr material dotyczy tylko polecenia analyse"},
+                       "parametr material dotyczy tylko poleceń analyse i design"},
         BadCommandLine{{"analyse", "nmin=2", "nmin=3"}, "parametr nmin podano więcej niż raz"},
         BadCommandLine{{"analyse", "mu0=0,1"}, "nieznane pole: mu0"}));
 
@@ -388,14 +389,39 @@ TEST(RunCommandLine, FieldsGivenWinOverTheDesignFile) {
     EXPECT_EQ(changed.Text(FieldName::Load), "30");
 }
 
+// A design keeps the analysis parameters; "analyse" takes them from it, under those given.
+TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
+    const Outcome written = RunCli({"design", "h=150", "material=S235", "Fr=200"});
+    EXPECT_EQ(written.status, kExitCompleted);
+    const Design design = ParseDesign(written.out);
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "S235");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "200");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "1,5");
+
+    const TemporaryFile file(written.out);
+    const Outcome fromDesign = RunCli({"analyse", "--design", file.Path(), "Fr=300", "--json"});
+    const Outcome spelledOut =
+        RunCli({"analyse", "h=150", "material=S235", "Fr=300", "--json"});
+    EXPECT_EQ(fromDesign.status, spelledOut.status);
+    EXPECT_EQ(fromDesign.out, spelledOut.out);
+    EXPECT_NE(fromDesign.out, RunCli({"analyse", "h=150", "Fr=300", "--json"}).out);
+
+    // A first version design has no parameters: the defaults.
+    const TemporaryFile version1(
+        R"({"format": "screwjack-design", "version": 1, "fields": )" +
+        nlohmann::json::parse(written.out)["fields"].dump() + "}");
+    EXPECT_EQ(RunCli({"analyse", "--design", version1.Path(), "--json"}).out,
+              RunCli({"analyse", "h=150", "--json"}).out);
+}
+
 TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
-    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 2, "fields": {}})");
+    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 3, "fields": {}})");
     const Outcome outcome = RunCli({"verify", "--design", newer.Path()});
     EXPECT_EQ(outcome.status, kExitDesignFile);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "screwjack-cli: Nie można otworzyć projektu „" + newer.Path() +
-                               "”: projekt zapisano w nowszej wersji formatu (2), a program zna "
-                               "wersje do 1.\n");
+                               "”: projekt zapisano w nowszej wersji formatu (3), a program zna "
+                               "wersje do 2.\n");
 
     const Outcome notUtf8 = RunCli({"design", "kr=\xff"});
     EXPECT_EQ(notUtf8.status, kExitDesignFile);

@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 // The default design as the program writes it, spelt out by hand.
 const std::string kDefaultFile = R"({
   "format": "screwjack-design",
-  "version": 1,
+  "version": 2,
   "fields": {
     "h": "325",
     "E": "200000",
@@ -38,6 +38,26 @@ const std::string kDefaultFile = R"({
     "d": "28",
     "D1": "23",
     "kr": "18"
+  },
+  "parameters": {
+    "Fr": "250",
+    "kg": "120",
+    "muo": "0,15",
+    "pdop": "12",
+    "ktn": "25",
+    "material": "E295",
+    "nmin": "1,5"
+  }
+}
+)";
+
+// A file of the first version, which had no parameters.
+const std::string kVersion1File = R"({
+  "format": "screwjack-design",
+  "version": 1,
+  "fields": {
+    "h": "150", "E": "200000", "Q": "20", "mu": "0,1", "Dz": "50", "Dw": "22", "kc": "180",
+    "ks": "115", "d3": "22,5", "P": "5", "d2": "25,5", "d": "28", "D1": "23", "kr": "18"
   }
 }
 )";
@@ -83,13 +103,22 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
     Design design;
     for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
         design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
+    for (std::size_t i = 0; i < kAnalysisParameters.size(); ++i) {
+        design.parameters.Set(kAnalysisParameters[i].parameter,
+                              GetParam().text + (i % 2 ? std::to_string(i) : ""));
+    }
     const std::string text = WriteDesign(design);
-    EXPECT_EQ(ParseDesign(text).fieldTexts, design.fieldTexts);
+    const Design parsed = ParseDesign(text);
+    EXPECT_EQ(parsed.fieldTexts, design.fieldTexts);
+    EXPECT_EQ(parsed.parameters.Text(AnalysisParameter::CollarFriction),
+              GetParam().text + "2");
+    EXPECT_TRUE(parsed.parameters == design.parameters);
 
     const TemporaryFolder folder;
     WriteBytes(folder / "projekt.podnosnik", text);
-    EXPECT_EQ(LoadDesignFile((folder / "projekt.podnosnik").string()).fieldTexts,
-              design.fieldTexts);
+    const Design loaded = LoadDesignFile((folder / "projekt.podnosnik").string());
+    EXPECT_EQ(loaded.fieldTexts, design.fieldTexts);
+    EXPECT_TRUE(loaded.parameters == design.parameters);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -114,6 +143,35 @@ TEST(DesignFile, ATextThatIsNotUtf8CannotBeWritten) {
     } catch (const EDesignFile& error) {
         EXPECT_EQ(error.Message(), "tekst pola „kr” nie jest poprawnym tekstem UTF-8");
     }
+    design = DefaultDesign();
+    design.parameters.Set(AnalysisParameter::ScrewMaterial, "E\xc3");
+    try {
+        WriteDesign(design);
+        FAIL() << "written";
+    } catch (const EDesignFile& error) {
+        EXPECT_EQ(error.Message(), "tekst parametru „material” nie jest poprawnym tekstem UTF-8");
+    }
+}
+
+TEST(DesignFile, AFirstVersionFileOpensWithTheDefaultParameters) {
+    const Design design = ParseDesign(kVersion1File);
+    EXPECT_EQ(design.Text(FieldName::LiftHeight), "150");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "250");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "E295");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "1,5");
+}
+
+// Each parameter is optional: those given are taken as typed, the others keep their defaults.
+TEST(DesignFile, ParametersNotGivenKeepTheirDefaults) {
+    Json file = Json::parse(kDefaultFile);
+    file["parameters"] = Json{{"material", "C45"}, {"Fr", "bez liczby"}};
+    Design design = ParseDesign(file.dump());
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "C45");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "bez liczby");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::CollarFriction), "0,15");
+    file.erase("parameters");
+    design = ParseDesign(file.dump());
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "250");
 }
 
 // A file's text made from the default design's tree by an edit.
@@ -158,16 +216,29 @@ INSTANTIATE_TEST_SUITE_P(
                 "to nie jest projekt podnośnika (brak nazwy formatu)"},
         BadFile{"AnotherFormat", Edited([](Json& j) { j["format"] = "screwjack-report"; }),
                 "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
-        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 2; }),
-                "projekt zapisano w nowszej wersji formatu (2), a program zna wersje do 1"},
+        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 3; }),
+                "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 2"},
         BadFile{"VersionZero", Edited([](Json& j) { j["version"] = 0; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
         BadFile{"VersionAsText", Edited([](Json& j) { j["version"] = "1"; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
         BadFile{"VersionFraction", Edited([](Json& j) { j["version"] = 1.5; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
-        BadFile{"UnknownKey", Edited([](Json& j) { j["parameters"] = Json::object(); }),
+        BadFile{"UnknownKey", Edited([](Json& j) { j["notes"] = "uwagi"; }),
+                "nieznany klucz „notes”"},
+        BadFile{"ParametersInVersion1", Edited([](Json& j) { j["version"] = 1; }),
                 "nieznany klucz „parameters”"},
+        BadFile{"ParametersAsList",
+                Edited([](Json& j) { j["parameters"] = Json::array({"250"}); }),
+                "„parameters” nie jest obiektem z tekstami parametrów"},
+        BadFile{"UnknownParameter", Edited([](Json& j) { j["parameters"]["F"] = "250"; }),
+                "nieznany parametr „F”"},
+        BadFile{"ParameterAsNumber", Edited([](Json& j) { j["parameters"]["nmin"] = 1.5; }),
+                "parametr „nmin” nie jest tekstem"},
+        BadFile{"ParameterTwice",
+                R"({"format": "screwjack-design", "version": 2, "fields": {}, )"
+                R"("parameters": {"Fr": "1", "Fr": "2"}})",
+                "klucz „Fr” występuje więcej niż raz"},
         BadFile{"NoFields", Edited([](Json& j) { j.erase("fields"); }),
                 "brak obiektu „fields” z tekstami pól"},
         BadFile{"FieldsAsList", Edited([](Json& j) { j["fields"] = Json::array({"325"}); }),
@@ -206,7 +277,7 @@ TEST(DesignFileOnDisk, AFaultInTheTextIsNamedWithTheFile) {
     WriteBytes(path, Edited([](Json& j) { j["version"] = 7; }));
     EXPECT_EQ(OpenFailure(path),
               Prefix(path) +
-                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 1");
+                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 2");
 }
 
 TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {
