@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include <algorithm>
 #include <utility>
 
 ReportPrinter::ReportPrinter(QWidget* dialogParent)
@@ -22,7 +23,8 @@ ReportPrinter::ReportPrinter(QWidget* dialogParent, DialogStep dialogStep)
 
 ReportPrinter::~ReportPrinter() = default;
 
-void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle) {
+void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle,
+                            const QMarginsF& leastMargins) {
     // Without a print server Qt's printer would quietly become a PDF writer with no file.
     if (QPrinterInfo::defaultPrinter().isNull())
         throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
@@ -37,9 +39,17 @@ void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle
     if (toFile && printer_->outputFileName().isEmpty())
         throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
 
-    // The whole printable area of the page, with no margins added.
+    // The whole printable area of the page, with no margins added unless asked for.
     QPageLayout page = printer_->pageLayout();
     page.setMargins(page.minimumMargins());
+    if (!leastMargins.isNull()) {
+        page.setUnits(QPageLayout::Millimeter);
+        const QMarginsF least = page.minimumMargins();
+        page.setMargins(QMarginsF(std::max(least.left(), leastMargins.left()),
+                                  std::max(least.top(), leastMargins.top()),
+                                  std::max(least.right(), leastMargins.right()),
+                                  std::max(least.bottom(), leastMargins.bottom())));
+    }
     const QByteArray pdf = ReportPdf(report, page, printer_->resolution(), jobTitle);
     // Qt's own printing hides what goes wrong when it hands the job on; done here, every failure
     // reaches the user.

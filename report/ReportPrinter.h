@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMarginsF>
 #include <QString>
 
 #include <functional>
@@ -24,7 +25,10 @@ class ReportPrinter {
     // Throws EPrinter "There is no default printer currently selected" before any dialog when
     // no printer is installed, and EPrinter naming the printer (or the file printed to) and the
     // reason when the job cannot be printed; a file that cannot be created throws EFCreateError.
-    void Execute(const QTextDocument& report, const QString& jobTitle);
+    // The document is laid out over the printable area, or within leastMargins (millimetres)
+    // of the paper's edges where those are wider.
+    void Execute(const QTextDocument& report, const QString& jobTitle,
+                 const QMarginsF& leastMargins = {});
 
   private:
     QWidget* dialogParent_;

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AnalysisWindow.h"
 #include "Application.h"
 #include "Fonts.h"
 #include "JackDesign.h"
@@ -57,6 +58,12 @@ MainWindow::MainWindow(QWidget* parent)
     threadTableWindow_ = std::make_unique<ThreadTableWindow>();
     connect(threadTableWindow_.get(), &ThreadTableWindow::RowPicked, this,
             &MainWindow::TakeThreadRow);
+    // The analysis reads the fields as they stand and follows every change.
+    analysisWindow_ = std::make_unique<AnalysisWindow>(*this);
+    for (QLineEdit* edit : fieldEdits_) {
+        connect(edit, &QLineEdit::textChanged, analysisWindow_.get(),
+                &AnalysisWindow::FieldsChanged);
+    }
     SetNormalSize();
     reportView_->setFocus();
 }
@@ -108,6 +115,7 @@ void MainWindow::CreateMenu() {
     };
     const MenuFiller fillers[]{
         {"fileMenu", [this](QMenu& menu) { FillFileMenu(menu); }},
+        {"analysisMenu", [this](QMenu& menu) { FillAnalysisMenu(menu); }},
         {"projectMenu", [this](QMenu& menu) { projectMenu_ = new ProjectMenu(*this, menu); }},
     };
 
@@ -151,6 +159,16 @@ void MainWindow::FillFileMenu(QMenu& menu) {
     }
 }
 
+void MainWindow::FillAnalysisMenu(QMenu& menu) {
+    const QStringList captions = WithAccelerators({QString::fromUtf8(kAnalysisMenuItemCaption)});
+    QAction* item = menu.addAction(captions.first());
+    item->setObjectName(QStringLiteral("analysisMenuItem"));
+    item->setShortcut(QKeySequence(QString::fromUtf8(kAnalysisShortcut)));
+    // Also while the thread table or the analysis is the active window.
+    item->setShortcutContext(Qt::ApplicationShortcut);
+    Connect(item, &MainWindow::ShowAnalysis);
+}
+
 // The designed size is the normal size and the smallest; a window manager offers to maximise
 // only a window whose largest size is bigger, and the extra room goes to the report view.
 void MainWindow::SetNormalSize() {
@@ -182,6 +200,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     threadTableWindow_->hide();
+    analysisWindow_->hide();
     emit Closed();
 }
 
@@ -199,6 +218,10 @@ void MainWindow::ClearReport() {
 
 void MainWindow::ShowThreadTable() {
     threadTableWindow_->ShowTable();
+}
+
+void MainWindow::ShowAnalysis() {
+    analysisWindow_->ShowAnalysis();
 }
 
 void MainWindow::Quit() {

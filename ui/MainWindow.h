@@ -18,6 +18,7 @@ class QAction;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+class AnalysisWindow;
 class ProjectMenu;
 class ThreadTableWindow;
 class ReportView;
@@ -40,6 +41,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportView* Report() const { return reportView_; }
     QLineEdit* FieldEdit(screwjack::FieldName name) const;
     ThreadTableWindow* ThreadTable() const { return threadTableWindow_.get(); }
+    AnalysisWindow* Analysis() const { return analysisWindow_.get(); }
     // The action-list command of that name ("calculateAction", "estimateAction", "printAction").
     QAction* Action(const char* name) const;
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
@@ -63,6 +65,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     void ClearReport();
     void SaveReport();
     void ShowThreadTable();
+    void ShowAnalysis();
     void Quit();
     void OpenLink();
     // Puts a row of the thread table (an index into kThreadTable) into the five thread fields.
@@ -76,6 +79,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     void CreateActions();
     void CreateMenu();
     void FillFileMenu(QMenu& menu);
+    void FillAnalysisMenu(QMenu& menu);
     void CreateClientArea();
     QWidget* CreateGroup();
     QWidget* CreatePanel();
@@ -89,6 +93,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportView* reportView_ = nullptr;
     std::array<QLineEdit*, screwjack::kFields.size()> fieldEdits_{};
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
+    std::unique_ptr<AnalysisWindow> analysisWindow_;
     ProjectMenu* projectMenu_ = nullptr;
     UrlOpener urlOpener_;
     bool centred_ = false;

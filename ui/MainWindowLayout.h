@@ -87,14 +87,15 @@ inline constexpr std::array<ActionInfo, 3> kActions{{
 }};
 
 // The menu bar's menus in order; each title takes its accelerator by WithAccelerators, so
-// "Plik" keeps P and "Projekt" takes R.
+// "Plik" keeps P, "Analiza" takes A and "Projekt" R.
 struct MenuInfo {
     const char* name;
     const char* caption;
 };
 
-inline constexpr std::array<MenuInfo, 2> kMenus{{
+inline constexpr std::array<MenuInfo, 3> kMenus{{
     {"fileMenu", "Plik"},
+    {"analysisMenu", "Analiza"},
     {"projectMenu", "Projekt"},
 }};
 

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "AnalysisParameters.h"
+#include "FieldSource.h"
+#include "ReportPrinter.h"
+
+#include <QDateTime>
+#include <QPointF>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <vector>
+#include <memory>
+#include <optional>
+#include <utility>
+
+class BucklingChart;
+class QComboBox;
+class QLineEdit;
+class QTextBrowser;
+class QTextDocument;
+
+inline constexpr const char* kAnalysisWindowTitle = "Pełna analiza podnośnika";
+inline constexpr const char* kAnalysisMenuItemCaption = "Pełna analiza podnośnika…";
+inline constexpr const char* kAnalysisShortcut = "Ctrl+F";
+
+// "Pełna analiza podnośnika": the full analysis of the main window's design. Left, the analysis
+// parameters; right, the worked report with typeset formulas over the buckling chart. Both follow
+// every change of a field here or in the main window (FieldsChanged); a text that does not
+// convert shows its message in red in place of the report, since the user is still typing.
+// "Zapisz PDF…" writes the report with the inputs and the chart as a PDF, "Drukuj" prints the
+// same document. Created hidden with the main window and kept for the program's life; closing it
+// only hides it.
+class AnalysisWindow : public QWidget {
+    Q_OBJECT
+
+  public:
+    // Shows the save dialog for a PDF opened on offered and gives the chosen file, or an empty
+    // string when it was cancelled. Tests put their own step here.
+    using FileDialogStep = std::function<QString(QWidget* parent, const QString& offered)>;
+    AnalysisWindow(const screwjack::FieldSource& fields, QWidget* parent = nullptr);
+    ~AnalysisWindow() override;
+
+    // Shows the window, not modal, or brings it to the front when it is already shown.
+    void ShowAnalysis();
+    // A field of the main window changed: the analysis is made again now when the window is
+    // shown, or when it is shown next.
+    void FieldsChanged();
+
+    screwjack::AnalysisParameterTexts ParameterTexts() const;
+    // Puts the texts into the parameters' fields; a material the table lacks is listed as typed.
+    void SetParameterTexts(const screwjack::AnalysisParameterTexts& texts);
+
+    QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const;
+    QComboBox* MaterialBox() const { return materialBox_; }
+    QTextBrowser* Report() const { return report_; }
+    BucklingChart* Chart() const { return chart_; }
+    // The chart's design point (λ, σkr), or nothing while the analysis fails.
+    std::optional<QPointF> DesignPoint() const;
+
+    void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
+    void SetPrinterDialog(ReportPrinter::DialogStep step);
+
+    // The printed document: title and date, the inputs, the report and the chart.
+    std::unique_ptr<QTextDocument> PrintedDocument(const QDateTime& when);
+    // "Zapisz PDF…" and "Drukuj"; failures are thrown for the error box.
+    void SavePdf();
+    void WritePdf(const QString& path);
+    void Print();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    QWidget* CreateParameters();
+    void Recompute();
+
+    const screwjack::FieldSource& fields_;
+    std::array<QLineEdit*, screwjack::kAnalysisParameters.size()> parameterEdits_{};
+    QComboBox* materialBox_ = nullptr;
+    QTextBrowser* report_ = nullptr;
+    BucklingChart* chart_ = nullptr;
+    QString reportHtml_; // what the report view shows, for the printed document
+    bool stale_ = true;
+    bool placed_ = false;
+    QPoint lastPosition_;
+    FileDialogStep fileDialog_;
+    QString lastPdfPath_;
+    std::unique_ptr<ReportPrinter> printer_;
+};

@@ -1,0 +1,171 @@
+#include "BucklingChart.h"
+
+#include "AnalysisNumber.h"
+
+#include <QAreaSeries>
+#include <QChart>
+#include <QLineSeries>
+#include <QPainter>
+#include <QScatterSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+using screwjack::AnalysisStepId;
+
+// "Oblicz" accepts a slenderness from 100 to 150.
+constexpr double kWindowFrom = 100;
+constexpr double kWindowTo = 150;
+constexpr int kCurvePoints = 120;
+
+QString Number(double x) {
+    return QString::fromStdString(screwjack::FormatAnalysisNumber(x));
+}
+
+double StepValue(const screwjack::FullAnalysis& analysis, AnalysisStepId id) {
+    const screwjack::AnalysisStep* step = analysis.Find(id);
+    return step ? step->value : 0;
+}
+
+// Round up to a whole number of steps.
+double RoundedUp(double x, double step) {
+    return std::ceil(x / step) * step;
+}
+
+} // namespace
+
+BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
+    setObjectName(QStringLiteral("bucklingChart"));
+    setRenderHint(QPainter::Antialiasing);
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Wyboczenie śruby"));
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    setChart(chart);
+
+    windowTop_ = new QLineSeries(chart);
+    windowBottom_ = new QLineSeries(chart);
+    window_ = new QAreaSeries(windowTop_, windowBottom_);
+    window_->setObjectName(QStringLiteral("slendernessWindow"));
+    window_->setName(QStringLiteral("smukłość 100–150 przyjmowana przez „Oblicz”"));
+    window_->setColor(QColor(70, 130, 180, 50));
+    window_->setBorderColor(QColor(70, 130, 180, 120));
+    chart->addSeries(window_);
+
+    euler_ = Line("eulerCurve", QPen(QColor(0, 0, 160), 2));
+    euler_->setName(QStringLiteral("hiperbola Eulera"));
+    inelastic_ = Line("inelasticCurve", QPen(QColor(160, 90, 0), 2));
+    limit_ = Line("slendernessLimit", QPen(Qt::darkGray, 1, Qt::DashLine));
+    compression_ = Line("compressiveStress", QPen(QColor(200, 0, 0), 1.5, Qt::DashDotLine));
+
+    designPoint_ = new QScatterSeries(chart);
+    designPoint_->setObjectName(QStringLiteral("designPoint"));
+    designPoint_->setName(QStringLiteral("punkt projektu"));
+    designPoint_->setMarkerSize(11);
+    designPoint_->setColor(QColor(0, 128, 0));
+    designPoint_->setPointLabelsVisible(true);
+    designPoint_->setPointLabelsClipping(false);
+    chart->addSeries(designPoint_);
+
+    slendernessAxis_ = new QValueAxis(chart);
+    slendernessAxis_->setTitleText(QStringLiteral("smukłość λ [–]"));
+    slendernessAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    stressAxis_ = new QValueAxis(chart);
+    stressAxis_->setTitleText(QStringLiteral("naprężenia σ [MPa]"));
+    stressAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    chart->addAxis(slendernessAxis_, Qt::AlignBottom);
+    chart->addAxis(stressAxis_, Qt::AlignLeft);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(slendernessAxis_);
+        series->attachAxis(stressAxis_);
+    }
+}
+
+QLineSeries* BucklingChart::Line(const char* name, const QPen& pen) {
+    auto* series = new QLineSeries(chart());
+    series->setObjectName(QString::fromUtf8(name));
+    series->setPen(pen);
+    chart()->addSeries(series);
+    return series;
+}
+
+void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
+    if (slendernessAxis_->max() != slendernessEnd) {
+        slendernessAxis_->setRange(0, slendernessEnd);
+        slendernessAxis_->setTickCount(int(slendernessEnd / 50) + 1);
+    }
+    if (stressAxis_->max() != stressEnd) {
+        stressAxis_->setRange(0, stressEnd);
+        stressAxis_->setTickCount(int(stressEnd / 50) + 1);
+    }
+    windowTop_->replace({QPointF(kWindowFrom, stressEnd), QPointF(kWindowTo, stressEnd)});
+    windowBottom_->replace({QPointF(kWindowFrom, 0), QPointF(kWindowTo, 0)});
+}
+
+void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double E,
+                               const screwjack::FullAnalysis& analysis) {
+    using std::numbers::pi;
+    const double lambda = StepValue(analysis, AnalysisStepId::Slenderness);
+    const double lambdaLimit = StepValue(analysis, AnalysisStepId::SlendernessLimit);
+    const double sigmaC = StepValue(analysis, AnalysisStepId::CompressiveStress);
+    const double sigmaCritical = StepValue(analysis, AnalysisStepId::CriticalStress);
+    const double Re = material.yieldStrength;
+    const auto inelastic = [&](double l) {
+        if (material.tetmajer) return material.tetmajer->a - material.tetmajer->b * l;
+        const double reach = Re * l / (2 * pi);
+        return Re - reach * reach / E;
+    };
+    const auto euler = [&](double l) { return pi * pi * E / (l * l); };
+
+    const double slendernessEnd = RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
+    const double stressEnd =
+        RoundedUp(std::max({inelastic(0), sigmaC, sigmaCritical, euler(lambdaLimit)}) * 1.1, 50);
+    SetRanges(slendernessEnd, stressEnd);
+
+    QList<QPointF> below, above;
+    below.reserve(kCurvePoints + 1);
+    above.reserve(kCurvePoints + 1);
+    for (int k = 0; k <= kCurvePoints; ++k) {
+        const double l = lambdaLimit * k / kCurvePoints;
+        below.append(QPointF(l, inelastic(l)));
+        const double m = lambdaLimit + (slendernessEnd - lambdaLimit) * k / kCurvePoints;
+        above.append(QPointF(m, euler(m)));
+    }
+    inelastic_->replace(below);
+    euler_->replace(above);
+    inelastic_->setName(material.tetmajer ? QStringLiteral("prosta Tetmajera")
+                                          : QStringLiteral("parabola Johnsona"));
+    limit_->replace({QPointF(lambdaLimit, 0), QPointF(lambdaLimit, euler(lambdaLimit))});
+    limit_->setName(QStringLiteral("λgr = ") + Number(lambdaLimit));
+
+    compression_->replace({QPointF(0, sigmaC), QPointF(slendernessEnd, sigmaC)});
+    compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
+    designPoint_->replace({QPointF(lambda, sigmaCritical)});
+    designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
+                                       QStringLiteral(", σkr = ") + Number(sigmaCritical) +
+                                       QStringLiteral(" MPa"));
+}
+
+void BucklingChart::ClearDesign() {
+    designPoint_->clear();
+    compression_->clear();
+    compression_->setName(QStringLiteral("σc"));
+}
+
+std::optional<QPointF> BucklingChart::DesignPoint() const {
+    if (designPoint_->count() == 0) return std::nullopt;
+    return designPoint_->at(0);
+}
+
+QImage BucklingChart::Picture(QSize size) const {
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    // The scene is drawn afresh at the image's size, so the curves and letters stay sharp.
+    scene()->render(&painter, QRectF(image.rect()), sceneRect());
+    return image;
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "FullAnalysis.h"
+#include "ScrewMaterials.h"
+
+#include <QChartView>
+#include <QPointF>
+
+#include <optional>
+
+class QAreaSeries;
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+// The buckling chart of the full analysis: critical stress against slenderness for the screw's
+// material (Euler's hyperbola from the limit slenderness up, the Tetmajer line or Johnson's
+// parabola below it, the limit marked), the working compressive stress σc as a level line, the
+// design's point (λ, σkr) marked and labelled, and the slenderness window 100–150 that "Oblicz"
+// accepts shaded.
+class BucklingChart : public QChartView {
+    Q_OBJECT
+
+  public:
+    explicit BucklingChart(QWidget* parent = nullptr);
+
+    // The curves of the material for Young's modulus E (MPa) and the design's point and σc from
+    // the analysis, which has made its steps up to the critical stress.
+    void ShowDesign(const screwjack::ScrewMaterial& material, double youngsModulus,
+                    const screwjack::FullAnalysis& analysis);
+    // No design: the point and σc go, the curves stay.
+    void ClearDesign();
+
+    // The design's point as drawn, (λ, σkr), or nothing.
+    std::optional<QPointF> DesignPoint() const;
+    // The whole chart drawn into an image of this size, for a printed page.
+    QImage Picture(QSize size) const;
+
+  private:
+    QLineSeries* Line(const char* name, const QPen& pen);
+    void SetRanges(double slendernessEnd, double stressEnd);
+
+    QLineSeries* euler_;
+    QLineSeries* inelastic_;
+    QLineSeries* limit_;
+    QLineSeries* compression_;
+    QScatterSeries* designPoint_;
+    QLineSeries* windowTop_;
+    QLineSeries* windowBottom_;
+    QAreaSeries* window_;
+    QValueAxis* slendernessAxis_;
+    QValueAxis* stressAxis_;
+};
