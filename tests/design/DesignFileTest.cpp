@@ -104,14 +104,15 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
     for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
         design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
     for (std::size_t i = 0; i < kAnalysisParameters.size(); ++i) {
+        // Short enough that the whole design stays under the file size limit.
         design.parameters.Set(kAnalysisParameters[i].parameter,
-                              GetParam().text + (i % 2 ? std::to_string(i) : ""));
+                              GetParam().text.substr(0, 100) + (i % 2 ? std::to_string(i) : ""));
     }
     const std::string text = WriteDesign(design);
     const Design parsed = ParseDesign(text);
     EXPECT_EQ(parsed.fieldTexts, design.fieldTexts);
-    EXPECT_EQ(parsed.parameters.Text(AnalysisParameter::CollarFriction),
-              GetParam().text + "2");
+    EXPECT_EQ(parsed.parameters.Text(AnalysisParameter::AllowableLeverBending),
+              GetParam().text.substr(0, 100) + "1");
     EXPECT_TRUE(parsed.parameters == design.parameters);
 
     const TemporaryFolder folder;

@@ -165,7 +165,8 @@ class DesignWindowTest : public QObject {
         QStringList menus;
         for (const QAction* entry : form_->menuBar()->actions())
             menus << entry->menu()->objectName() + " " + entry->text();
-        QCOMPARE(menus, QStringList({"fileMenu &Plik", "projectMenu P&rojekt"}));
+        QCOMPARE(menus, QStringList({"fileMenu &Plik", "analysisMenu &Analiza",
+                                     "projectMenu P&rojekt"}));
         QCOMPARE(form_->windowTitle(), QString("Podnośnik"));
         QCOMPARE(DesignName(), QString());
     }
@@ -243,8 +244,8 @@ class DesignWindowTest : public QObject {
         QTest::newRow("not JSON") << QByteArray("Podnośnik\n")
                                   << "to nie jest poprawny plik JSON (błąd w bajcie 1)";
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 1", "\"version\": 3")
-            << "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 1.";
+            << QByteArray(good).replace("\"version\": 2", "\"version\": 3")
+            << "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 2.";
         QTest::newRow("field missing")
             << QByteArray(good).replace("    \"kr\": \"18\"\n", "").replace("\"23\",", "\"23\"")
             << "brak pola „kr”.";
