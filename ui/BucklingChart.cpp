@@ -4,6 +4,7 @@
 
 #include <QAreaSeries>
 #include <QChart>
+#include <QCoreApplication>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -50,7 +51,7 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     windowBottom_ = new QLineSeries(chart);
     window_ = new QAreaSeries(windowTop_, windowBottom_);
     window_->setObjectName(QStringLiteral("slendernessWindow"));
-    window_->setName(QStringLiteral("smukłość 100–150 przyjmowana przez „Oblicz”"));
+    window_->setName(QStringLiteral("λ 100–150 („Oblicz”)"));
     window_->setColor(QColor(70, 130, 180, 50));
     window_->setBorderColor(QColor(70, 130, 180, 120));
     chart->addSeries(window_);
@@ -145,7 +146,7 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
     compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
     designPoint_->replace({QPointF(lambda, sigmaCritical)});
     designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
-                                       QStringLiteral(", σkr = ") + Number(sigmaCritical) +
+                                       QStringLiteral("; σkr = ") + Number(sigmaCritical) +
                                        QStringLiteral(" MPa"));
 }
 
@@ -161,6 +162,9 @@ std::optional<QPointF> BucklingChart::DesignPoint() const {
 }
 
 QImage BucklingChart::Picture(QSize size) const {
+    // The legend and the labels take a change in when the chart lays itself out, on a posted
+    // event.
+    QCoreApplication::sendPostedEvents();
     QImage image(size, QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -285,7 +285,8 @@ class AnalysisWindowTest : public QObject {
         // Q = 25 kN needs more than ten nut threads.
         QVERIFY(all.contains("Niespełnione warunki: Liczba zwojów nakrętki."));
 
-        // The chart is one picture in the PDF, with the design's green point on it.
+        // The chart is one picture in the PDF, with the design's green point on it (compressed:
+        // green within a margin).
         const QString list = QString::fromUtf8(Run("pdfimages", {"-list", pdf}));
         QCOMPARE(list.split('\n', Qt::SkipEmptyParts).size(), 3); // two heading lines, one image
         Run("pdfimages", {"-png", pdf, folder_.filePath("image")});
@@ -294,7 +295,10 @@ class AnalysisWindowTest : public QObject {
         int green = 0;
         for (int y = 0; y < chart.height(); ++y)
             for (int x = 0; x < chart.width(); ++x)
-                green += (chart.pixel(x, y) & 0xFFFFFF) == 0x008000;
+            {
+                const QColor pixel = chart.pixelColor(x, y);
+                green += pixel.red() < 40 && pixel.blue() < 40 && std::abs(pixel.green() - 128) < 30;
+            }
         QVERIFY2(green > 50, qPrintable(QString("green pixels %1").arg(green)));
 
         // A folder that does not exist: the same message as the report's "Zapisz".
