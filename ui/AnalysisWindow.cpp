@@ -153,10 +153,11 @@ QWidget* AnalysisWindow::CreateParameters() {
     }
     column->addSpacing(12);
 
-    auto* savePdf = new QPushButton(QStringLiteral("Zapisz PDF…"));
+    // Alt+Z and Alt+D press them from anywhere in the window.
+    auto* savePdf = new QPushButton(QStringLiteral("&Zapisz PDF…"));
     savePdf->setObjectName(QStringLiteral("savePdfButton"));
     auto* print = new QPushButton(QIcon(QStringLiteral(":/glyphs/printer.png")),
-                                  QStringLiteral("Drukuj"));
+                                  QStringLiteral("&Drukuj"));
     print->setObjectName(QStringLiteral("printAnalysisButton"));
     for (QPushButton* button : {savePdf, print}) {
         button->setFixedHeight(ui::kButtonHeight);

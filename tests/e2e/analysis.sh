@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# End-to-end test of "Pełna analiza podnośnika" on an X server of its own: the real program, the
+# window opened with Ctrl+F, a new load typed into the main window, then "Zapisz PDF…" pressed
+# with Alt+Z and the file name typed into the dialog. The PDF must hold every result that
+# screwjack-cli analyse gives for that load, so the window followed the main window's field.
+# Usage: analysis.sh <screwjack binary> <screwjack-cli binary> <output folder>
+set -euo pipefail
+binary=$(realpath "$1")
+cli=$(realpath "$2")
+out=$3
+rm -rf "$out"
+mkdir -p "$out/files"
+
+fail() {
+    echo "FAIL: $*" >&2
+    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
+    exit 1
+}
+
+source "$(dirname "$0")/xvfb.sh"
+
+start_xvfb "$out/xvfb.log"
+(cd "$out/files" && exec "$binary") >"$out/screwjack.log" 2>&1 &
+app_pid=$!
+
+wait_for_window() {
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out/screwjack.log")"
+        sleep 0.1
+    done
+    return 1
+}
+
+main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
+sleep 0.5
+xdotool windowfocus --sync "$main"
+xdotool key --clearmodifiers ctrl+f
+analysis=$(wait_for_window '^Pełna analiza podnośnika$') || fail "Ctrl+F opened no analysis window"
+sleep 0.5
+
+# Back in the main window: the report view has the focus, Tab enters h, the next Tab Q.
+xdotool windowfocus --sync "$main"
+xdotool key Tab Tab
+xdotool key --clearmodifiers End shift+Home
+xdotool type --delay 30 27
+sleep 0.3
+
+xdotool windowfocus --sync "$analysis"
+xdotool key --clearmodifiers alt+z
+dialog=$(wait_for_window '^Zapisz PDF$') || fail "Alt+Z opened no save dialog"
+sleep 0.5
+xdotool windowfocus --sync "$dialog"
+xdotool key --clearmodifiers ctrl+a
+xdotool type --delay 20 "$out/files/analiza"
+xdotool key Return
+pdf="$out/files/analiza.pdf"
+for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
+sleep 0.3
+[ -s "$pdf" ] || fail "nothing saved as analiza.pdf: $(ls "$out/files")"
+
+pdftotext -enc UTF-8 "$pdf" "$out/analiza.txt"
+"$cli" analyse Q=27 >"$out/expected.txt" || true
+grep -q 'Liczba zwojów nakrętki' "$out/analiza.txt" || fail "no steps in the PDF"
+results=0
+while IFS= read -r result; do
+    grep -qF "= $result" "$out/analiza.txt" || fail "the PDF lacks the result $result of Q=27"
+    results=$((results + 1))
+done < <(sed -n 's/^ *wynik: //p' "$out/expected.txt")
+[ "$results" -eq 26 ] || fail "screwjack-cli gave $results results, not 26"
+# The default load's compressive stress is gone.
+! grep -qF "= 50,3 MPa" "$out/analiza.txt" || fail "the PDF still shows the default load"
+
+echo "PASS: Ctrl+F, a load typed into the main window and Alt+Z gave the analysis of Q=27"
