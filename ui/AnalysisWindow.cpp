@@ -94,6 +94,7 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     report_->setObjectName(QStringLiteral("analysisReport"));
     report_->setFont(DialogFont());
     report_->setOpenLinks(false);
+    report_->setUndoRedoEnabled(false);
     chart_ = new BucklingChart;
     chart_->setMinimumHeight(260);
 

@@ -32,6 +32,18 @@ double StepValue(const screwjack::FullAnalysis& analysis, AnalysisStepId id) {
     return step ? step->value : 0;
 }
 
+// σkr below λgr: the Tetmajer line, or Johnson's parabola through Re.
+double InelasticStress(const screwjack::ScrewMaterial& material, double E, double lambda) {
+    if (material.tetmajer) return material.tetmajer->a - material.tetmajer->b * lambda;
+    const double Re = material.yieldStrength;
+    const double reach = Re * lambda / (2 * std::numbers::pi);
+    return Re - reach * reach / E;
+}
+
+double EulerStress(double E, double lambda) {
+    return std::numbers::pi * std::numbers::pi * E / (lambda * lambda);
+}
+
 // Round up to a whole number of steps.
 double RoundedUp(double x, double step) {
     return std::ceil(x / step) * step;
@@ -108,24 +120,35 @@ void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
 
 void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double E,
                                const screwjack::FullAnalysis& analysis) {
-    using std::numbers::pi;
     const double lambda = StepValue(analysis, AnalysisStepId::Slenderness);
     const double lambdaLimit = StepValue(analysis, AnalysisStepId::SlendernessLimit);
     const double sigmaC = StepValue(analysis, AnalysisStepId::CompressiveStress);
     const double sigmaCritical = StepValue(analysis, AnalysisStepId::CriticalStress);
-    const double Re = material.yieldStrength;
-    const auto inelastic = [&](double l) {
-        if (material.tetmajer) return material.tetmajer->a - material.tetmajer->b * l;
-        const double reach = Re * l / (2 * pi);
-        return Re - reach * reach / E;
-    };
-    const auto euler = [&](double l) { return pi * pi * E / (l * l); };
+    const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
+    const auto euler = [&](double l) { return EulerStress(E, l); };
 
     const double slendernessEnd = RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
     const double stressEnd =
         RoundedUp(std::max({inelastic(0), sigmaC, sigmaCritical, euler(lambdaLimit)}) * 1.1, 50);
-    SetRanges(slendernessEnd, stressEnd);
+    const Curves curves{&material, E, slendernessEnd, stressEnd};
+    if (drawn_ != curves) {
+        drawn_ = curves;
+        DrawCurves(material, E, lambdaLimit, slendernessEnd, stressEnd);
+    }
 
+    compression_->replace({QPointF(0, sigmaC), QPointF(slendernessEnd, sigmaC)});
+    compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
+    designPoint_->replace({QPointF(lambda, sigmaCritical)});
+    designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
+                                       QStringLiteral("; σkr = ") + Number(sigmaCritical) +
+                                       QStringLiteral(" MPa"));
+}
+
+void BucklingChart::DrawCurves(const screwjack::ScrewMaterial& material, double E,
+                               double lambdaLimit, double slendernessEnd, double stressEnd) {
+    SetRanges(slendernessEnd, stressEnd);
+    const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
+    const auto euler = [&](double l) { return EulerStress(E, l); };
     QList<QPointF> below, above;
     below.reserve(kCurvePoints + 1);
     above.reserve(kCurvePoints + 1);
@@ -141,13 +164,6 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
                                           : QStringLiteral("parabola Johnsona"));
     limit_->replace({QPointF(lambdaLimit, 0), QPointF(lambdaLimit, euler(lambdaLimit))});
     limit_->setName(QStringLiteral("λgr = ") + Number(lambdaLimit));
-
-    compression_->replace({QPointF(0, sigmaC), QPointF(slendernessEnd, sigmaC)});
-    compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
-    designPoint_->replace({QPointF(lambda, sigmaCritical)});
-    designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
-                                       QStringLiteral("; σkr = ") + Number(sigmaCritical) +
-                                       QStringLiteral(" MPa"));
 }
 
 void BucklingChart::ClearDesign() {

@@ -39,6 +39,8 @@ class BucklingChart : public QChartView {
   private:
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);
+    void DrawCurves(const screwjack::ScrewMaterial& material, double youngsModulus,
+                    double lambdaLimit, double slendernessEnd, double stressEnd);
 
     QLineSeries* euler_;
     QLineSeries* inelastic_;
@@ -50,4 +52,11 @@ class BucklingChart : public QChartView {
     QAreaSeries* window_;
     QValueAxis* slendernessAxis_;
     QValueAxis* stressAxis_;
+    // What the curves were drawn for: a change of load moves only the point and σc.
+    struct Curves {
+        const screwjack::ScrewMaterial* material;
+        double youngsModulus, slendernessEnd, stressEnd;
+        friend bool operator==(const Curves&, const Curves&) = default;
+    };
+    std::optional<Curves> drawn_;
 };
