@@ -53,7 +53,8 @@ class EDesignFile : public Exception {
 EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault);
 
 // The file's text in the newest version: indented by two blanks, the fields in FieldName order,
-// then every parameter in table order, ending with a line break. Throws EDesignFile when a text is not valid UTF-8 (a JSON text cannot hold it).
+// then every parameter in table order, ending with a line break. Throws EDesignFile when a text is
+// not valid UTF-8 (a JSON text cannot hold it).
 std::string WriteDesign(const Design& design);
 
 // The design a file's text holds. Throws EDesignFile naming the first fault: not JSON, another

@@ -18,10 +18,10 @@ struct IndexedSymbol {
 };
 
 constexpr std::array<IndexedSymbol, 27> kIndexedSymbols{{
-    {u"d2", 1},  {u"d3", 1},   {u"D1", 1},   {u"A3", 1},  {u"Dz", 1},   {u"Dw", 1},  {u"lw", 1},
-    {u"σc", 1},  {u"σkr", 1},  {u"σz", 1},   {u"λgr", 1}, {u"Tt", 1},   {u"To", 1},  {u"Tl", 1},
-    {u"ηt", 1},  {u"τn", 1},   {u"τs", 1},   {u"μo", 1},  {u"nmin", 1}, {u"pdop", 1}, {u"ktn", 1},
-    {u"kg", 1},  {u"kc", 1},   {u"ks", 1},   {u"Re", 1},  {u"Fr", 1},   {u"dd", 1},
+    {u"d2", 1}, {u"d3", 1},  {u"D1", 1}, {u"A3", 1},  {u"Dz", 1},   {u"Dw", 1},   {u"lw", 1},
+    {u"σc", 1}, {u"σkr", 1}, {u"σz", 1}, {u"λgr", 1}, {u"Tt", 1},   {u"To", 1},   {u"Tl", 1},
+    {u"ηt", 1}, {u"τn", 1},  {u"τs", 1}, {u"μo", 1},  {u"nmin", 1}, {u"pdop", 1}, {u"ktn", 1},
+    {u"kg", 1}, {u"kc", 1},  {u"ks", 1}, {u"Re", 1},  {u"Fr", 1},   {u"dd", 1},
 }};
 
 QString ColorName(screwjack::Rgb rgb) {
@@ -108,8 +108,8 @@ QString AnalysisReportHtml(const screwjack::FullAnalysis& analysis) {
                                 FormulaHtml(step.substituted), Escaped(ResultText(step)));
         if (step.check) {
             html += QStringLiteral("<br>") +
-                    Colored(QStringLiteral("warunek ") + Typeset(QString::fromStdString(
-                                                             screwjack::CheckText(step))),
+                    Colored(QStringLiteral("warunek ") +
+                                Typeset(QString::fromStdString(screwjack::CheckText(step))),
                             step.check->passed ? screwjack::kGreenRgb : screwjack::kRedRgb);
         }
         parts << html + QStringLiteral("</p>");

@@ -19,11 +19,11 @@ QString Cells(const std::vector<std::pair<QString, QString>>& rows, std::size_t 
 
 } // namespace
 
-std::unique_ptr<QTextDocument> ComposeAnalysisDocument(
-    const QString& title, const QDateTime& when,
-    const std::vector<std::pair<QString, QString>>& fieldRows,
-    const std::vector<std::pair<QString, QString>>& parameterRows, const QString& reportHtml,
-    const QImage& chart, const QFont& font) {
+std::unique_ptr<QTextDocument>
+ComposeAnalysisDocument(const QString& title, const QDateTime& when,
+                        const std::vector<std::pair<QString, QString>>& fieldRows,
+                        const std::vector<std::pair<QString, QString>>& parameterRows,
+                        const QString& reportHtml, const QImage& chart, const QFont& font) {
     auto document = std::make_unique<QTextDocument>();
     document->setDefaultFont(font);
     const QUrl chartName(QStringLiteral("screwjack:buckling-chart"));
@@ -42,8 +42,9 @@ std::unique_ptr<QTextDocument> ComposeAnalysisDocument(
     const int chartHeight =
         chart.isNull() ? 0 : kChartWidth * chart.height() / std::max(chart.width(), 1);
     document->setHtml(
-        QStringLiteral("<h1>%1</h1><p>%2</p><h3>Dane</h3>%3<h3>Obliczenia</h3>%4"
-                       "<h3>Wykres wyboczenia</h3><p><img src=\"%5\" width=\"%6\" height=\"%7\"></p>")
+        QStringLiteral(
+            "<h1>%1</h1><p>%2</p><h3>Dane</h3>%3<h3>Obliczenia</h3>%4"
+            "<h3>Wykres wyboczenia</h3><p><img src=\"%5\" width=\"%6\" height=\"%7\"></p>")
             .arg(title.toHtmlEscaped(), when.toString(QStringLiteral("dd.MM.yyyy, HH:mm")), table,
                  reportHtml, chartName.toString(), QString::number(kChartWidth),
                  QString::number(chartHeight)));

@@ -1,9 +1,9 @@
 #include "AnalysisWindow.h"
 
 #include "AnalysisDocument.h"
-#include "Application.h"
 #include "AnalysisNumber.h"
 #include "AnalysisReportHtml.h"
+#include "Application.h"
 #include "BucklingChart.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
@@ -138,11 +138,11 @@ QWidget* AnalysisWindow::CreateParameters() {
         } else {
             auto* edit = new QLineEdit(Text(info.defaultText));
             edit->setObjectName(Text(info.key));
-            edit->setToolTip(QStringLiteral("domyślnie %1, zakres %2–%3")
-                                 .arg(WithUnit(Text(info.defaultText), info.unit),
-                                      Text(FormatAnalysisNumber(info.minimum)),
-                                      WithUnit(Text(FormatAnalysisNumber(info.maximum)),
-                                               info.unit)));
+            edit->setToolTip(
+                QStringLiteral("domyślnie %1, zakres %2–%3")
+                    .arg(WithUnit(Text(info.defaultText), info.unit),
+                         Text(FormatAnalysisNumber(info.minimum)),
+                         WithUnit(Text(FormatAnalysisNumber(info.maximum)), info.unit)));
             connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recompute);
             parameterEdits_[static_cast<std::size_t>(info.parameter)] = edit;
             field = edit;
@@ -157,8 +157,8 @@ QWidget* AnalysisWindow::CreateParameters() {
     // Alt+Z and Alt+D press them from anywhere in the window.
     auto* savePdf = new QPushButton(QStringLiteral("&Zapisz PDF…"));
     savePdf->setObjectName(QStringLiteral("savePdfButton"));
-    auto* print = new QPushButton(QIcon(QStringLiteral(":/glyphs/printer.png")),
-                                  QStringLiteral("&Drukuj"));
+    auto* print =
+        new QPushButton(QIcon(QStringLiteral(":/glyphs/printer.png")), QStringLiteral("&Drukuj"));
     print->setObjectName(QStringLiteral("printAnalysisButton"));
     for (QPushButton* button : {savePdf, print}) {
         button->setFixedHeight(ui::kButtonHeight);
@@ -303,14 +303,12 @@ void AnalysisWindow::WritePdf(const QString& path) {
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                            QPageLayout::Millimeter);
-    const std::unique_ptr<QTextDocument> document =
-        PrintedDocument(QDateTime::currentDateTime());
+    const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
     WriteFileSafely(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
 }
 
 void AnalysisWindow::Print() {
-    const std::unique_ptr<QTextDocument> document =
-        PrintedDocument(QDateTime::currentDateTime());
+    const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
     printer_->Execute(*document, windowTitle(),
                       QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
 }

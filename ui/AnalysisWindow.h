@@ -10,10 +10,10 @@
 
 #include <array>
 #include <functional>
-#include <vector>
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 class BucklingChart;
 class QComboBox;

@@ -127,7 +127,8 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
     const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
     const auto euler = [&](double l) { return EulerStress(E, l); };
 
-    const double slendernessEnd = RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
+    const double slendernessEnd =
+        RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
     const double stressEnd =
         RoundedUp(std::max({inelastic(0), sigmaC, sigmaCritical, euler(lambdaLimit)}) * 1.1, 50);
     const Curves curves{&material, E, slendernessEnd, stressEnd};

@@ -400,16 +400,14 @@ TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
 
     const TemporaryFile file(written.out);
     const Outcome fromDesign = RunCli({"analyse", "--design", file.Path(), "Fr=300", "--json"});
-    const Outcome spelledOut =
-        RunCli({"analyse", "h=150", "material=S235", "Fr=300", "--json"});
+    const Outcome spelledOut = RunCli({"analyse", "h=150", "material=S235", "Fr=300", "--json"});
     EXPECT_EQ(fromDesign.status, spelledOut.status);
     EXPECT_EQ(fromDesign.out, spelledOut.out);
     EXPECT_NE(fromDesign.out, RunCli({"analyse", "h=150", "Fr=300", "--json"}).out);
 
     // A first version design has no parameters: the defaults.
-    const TemporaryFile version1(
-        R"({"format": "screwjack-design", "version": 1, "fields": )" +
-        nlohmann::json::parse(written.out)["fields"].dump() + "}");
+    const TemporaryFile version1(R"({"format": "screwjack-design", "version": 1, "fields": )" +
+                                 nlohmann::json::parse(written.out)["fields"].dump() + "}");
     EXPECT_EQ(RunCli({"analyse", "--design", version1.Path(), "--json"}).out,
               RunCli({"analyse", "h=150", "--json"}).out);
 }

@@ -53,9 +53,8 @@ class AnalysisPrintTest : public QObject {
             printerInDialog = printer.printerName();
             return true;
         });
-        ErrorPresenter previous = SetErrorPresenter([](const QString&, const QString& text) {
-            QFAIL(qPrintable(text));
-        });
+        ErrorPresenter previous =
+            SetErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
         form.Analysis()->findChild<QPushButton*>("printAnalysisButton")->click();
         SetErrorPresenter(previous);
         QCOMPARE(printerInDialog, QString("PDF"));
@@ -69,9 +68,9 @@ class AnalysisPrintTest : public QObject {
         }
         QCOMPARE(jobs.size(), before + 1);
         QCOMPARE(jobs.back().name, QString("Pełna analiza podnośnika"));
-        const QString document = QDir(qEnvironmentVariable("SCREWJACK_CUPS_SPOOL"))
-                                     .filePath(QStringLiteral("d%1-001").arg(jobs.back().id, 5, 10,
-                                                                           QChar('0')));
+        const QString document =
+            QDir(qEnvironmentVariable("SCREWJACK_CUPS_SPOOL"))
+                .filePath(QStringLiteral("d%1-001").arg(jobs.back().id, 5, 10, QChar('0')));
         const QString text = sample::PdfTextLines(document).join('\n');
         QVERIFY(text.startsWith("Pełna analiza podnośnika"));
         QVERIFY(text.contains("Wysokość podnośnika h [mm]"));
@@ -80,7 +79,9 @@ class AnalysisPrintTest : public QObject {
         QProcess images;
         images.start("pdfimages", {"-list", document});
         QVERIFY(images.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts).size(),
+        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput())
+                     .split('\n', Qt::SkipEmptyParts)
+                     .size(),
                  3);
     }
 };

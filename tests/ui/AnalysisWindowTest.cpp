@@ -207,10 +207,9 @@ class AnalysisWindowTest : public QObject {
             << "Fr"
             << "5"
             << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N.";
-        QTest::newRow("parameter not a number")
-            << "muo"
-            << "0.2"
-            << "'0.2' is not a valid floating point value.";
+        QTest::newRow("parameter not a number") << "muo"
+                                                << "0.2"
+                                                << "'0.2' is not a valid floating point value.";
     }
     void textThatDoesNotConvertShowsInRed() {
         QFETCH(QString, field);
@@ -239,8 +238,9 @@ class AnalysisWindowTest : public QObject {
         const QString path = folder_.filePath("projekt.podnosnik");
         std::vector<QString> answers{path, "", path};
         std::size_t asked = 0;
-        form_->Project()->SetFileDialog(
-            [&](QWidget*, ProjectMenu::FileDialogKind, const QString&) { return answers[asked++]; });
+        form_->Project()->SetFileDialog([&](QWidget*, ProjectMenu::FileDialogKind, const QString&) {
+            return answers[asked++];
+        });
         QLineEdit* handForce = Analysis()->ParameterEdit(AnalysisParameter::HandForce);
         handForce->setText("300");
         Analysis()->MaterialBox()->setCurrentIndex(3);
@@ -294,10 +294,10 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(chart.width() >= 1200);
         int green = 0;
         for (int y = 0; y < chart.height(); ++y)
-            for (int x = 0; x < chart.width(); ++x)
-            {
+            for (int x = 0; x < chart.width(); ++x) {
                 const QColor pixel = chart.pixelColor(x, y);
-                green += pixel.red() < 40 && pixel.blue() < 40 && std::abs(pixel.green() - 128) < 30;
+                green +=
+                    pixel.red() < 40 && pixel.blue() < 40 && std::abs(pixel.green() - 128) < 30;
             }
         QVERIFY2(green > 50, qPrintable(QString("green pixels %1").arg(green)));
 

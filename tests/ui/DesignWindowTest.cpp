@@ -165,8 +165,8 @@ class DesignWindowTest : public QObject {
         QStringList menus;
         for (const QAction* entry : form_->menuBar()->actions())
             menus << entry->menu()->objectName() + " " + entry->text();
-        QCOMPARE(menus, QStringList({"fileMenu &Plik", "analysisMenu &Analiza",
-                                     "projectMenu P&rojekt"}));
+        QCOMPARE(menus,
+                 QStringList({"fileMenu &Plik", "analysisMenu &Analiza", "projectMenu P&rojekt"}));
         QCOMPARE(form_->windowTitle(), QString("Podnośnik"));
         QCOMPARE(DesignName(), QString());
     }
