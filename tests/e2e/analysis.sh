@@ -22,17 +22,7 @@ source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$out/xvfb.log"
 (cd "$out/files" && exec "$binary") >"$out/screwjack.log" 2>&1 &
 app_pid=$!
-
-wait_for_window() {
-    local window
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out/screwjack.log")"
-        sleep 0.1
-    done
-    return 1
-}
+app_log=$out/screwjack.log
 
 main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
 sleep 0.5

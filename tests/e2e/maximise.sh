@@ -37,14 +37,8 @@ wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$out/openbox.lo
 "$binary" >"$out/screwjack.log" 2>&1 &
 app_pid=$!
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Podnośnik$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$out/screwjack.log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Podnośnik"
+app_log=$out/screwjack.log
+window=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
 sleep 0.5
 
 # Sets X, Y (the window's top-left corner on the screen), WIDTH and HEIGHT.

@@ -28,32 +28,7 @@ start_xvfb "$out/xvfb.log"
 # The first save dialog opens in the program's working folder.
 (cd "$out/files" && exec "$binary") >"$out/screwjack.log" 2>&1 &
 app_pid=$!
-
-# Waits for a visible window whose name matches the pattern; prints its id.
-wait_for_window() {
-    local window
-    for _ in $(seq 100); do
-        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
-        [ -n "$window" ] && { echo "$window"; return 0; }
-        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$out/screwjack.log")"
-        sleep 0.1
-    done
-    return 1
-}
-
-wait_for_file() {
-    for _ in $(seq 100); do
-        [ -s "$1" ] && { sleep 0.2; return 0; }
-        sleep 0.1
-    done
-    return 1
-}
-
-# Types into the focused field, replacing its text.
-type_field() {
-    xdotool key --clearmodifiers End shift+Home
-    xdotool type --delay 30 "$1"
-}
+app_log=$out/screwjack.log
 
 main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
 sleep 0.5

@@ -24,14 +24,8 @@ display=$DISPLAY
 "$binary" >"$out/screwjack.log" 2>&1 &
 app_pid=$!
 
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Podnośnik$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "the program ended at start-up: $(cat "$out/screwjack.log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "no window named Podnośnik"
+app_log=$out/screwjack.log
+window=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
 sleep 0.5 # let the first frame be drawn
 
 eval "$(xdotool getwindowgeometry --shell "$window")"

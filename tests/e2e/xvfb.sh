@@ -1,6 +1,7 @@
 # Sourced by the end-to-end tests: starts an X server of the test's own and exports DISPLAY
 # (start_xvfb <log file>), and ends it and the program under test (app_pid) when the test exits.
-# Calls the caller's fail() when no server starts.
+# Calls the caller's fail() when no server starts. Also the tests' ways of waiting for the
+# program and typing into it.
 
 xvfb_pid=
 app_pid=
@@ -36,4 +37,35 @@ start_xvfb() {
         xvfb_pid=
     done
     fail "Xvfb did not start: $(cat "$log")"
+}
+
+# The program under test's log, shown when it ends before its window appears.
+app_log=/dev/null
+
+# Waits for a visible window whose name matches the pattern and prints its id; fails when the
+# program under test (app_pid) ends first.
+wait_for_window() {
+    local window
+    for _ in $(seq 100); do
+        window=$(xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1) || true
+        [ -n "$window" ] && { echo "$window"; return 0; }
+        kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(cat "$app_log")"
+        sleep 0.1
+    done
+    return 1
+}
+
+# Waits for a file to be written (not empty), then a moment for its last bytes.
+wait_for_file() {
+    for _ in $(seq 100); do
+        [ -s "$1" ] && { sleep 0.2; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Types into the focused field, replacing its text.
+type_field() {
+    xdotool key --clearmodifiers End shift+Home
+    xdotool type --delay 30 "$1"
 }

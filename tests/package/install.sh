@@ -86,14 +86,8 @@ wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_entry")
 start_xvfb "$work/xvfb.log"
 /usr/bin/screwjack >"$work/screwjack.log" 2>&1 &
 app_pid=$!
-window=
-for _ in $(seq 100); do
-    window=$(xdotool search --onlyvisible --name '^Podnośnik$' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    kill -0 "$app_pid" 2>/dev/null || fail "screwjack ended at start-up: $(cat "$work/screwjack.log")"
-    sleep 0.1
-done
-[ -n "$window" ] || fail "the installed screwjack showed no window named Podnośnik"
+app_log=$work/screwjack.log
+window=$(wait_for_window '^Podnośnik$') || fail "the installed screwjack showed no window named Podnośnik"
 # Desktops on X11 tie the window to its entry by the class part of WM_CLASS.
 class=$(xprop -id "$window" WM_CLASS | sed -n 's/^WM_CLASS(STRING) = "[^"]*", "\([^"]*\)"$/\1/p')
 [ "$class" = "$wm_class" ] ||
