@@ -1,3 +1,4 @@
+#include "CupsJobs.h"
 #include "PdfTools.h"
 #include "ReportErrors.h"
 #include "ReportPrinter.h"
@@ -27,39 +28,12 @@
 // cups-pdf printer.
 namespace {
 
+using sample::CompletedJob;
+using sample::CompletedJobs;
+using sample::DocumentOfJob;
+using sample::WaitForCompletedJobs;
+
 const QString kJobTitle = QStringLiteral("Podnośnik");
-
-struct CompletedJob {
-    int id;
-    QString name;
-};
-
-// The server's completed jobs, as ipptool reads them from the queue.
-std::vector<CompletedJob> CompletedJobs() {
-    QProcess ipptool;
-    ipptool.start("ipptool", {"-c", qEnvironmentVariable("SCREWJACK_CUPS_PRINTER_URI"),
-                              "/usr/share/cups/ipptool/get-completed-jobs.test"});
-    ipptool.waitForFinished(30000);
-    std::vector<CompletedJob> jobs;
-    // "job-id,job-state,job-name,job-originating-user-name,job-media-sheets-completed"
-    const QStringList rows = QString::fromUtf8(ipptool.readAllStandardOutput()).split('\n');
-    for (qsizetype i = 1; i < rows.size(); ++i) {
-        const QStringList columns = rows[i].split(',');
-        if (columns.size() >= 3) jobs.push_back({columns[0].toInt(), columns[2]});
-    }
-    return jobs;
-}
-
-std::vector<CompletedJob> WaitForCompletedJobs(std::size_t count) {
-    QElapsedTimer waited;
-    waited.start();
-    std::vector<CompletedJob> jobs = CompletedJobs();
-    while (jobs.size() < count && waited.elapsed() < 60000) {
-        QThread::msleep(200);
-        jobs = CompletedJobs();
-    }
-    return jobs;
-}
 
 // cups-pdf names its file after the job's title and number.
 QString OutputOfJob(int id) {
@@ -67,12 +41,6 @@ QString OutputOfJob(int id) {
     const QStringList files =
         output.entryList({QStringLiteral("*-job_%1.pdf").arg(id)}, QDir::Files);
     return files.size() == 1 ? output.filePath(files.first()) : QString();
-}
-
-// The job's document as the server received it from the program.
-QString DocumentOfJob(int id) {
-    return QDir(qEnvironmentVariable("SCREWJACK_CUPS_SPOOL"))
-        .filePath(QStringLiteral("d%1-001").arg(id, 5, 10, QChar('0')));
 }
 
 QStringList Lines(const QTextDocument& report) {
