@@ -74,4 +74,12 @@ QImage PdfFirstPageImage(const QString& pdf) {
     return QImage(prefix + ".png");
 }
 
+int PixelsOfColour(const QImage& image, QRgb rgb) {
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += (image.pixel(x, y) & 0xFFFFFF) == rgb;
+    return count;
+}
+
 } // namespace sample

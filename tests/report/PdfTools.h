@@ -20,5 +20,7 @@ std::vector<WordBox> PdfWordBoxes(const QString& pdf);
 double PdfPageWidth(const QString& pdf);
 // The first page drawn without anti-aliasing, so text pixels keep their exact colour.
 QImage PdfFirstPageImage(const QString& pdf);
+// How many pixels of the image have exactly this colour (0xRRGGBB).
+int PixelsOfColour(const QImage& image, QRgb rgb);
 
 } // namespace sample

@@ -131,17 +131,9 @@ TEST_F(PdfPrintTest, LinesKeepTheirColours) {
     sample::FillSampleReport(view_);
     const QImage page = sample::PdfFirstPageImage(Print(*view_.document()));
     ASSERT_FALSE(page.isNull());
-    int black = 0, green = 0, red = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
-            black += pixel == 0x000000;
-            green += pixel == 0x008000;
-            red += pixel == 0xFF0000;
-        }
-    EXPECT_GT(black, 100);
-    EXPECT_GT(green, 100);
-    EXPECT_GT(red, 100);
+    EXPECT_GT(sample::PixelsOfColour(page, 0x000000), 100);
+    EXPECT_GT(sample::PixelsOfColour(page, 0x008000), 100);
+    EXPECT_GT(sample::PixelsOfColour(page, 0xFF0000), 100);
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // the printer error (no print server is reachable here), the thread table shown, the window
 // closed.
 #include "MainWindow.h"
+#include "ReportBlocks.h"
 #include "ReportView.h"
 #include "ThreadTableWindow.h"
 #include "UiTestMain.h"
@@ -17,13 +18,6 @@
 #include <memory>
 
 namespace {
-
-QStringList Blocks(const ReportView& view) {
-    QStringList blocks;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
-        blocks.append(block.text());
-    return blocks;
-}
 
 enum class Control { Button, MenuItem, Shortcut };
 

@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 #include "Exceptions.h"
 #include "LinkAddress.h"
+#include "ReportBlocks.h"
 #include "ReportView.h"
 #include "ThreadTableWindow.h"
 #include "UiTestMain.h"
@@ -30,13 +31,6 @@ struct ShownError {
     QString caption;
     QString text;
 };
-
-QStringList Blocks(const ReportView& view) {
-    QStringList blocks;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
-        blocks.append(block.text());
-    return blocks;
-}
 
 // The explicit foreground of a report line, or an invalid colour for the view's text colour.
 QColor LineColour(const ReportView& view, int line) {

@@ -50,15 +50,10 @@ class PrintedLookTest : public QObject {
 
         const QImage page = sample::PdfFirstPageImage(pdf);
         QVERIFY(!page.isNull());
-        int black = 0, green = 0, red = 0, white = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x) {
-                const QRgb pixel = page.pixel(x, y) & 0xFFFFFF;
-                black += pixel == 0x000000;
-                green += pixel == 0x008000;
-                red += pixel == 0xFF0000;
-                white += pixel == 0xFFFFFF;
-            }
+        const int black = sample::PixelsOfColour(page, 0x000000);
+        const int green = sample::PixelsOfColour(page, 0x008000);
+        const int red = sample::PixelsOfColour(page, 0xFF0000);
+        const int white = sample::PixelsOfColour(page, 0xFFFFFF);
         QVERIFY2(black > 100, qPrintable(QString("black pixels: %1").arg(black)));
         QVERIFY2(green > 100, qPrintable(QString("green pixels: %1").arg(green)));
         QVERIFY2(red > 100, qPrintable(QString("red pixels: %1").arg(red)));

@@ -1,4 +1,5 @@
 #include "ReportView.h"
+#include "ReportBlocks.h"
 #include "UiTestMain.h"
 
 #include <QApplication>
@@ -14,13 +15,6 @@ using screwjack::ReportColor;
 Q_DECLARE_METATYPE(screwjack::ReportColor)
 
 namespace {
-
-QStringList Blocks(const ReportView& view) {
-    QStringList blocks;
-    for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
-        blocks.append(block.text());
-    return blocks;
-}
 
 // The format of the first character of a block.
 QTextCharFormat FirstCharFormat(const ReportView& view, int blockNumber) {
