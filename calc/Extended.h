@@ -13,6 +13,18 @@ static_assert(std::numeric_limits<long double>::digits == 64 &&
               "screwjack needs long double to be the x87 80-bit extended format (64-bit "
               "significand, 15-bit exponent); on this platform the reports would differ");
 
+// The arithmetic failures, raised out of line: a throw inside the operators below would keep
+// the compiler from inlining them, and every formula is a chain of them.
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowZeroDivide() {
+    throw EZeroDivide();
+}
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowInvalidOp() {
+    throw EInvalidOp();
+}
+[[noreturn, gnu::cold, gnu::noinline]] inline void ThrowOverflow() {
+    throw EOverflow();
+}
+
 // A value at working precision: the 80-bit extended format, rounding to nearest with ties to
 // even. Every operation checks its outcome the way a trapping FPU would, so an infinity or a
 // NaN never comes into being: x/0 raises EZeroDivide, 0/0 EInvalidOp, a result beyond the
@@ -34,8 +46,8 @@ class Extended {
     friend Extended operator*(Extended a, Extended b) { return Checked(a.value_ * b.value_); }
     friend Extended operator/(Extended a, Extended b) {
         if (b.value_ == 0) {
-            if (a.value_ == 0) throw EInvalidOp();
-            throw EZeroDivide();
+            if (a.value_ == 0) ThrowInvalidOp();
+            ThrowZeroDivide();
         }
         return Checked(a.value_ / b.value_);
     }
@@ -46,7 +58,7 @@ class Extended {
 
   private:
     static Extended Checked(long double result) {
-        if (std::isinf(result)) throw EOverflow();
+        if (std::isinf(result)) ThrowOverflow();
         return Extended(result);
     }
 
@@ -57,7 +69,7 @@ class Extended {
 // finite double raises EOverflow, one below the smallest becomes a subnormal or zero.
 inline double Store(Extended x) {
     const double stored = static_cast<double>(x.Value());
-    if (std::isinf(stored)) throw EOverflow();
+    if (std::isinf(stored)) ThrowOverflow();
     return stored;
 }
 

@@ -2,7 +2,11 @@
 
 #include "Numbers.h"
 
+#include <array>
+#include <cstring>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 
 namespace screwjack {
 namespace {
@@ -20,6 +24,40 @@ constexpr Extended kTwoPi = 2 * 3.14159265358979323846264338327950288L; // exact
 
 constexpr int kFrictionAngleDegrees = 5; // the apparent friction angle of the thread, 5°54'
 constexpr int kFrictionAngleMinutes = 54;
+
+// A report line put together in place from texts and numbers in the report's form, so that a
+// line costs no string of its own.
+class LineText {
+  public:
+    LineText& operator<<(std::string_view text) {
+        MakeRoom(text.size());
+        std::memcpy(end_, text.data(), text.size());
+        end_ += text.size();
+        return *this;
+    }
+    LineText& operator<<(double x) {
+        MakeRoom(kRealTextCapacity);
+        end_ = WriteReal(end_, x);
+        return *this;
+    }
+    LineText& operator<<(std::int64_t x) {
+        MakeRoom(kRealTextCapacity);
+        end_ = WriteReal(end_, x);
+        return *this;
+    }
+    operator std::string_view() const {
+        return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())};
+    }
+
+  private:
+    void MakeRoom(std::size_t size) const {
+        if (size > static_cast<std::size_t>(buffer_.data() + buffer_.size() - end_))
+            throw std::length_error("a report line longer than its buffer");
+    }
+
+    std::array<char, 160> buffer_;
+    char* end_ = buffer_.data();
+};
 
 double ReadReal(const FieldSource& fields, FieldName name) {
     return Store(ParseReal(fields.FieldText(name)));
@@ -58,14 +96,14 @@ void CheckJackDesign(const FieldSource& fields, ReportSink& report) {
 
     const double h = ReadReal(fields, FieldName::LiftHeight);
     const double l = Store(k1_2 * h);
-    report.AddLine("Długość swobodna śruby: " + FormatReal(l) + " mm");
+    report.AddLine(LineText() << "Długość swobodna śruby: " << l << " mm");
 
     const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double i = Store(Extended(d3) * 0.25);
-    report.AddLine("Promień bezwładności śruby: " + FormatReal(i) + " mm");
+    report.AddLine(LineText() << "Promień bezwładności śruby: " << i << " mm");
 
     const double lambda = RoundDecimals(Store(Extended(2) * l / i), 3);
-    report.AddLine("Smukłość śruby: " + FormatReal(lambda));
+    report.AddLine(LineText() << "Smukłość śruby: " << lambda);
 
     if (!(lambda > 100 && lambda < 150)) {
         report.SetLineColor(ReportColor::Red);
@@ -78,15 +116,15 @@ void CheckJackDesign(const FieldSource& fields, ReportSink& report) {
 
     const double e = ReadReal(fields, FieldName::YoungsModulus);
     const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
-    report.AddLine("Naprężenia krytyczne: " + FormatReal(sigmaCritical) + " Mpa");
+    report.AddLine(LineText() << "Naprężenia krytyczne: " << sigmaCritical << " Mpa");
 
     const double sigmaCriticalKnCm2 = RoundDecimals(Store(Extended(sigmaCritical) / 10), 3);
-    report.AddLine("Naprężenia krytyczne: " + FormatReal(sigmaCriticalKnCm2) + " kN/cm^2");
+    report.AddLine(LineText() << "Naprężenia krytyczne: " << sigmaCriticalKnCm2 << " kN/cm^2");
 
     const double q = ReadReal(fields, FieldName::Load);
     const double n = RoundDecimals(
         Store(Extended(d3) * d3 / 100 * (k3_14 * sigmaCriticalKnCm2) / (Extended(q) * 4)), 3);
-    report.AddLine("Współczynnik bezpieczeństwa śruby: " + FormatReal(n));
+    report.AddLine(LineText() << "Współczynnik bezpieczeństwa śruby: " << n);
 
     if (!(n > 1.5 && n < 3.5)) {
         report.SetLineColor(ReportColor::Red);
@@ -110,7 +148,7 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
     const auto [g, c] = SplitDegrees(gamma);
     const double minutesExact = Store(Extended(c) * 60 / 100);
     const std::int64_t m = RoundToInteger(minutesExact);
-    report.AddLine("Gamma: " + FormatReal(g) + " stopnie " + FormatReal(m) + " minuty");
+    report.AddLine(LineText() << "Gamma: " << g << " stopnie " << m << " minuty");
 
     // gamma + rho' as whole degrees and minutes, then as degrees and hundredths of a degree
     const std::int64_t minutesSum = m + kFrictionAngleMinutes;
@@ -125,31 +163,32 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
     const double d = ReadReal(fields, FieldName::MajorDiameter);
     const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double ds = Store((Extended(d) + d3) / 2 / 10);
-    report.AddLine("ds= " + FormatReal(ds) + " cm");
+    report.AddLine(LineText() << "ds= " << ds << " cm");
 
     const double threadTorque = RoundDecimals(Store(Extended(0.5) * q * ds * tanPhi), 3);
-    report.AddLine("Moment tarcia na gwincie " + FormatReal(threadTorque) + " kN*cm");
+    report.AddLine(LineText() << "Moment tarcia na gwincie " << threadTorque << " kN*cm");
 
     const std::int32_t dz = ReadInteger(fields, FieldName::CollarOuterDiameter);
     const std::int32_t dw = ReadInteger(fields, FieldName::CollarInnerDiameter);
     const double thrustRadius = Store(Extended(std::int64_t{dz} + dw) / 4);
-    report.AddLine("Powierzchnia oporowa: " + FormatReal(thrustRadius) + " mm");
+    report.AddLine(LineText() << "Powierzchnia oporowa: " << thrustRadius << " mm");
 
     const double thrustTorque = Store(k0_15 * q * (Extended(thrustRadius) / 10));
-    report.AddLine("Moment tarcia na powierzchni oporowej: " + FormatReal(thrustTorque) + " kN*cm");
+    report.AddLine(LineText() << "Moment tarcia na powierzchni oporowej: " << thrustTorque
+                              << " kN*cm");
 
     const double totalTorque = Store(Extended(threadTorque) + thrustTorque);
-    report.AddLine("Całkowity moment skręcający śrubę podnośnika: " + FormatReal(totalTorque) +
-                   " kN*cm");
+    report.AddLine(LineText() << "Całkowity moment skręcający śrubę podnośnika: " << totalTorque
+                              << " kN*cm");
 
     const double sigmaC =
         RoundDecimals(Store(Extended(4) * q / (Extended(d3) * d3 / 100 * kPi) * 10), 3);
     report.AddLine("Sprawdzam naprężenia złożone (zastępcze):");
-    report.AddLine(FormatReal(sigmaC) + " MPa");
+    report.AddLine(LineText() << sigmaC << " MPa");
 
     const double tau =
         RoundDecimals(Store(Extended(totalTorque) / (k0_2 * d3 * d3 * d3 / 10000)), 3);
-    report.AddLine(FormatReal(tau) + " MPa");
+    report.AddLine(LineText() << tau << " MPa");
 
     const std::int32_t kc = ReadInteger(fields, FieldName::AllowableCompression);
     const std::int32_t ks = ReadInteger(fields, FieldName::AllowableTorsion);
@@ -158,7 +197,7 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
         RoundDecimals(Store(SquareRoot(Extended(sigmaC) * sigmaC +
                                        (Extended(alpha) * tau) * (Extended(alpha) * tau))),
                       3);
-    report.AddLine(FormatReal(sigmaZ) + " MPa");
+    report.AddLine(LineText() << sigmaZ << " MPa");
 
     if (!(sigmaZ < kc)) {
         report.SetLineColor(ReportColor::Red);
@@ -187,10 +226,10 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
                             ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi *
                              k0_15 * kcAgain / 10)),
                       2);
-    report.AddLine("Wysokość czynna nakrętki > " + FormatReal(nutHeight) + " cm");
+    report.AddLine(LineText() << "Wysokość czynna nakrętki > " << nutHeight << " cm");
 
     const double finalNutHeight = Store(Extended(pAgain) * 10 + 8);
-    report.AddLine("Ostateczna wysokość nakrętki > " + FormatReal(finalNutHeight) + " mm");
+    report.AddLine(LineText() << "Ostateczna wysokość nakrętki > " << finalNutHeight << " mm");
 
     report.SetLineColor(ReportColor::Green);
     report.AddLine("Gwint został prawidłowo dobrany!");
@@ -202,7 +241,7 @@ void EstimateCoreDiameter(const FieldSource& fields, ReportSink& report) {
     const double b = Store(SquareRoot(k1_3 * q / kr));
     const double d1 = RoundDecimals(Store(k1_13 * b), 2);
     report.SetLineColor(ReportColor::Green);
-    report.AddLine("Wstępna średnica rdzenia śruby: d1>" + FormatReal(d1) + " cm.");
+    report.AddLine(LineText() << "Wstępna średnica rdzenia śruby: d1>" << d1 << " cm.");
 }
 
 } // namespace screwjack

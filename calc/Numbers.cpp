@@ -1,8 +1,11 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace screwjack {
 namespace {
@@ -40,18 +43,48 @@ int HexDigitValue(char c) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
+// The binary exponent b of a non-zero |x| = 1.f * 2^b, as std::ilogb gives it: read from the
+// format's exponent field, where reading a double or an integer is cheaper than asking ilogbl.
+int BinaryExponent(long double magnitude) {
+    std::uint16_t signAndExponent;
+    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&magnitude) + 8,
+                sizeof signAndExponent);
+    const int biased = signAndExponent & 0x7FFF;
+    // A subnormal long double, which no double or 64-bit integer becomes.
+    if (biased == 0) return std::ilogb(magnitude);
+    return biased - 16383;
+}
+
+int BinaryExponent(std::uint64_t doubleBits) {
+    const int biased = static_cast<int>((doubleBits >> 52) & 0x7FF);
+    if (biased != 0) return biased - 1023;
+    // A subnormal: the fraction times 2^-1074.
+    return 63 - std::countl_zero(doubleBits & 0xFFFFFFFFFFFFFULL) - 1074;
+}
+
+// The integer nearest to x, ties to even, for x within the 64-bit signed range: the x87 store
+// rounds in the mode in force, which is nearest-even throughout the program. A cast would
+// switch the FPU to truncation and back around it, and std::llrint is a call into libm.
+std::int64_t NearestInt64(long double x) {
+    std::int64_t result;
+    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
+    return result;
+}
+
 // 18 significant digits of a non-zero |x|: |x| ~ 0.D * 10^exponent, 10^17 <= D < 10^18.
 struct EighteenDigits {
     std::uint64_t digits;
     int exponent;
 };
 
-EighteenDigits FormEighteenDigits(long double magnitude) {
+EighteenDigits FormEighteenDigits(long double magnitude, int binaryExponent) {
     // E = floor(b * log10(2)) + 1, with log10(2) ~ 19728 / 2^16; C++20 shifts negative values
     // arithmetically, so the shift rounds towards minus infinity.
-    int exponent = ((std::ilogb(magnitude) * 19728) >> 16) + 1;
+    int exponent = ((binaryExponent * 19728) >> 16) + 1;
+    // The scaled value stays below 2.5 * 10^18, well inside the 64-bit signed range.
     auto form = [&] {
-        return static_cast<std::uint64_t>(std::rint(ScaleByPowerOfTen(magnitude, 18 - exponent)));
+        return static_cast<std::uint64_t>(
+            NearestInt64(ScaleByPowerOfTen(magnitude, 18 - exponent)));
     };
     std::uint64_t digits = form();
     if (digits < 100000000000000000ULL) {
@@ -60,43 +93,124 @@ EighteenDigits FormEighteenDigits(long double magnitude) {
         digits = form();
     }
     if (digits >= 1000000000000000000ULL) {
-        digits = static_cast<std::uint64_t>(std::rint(static_cast<long double>(digits) / 10));
+        // Divided by 10 at working precision and rounded, ties to even: the quotient has six
+        // bits for its fraction, so this is the exact quotient rounded to nearest-even.
+        digits = static_cast<std::uint64_t>(NearestInt64(static_cast<long double>(digits) / 10));
         ++exponent;
     }
     return {digits, exponent};
 }
 
-std::string FormatExtended(long double x) {
-    const DecimalForm form = RoundToSignificantDigits(x);
-    if (form.digits.empty()) return "0";
+// 15 significant digits of a non-zero |x|, rounded by the sixteenth of its 18 digits alone (the
+// seventeenth and eighteenth play no part): |x| ~ 0.leading * 10^exponent,
+// 10^14 <= leading < 10^15.
+struct FifteenDigits {
+    std::uint64_t leading;
+    int exponent;
+};
 
-    const std::string& digits = form.digits;
-    const int length = static_cast<int>(digits.size());
+FifteenDigits FormFifteenDigits(long double magnitude, int binaryExponent) {
+    EighteenDigits d = FormEighteenDigits(magnitude, binaryExponent);
+    std::uint64_t leading = d.digits / 1000;
+    if ((d.digits / 100) % 10 >= 5) {
+        ++leading;
+        if (leading == 1000000000000000ULL) {
+            leading /= 10;
+            ++d.exponent;
+        }
+    }
+    return {leading, d.exponent};
+}
+
+constexpr char kDigitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233"
+    "34353637383940414243444546474849505152535455565758596061626364656667"
+    "68697071727374757677787980818283848586878889909192939495969798"
+    "99";
+
+// The fifteen digits into digits[0..14]; returns how many remain without the trailing zeros.
+int WriteFifteenDigits(std::uint64_t leading, char* digits) {
+    for (int position = 13; position > 0; position -= 2) {
+        std::memcpy(digits + position, kDigitPairs + 2 * (leading % 100), 2);
+        leading /= 100;
+    }
+    digits[0] = static_cast<char>('0' + leading);
+    int length = 15;
+    while (digits[length - 1] == '0')
+        --length;
+    return length;
+}
+
+char* WriteExponent(char* out, int exponent) {
+    if (exponent < 0) {
+        *out++ = '-';
+        exponent = -exponent;
+    }
+    char reversed[8];
+    int count = 0;
+    do {
+        reversed[count++] = static_cast<char>('0' + exponent % 10);
+        exponent /= 10;
+    } while (exponent != 0);
+    while (count > 0)
+        *out++ = reversed[--count];
+    return out;
+}
+
+// The text of a non-zero magnitude with binary exponent b.
+char* WriteMagnitude(char* out, bool negative, long double magnitude, int binaryExponent) {
+    if (negative) *out++ = '-';
+    const FifteenDigits form = FormFifteenDigits(magnitude, binaryExponent);
+    char digits[15];
+    const int length = WriteFifteenDigits(form.leading, digits);
     const int e = form.exponent;
-    std::string text = form.negative ? "-" : "";
     if (e > 15 || e < -3) {
-        text += digits[0];
-        if (length > 1) text.append(",").append(digits, 1);
-        text.append("E").append(std::to_string(e - 1));
+        *out++ = digits[0];
+        if (length > 1) {
+            *out++ = ',';
+            out = std::copy(digits + 1, digits + length, out);
+        }
+        *out++ = 'E';
+        out = WriteExponent(out, e - 1);
     } else if (e >= 1) {
         if (length <= e) {
-            text.append(digits).append(static_cast<std::size_t>(e - length), '0');
+            out = std::copy(digits, digits + length, out);
+            out = std::fill_n(out, e - length, '0');
         } else {
-            text.append(digits, 0, static_cast<std::size_t>(e)).append(",").append(digits, e);
+            out = std::copy(digits, digits + e, out);
+            *out++ = ',';
+            out = std::copy(digits + e, digits + length, out);
         }
     } else {
-        text.append("0,").append(static_cast<std::size_t>(-e), '0').append(digits);
+        *out++ = '0';
+        *out++ = ',';
+        out = std::fill_n(out, -e, '0');
+        out = std::copy(digits, digits + length, out);
     }
-    return text;
+    return out;
+}
+
+char* WriteZero(char* out) {
+    *out++ = '0';
+    return out;
+}
+
+template <typename Number>
+std::string FormatNumber(Number x) {
+    char text[kRealTextCapacity];
+    return std::string(text, WriteReal(text, x));
 }
 
 } // namespace
 
 long double ScaleByPowerOfTen(long double value, int n) {
     const unsigned magnitude = static_cast<unsigned>(std::abs(n));
-    const long double factors[] = {kPowersUnit[magnitude % 32], kPowers32[(magnitude / 32) % 16],
-                                   kPowers512[magnitude / 512]};
-    for (long double factor : factors) {
+    const unsigned indices[] = {magnitude % 32, (magnitude / 32) % 16, magnitude / 512};
+    const long double* const tables[] = {kPowersUnit.data(), kPowers32.data(), kPowers512.data()};
+    for (int i = 0; i < 3; ++i) {
+        // A factor of 10^0 leaves the value exactly as it is.
+        if (indices[i] == 0) continue;
+        const long double factor = tables[i][indices[i]];
         value = n >= 0 ? value * factor : value / factor;
     }
     return value;
@@ -217,15 +331,19 @@ std::int64_t RoundToInteger(Extended x) {
     // rint follows the rounding mode in force, to nearest with ties to even; unlike nearbyint it
     // does not save and restore the floating-point environment on every call.
     const long double nearest = std::rint(x.Value());
-    if (!(nearest >= -kTwoTo63 && nearest < kTwoTo63)) throw EInvalidOp();
-    return static_cast<std::int64_t>(nearest);
+    if (!(nearest >= -kTwoTo63 && nearest < kTwoTo63)) ThrowInvalidOp();
+    return NearestInt64(nearest);
 }
 
 double RoundDecimals(double x, int k) {
     const long double scale = kPowersUnit.at(static_cast<std::size_t>(k));
     // A double times 10^k (k <= 3 in the calculations) fits the 64-bit significand exactly.
-    const std::int64_t scaled = RoundToInteger(Extended(x) * scale);
-    return Store(Extended(scaled) / scale);
+    const long double scaled = (Extended(x) * scale).Value();
+    // RoundToInteger without the trip through an integer: the nearest whole number, held
+    // exactly, with a negative zero made positive as an integer would be.
+    const long double nearest = std::rint(scaled) + 0.0L;
+    if (!(nearest >= -kTwoTo63 && nearest < kTwoTo63)) ThrowInvalidOp();
+    return Store(Extended(nearest) / scale);
 }
 
 DecimalForm RoundToSignificantDigits(Extended x) {
@@ -233,35 +351,44 @@ DecimalForm RoundToSignificantDigits(Extended x) {
     const long double value = x.Value();
     if (value == 0) return form;
     form.negative = std::signbit(value);
-
-    EighteenDigits d = FormEighteenDigits(std::fabs(value));
-    // Fifteen digits, rounded by the sixteenth alone; the seventeenth and eighteenth play no part.
-    std::uint64_t leading = d.digits / 1000;
-    if ((d.digits / 100) % 10 >= 5) {
-        ++leading;
-        if (leading == 1000000000000000ULL) {
-            leading /= 10;
-            ++d.exponent;
-        }
-    }
-    form.digits = std::to_string(leading);
-    form.digits.erase(form.digits.find_last_not_of('0') + 1);
-    form.exponent = d.exponent;
+    const long double magnitude = std::fabs(value);
+    const FifteenDigits fifteen = FormFifteenDigits(magnitude, BinaryExponent(magnitude));
+    char digits[15];
+    form.digits.assign(digits,
+                       static_cast<std::size_t>(WriteFifteenDigits(fifteen.leading, digits)));
+    form.exponent = fifteen.exponent;
     return form;
 }
 
 std::string FormatReal(double x) {
-    return FormatExtended(x);
+    return FormatNumber(x);
 }
 std::string FormatReal(std::int64_t x) {
-    return FormatExtended(static_cast<long double>(x));
+    return FormatNumber(x);
 }
 std::string FormatReal(std::int32_t x) {
-    return FormatExtended(static_cast<long double>(x));
+    return FormatNumber(x);
+}
+
+char* WriteReal(char* out, double x) {
+    const auto bits = std::bit_cast<std::uint64_t>(x);
+    if ((bits << 1) == 0) return WriteZero(out); // either sign
+    return WriteMagnitude(out, (bits >> 63) != 0, std::fabs(static_cast<long double>(x)),
+                          BinaryExponent(bits));
+}
+char* WriteReal(char* out, std::int64_t x) {
+    if (x == 0) return WriteZero(out);
+    const std::uint64_t magnitude =
+        x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
+    return WriteMagnitude(out, x < 0, static_cast<long double>(magnitude),
+                          63 - std::countl_zero(magnitude));
+}
+char* WriteReal(char* out, std::int32_t x) {
+    return WriteReal(out, std::int64_t{x});
 }
 
 Extended SquareRoot(Extended x) {
-    if (x < 0) throw EInvalidOp();
+    if (x < 0) ThrowInvalidOp();
     // sqrtl is correctly rounded to the 64-bit significand, so the stored double always lies
     // within one unit in the last place of the true root.
     return Extended(std::sqrt(x.Value()));

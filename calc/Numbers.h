@@ -29,6 +29,16 @@ std::string FormatReal(double x);
 std::string FormatReal(std::int64_t x);
 std::string FormatReal(std::int32_t x);
 
+// Room for any text of FormatReal: a sign, 15 digits, the comma and either up to four leading
+// zeros or an exponent of up to four digits with its sign.
+inline constexpr std::size_t kRealTextCapacity = 24;
+
+// FormatReal's text written to out, which has room for kRealTextCapacity characters; returns
+// the end of the text. For building lines without a string per number.
+char* WriteReal(char* out, double x);
+char* WriteReal(char* out, std::int64_t x);
+char* WriteReal(char* out, std::int32_t x);
+
 // x rounded to 15 significant digits: |x| = 0.digits * 10^exponent, digits without trailing
 // zeros and never starting with 0. Zero gives empty digits.
 struct DecimalForm {
