@@ -67,8 +67,23 @@ void ReportView::AddLine(std::string_view text) {
         end.insertBlock(QTextBlockFormat(), format);
     }
     end.endEditBlock();
-    // The newest lines are the ones the user asked for: keep the end of the report in view.
+    if (runEdits_ == 0) ScrollToEnd();
+}
+
+// The newest lines are the ones the user asked for: keep the end of the report in view.
+void ReportView::ScrollToEnd() {
     verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+ReportView::RunEdit::RunEdit(ReportView& view) : view_(view), cursor_(view.document()) {
+    ++view_.runEdits_;
+    cursor_.beginEditBlock();
+}
+
+ReportView::RunEdit::~RunEdit() {
+    // Ending the outermost edit block lays the document out.
+    cursor_.endEditBlock();
+    if (--view_.runEdits_ == 0) view_.ScrollToEnd();
 }
 
 void ReportView::SetLineColor(screwjack::ReportColor color) {

@@ -34,6 +34,21 @@ class ReportView : public QTextEdit, public screwjack::ReportSink {
 
     explicit ReportView(QWidget* parent = nullptr);
 
+    // While a RunEdit lives, everything appended goes into the document as one edit: it is laid
+    // out once and scrolled into view once, when the RunEdit ends, also when it ends with an
+    // exception (the lines appended before it stay, as always). One per command run.
+    class RunEdit {
+      public:
+        explicit RunEdit(ReportView& view);
+        ~RunEdit();
+        RunEdit(const RunEdit&) = delete;
+        RunEdit& operator=(const RunEdit&) = delete;
+
+      private:
+        ReportView& view_;
+        QTextCursor cursor_;
+    };
+
     void AddLine(std::string_view text) override;
     void SetLineColor(screwjack::ReportColor color) override;
     void ClearReport() override;
@@ -53,7 +68,10 @@ class ReportView : public QTextEdit, public screwjack::ReportSink {
     bool RoomForUserText(qsizetype length) const;
     void SetCursorKeepingScroll(const QTextCursor& cursor);
 
+    void ScrollToEnd();
+
     screwjack::ReportColor lineColor_ = screwjack::ReportColor::WindowText;
+    int runEdits_ = 0; // RunEdits alive
     // The user's selection while the view has no focus; it is hidden meanwhile and comes back
     // with the focus.
     QTextCursor hiddenSelection_;

@@ -205,10 +205,12 @@ void MainWindow::closeEvent(QCloseEvent* event) {
 }
 
 void MainWindow::Calculate() {
+    const ReportView::RunEdit edit(*reportView_);
     CheckJackDesign(*this, *reportView_);
 }
 
 void MainWindow::EstimateCoreDiameter() {
+    const ReportView::RunEdit edit(*reportView_);
     screwjack::EstimateCoreDiameter(*this, *reportView_);
 }
 

@@ -456,6 +456,29 @@ class MainWindowTest : public QObject {
         QCOMPARE(LineColour(*Report(), 1), kGreen);
     }
 
+    void eachRunIsOneEdit_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QString>("coreDiameter");
+        QTest::addColumn<int>("lines");
+        QTest::newRow("Oblicz") << "calculateButton"
+                                << "22,5" << 24;
+        QTest::newRow("Oblicz wstępne wymiary") << "estimateButton"
+                                                << "22,5" << 1;
+        QTest::newRow("Oblicz ended by an error") << "calculateButton"
+                                                  << "0" << 3;
+    }
+    // The report lays a run out once, however many lines it appends.
+    void eachRunIsOneEdit() {
+        QFETCH(QString, command);
+        QFETCH(QString, coreDiameter);
+        QFETCH(int, lines);
+        Child<QLineEdit>("coreDiameter")->setText(coreDiameter);
+        QSignalSpy changes(Report()->document(), &QTextDocument::contentsChange);
+        Click(command.toUtf8().constData());
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(Report()->document()->blockCount(), lines + 1);
+    }
+
     void errorsReachTheErrorBox_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("text");

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QSignalSpy>
 #include <QTextBlock>
 #include <QTextDocument>
 
@@ -221,6 +222,85 @@ class ReportViewTest : public QObject {
             view.AddLine("line " + std::to_string(line));
         QVERIFY(view.verticalScrollBar()->maximum() > 0);
         QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+    }
+
+    void runEditIsOneEdit_data() {
+        QTest::addColumn<QString>("userText");
+        QTest::addColumn<QStringList>("lastBlocks");
+        QTest::newRow("report ends with a line break")
+            << QString() << QStringList{"line 99", "run 1", "run 2", "run 3", ""};
+        QTest::newRow("user's text at the end")
+            << QString("typed") << QStringList{"line 99", "typed", "run 1", "run 2", "run 3"};
+    }
+    // A run's appends reach the document as one change, laid out and scrolled into view once,
+    // and leave the lines and colours that separate appends leave.
+    void runEditIsOneEdit() {
+        QFETCH(QString, userText);
+        QFETCH(QStringList, lastBlocks);
+        ReportView view;
+        view.resize(524, 371);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        for (int line = 0; line < 100; ++line)
+            view.AddLine("line " + std::to_string(line));
+        if (!userText.isEmpty()) {
+            view.moveCursor(QTextCursor::End);
+            QTest::keyClicks(&view, userText);
+        }
+        view.verticalScrollBar()->setValue(0);
+
+        QSignalSpy changes(view.document(), &QTextDocument::contentsChange);
+        {
+            const ReportView::RunEdit edit(view);
+            view.AddLine("run 1");
+            view.SetLineColor(screwjack::ReportColor::Green);
+            view.AddLine("run 2");
+            view.AddLine("run 3");
+            QCOMPARE(changes.count(), 0);
+            QCOMPARE(view.verticalScrollBar()->value(), 0);
+        }
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+        QCOMPARE(Blocks(view).mid(99), lastBlocks);
+        const int firstRunBlock = userText.isEmpty() ? 100 : 101;
+        QVERIFY(!FirstCharFormat(view, firstRunBlock).hasProperty(QTextFormat::ForegroundBrush));
+        QCOMPARE(FirstCharFormat(view, firstRunBlock + 1).foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(FirstCharFormat(view, firstRunBlock + 2).foreground().color(), QColor(0, 128, 0));
+        QCOMPARE(view.CharacterCount(), view.toPlainText().size());
+        QVERIFY(!view.document()->isUndoAvailable());
+    }
+
+    // A run ended by a full report keeps the lines that fit, shown and in view, and the report
+    // goes on as before afterwards.
+    void runEditEndedByAFullReport() {
+        ReportView view;
+        view.resize(524, 371);
+        view.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&view));
+        const std::string line(99, 'x'); // 100 characters with its line break
+        for (int i = 0; i < 655; ++i)
+            view.AddLine(line);
+        const qsizetype before = view.CharacterCount();
+        QCOMPARE(before, 65500);
+        view.verticalScrollBar()->setValue(0);
+
+        QSignalSpy changes(view.document(), &QTextDocument::contentsChange);
+        try {
+            const ReportView::RunEdit edit(view);
+            view.AddLine("fits");
+            view.AddLine(line);
+            QFAIL("a line past the capacity went in");
+        } catch (const screwjack::Exception& error) {
+            QCOMPARE(error.Message(), std::string("RichEdit line insertion error"));
+        }
+        QCOMPARE(changes.count(), 1);
+        QCOMPARE(view.CharacterCount(), before + 5);
+        QCOMPARE(Blocks(view).mid(Blocks(view).size() - 2), QStringList({"fits", ""}));
+        QCOMPARE(view.verticalScrollBar()->value(), view.verticalScrollBar()->maximum());
+
+        view.AddLine("more");
+        QCOMPARE(changes.count(), 2);
+        QCOMPARE(view.CharacterCount(), before + 10);
     }
 
     void selectionHiddenWithoutFocus() {
