@@ -1,3 +1,4 @@
+#include "Batch.h"
 #include "FieldValues.h"
 #include "FullAnalysis.h"
 #include "JackDesign.h"
@@ -9,6 +10,9 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <sstream>
+#include <streambuf>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -177,6 +181,32 @@ void DefaultEstimate(benchmark::State& state) {
         screwjack::EstimateCoreDiameter(fields, report);
 }
 BENCHMARK(DefaultEstimate);
+
+// Takes whatever is written and keeps nothing.
+class DiscardingBuffer : public std::streambuf {
+  protected:
+    std::streamsize xsputn(const char*, std::streamsize count) override { return count; }
+    int_type overflow(int_type c) override { return traits_type::not_eof(c); }
+};
+
+// 10,000 default verifications through batch, from lines of input to JSON lines or CSV rows;
+// to be set against 10,000 times DefaultVerification.
+void BatchOfVerifications(benchmark::State& state, screwjack::cli::BatchFormat format) {
+    std::string input;
+    for (int line = 0; line < 10000; ++line)
+        input += R"({"command":"verify","fields":{"h":"325","Q":"20"}})"
+                 "\n";
+    DiscardingBuffer discard;
+    std::ostream out(&discard);
+    for (auto _ : state) {
+        std::istringstream in(input);
+        benchmark::DoNotOptimize(screwjack::cli::RunBatch(in, out, format));
+    }
+}
+BENCHMARK_CAPTURE(BatchOfVerifications, JsonLines, screwjack::cli::BatchFormat::JsonLines)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BatchOfVerifications, Csv, screwjack::cli::BatchFormat::Csv)
+    ->Unit(benchmark::kMillisecond);
 
 // The verification once for each of the 35 rows of the thread table.
 void SelectOverWholeTable(benchmark::State& state) {

@@ -1,6 +1,7 @@
 #include "JackDesign.h"
 
 #include "Numbers.h"
+#include "ReportLines.h"
 
 #include <array>
 #include <cstring>
@@ -59,6 +60,11 @@ class LineText {
     char* end_ = buffer_.data();
 };
 
+template <typename Number>
+void AddNumberLine(ReportSink& report, const NumberLine& line, Number value) {
+    report.AddLine(LineText() << line.before << value << line.after);
+}
+
 double ReadReal(const FieldSource& fields, FieldName name) {
     return Store(ParseReal(fields.FieldText(name)));
 }
@@ -96,14 +102,14 @@ void CheckJackDesign(const FieldSource& fields, ReportSink& report) {
 
     const double h = ReadReal(fields, FieldName::LiftHeight);
     const double l = Store(k1_2 * h);
-    report.AddLine(LineText() << "Długość swobodna śruby: " << l << " mm");
+    AddNumberLine(report, kFreeLengthLine, l);
 
     const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double i = Store(Extended(d3) * 0.25);
-    report.AddLine(LineText() << "Promień bezwładności śruby: " << i << " mm");
+    AddNumberLine(report, kRadiusOfGyrationLine, i);
 
     const double lambda = RoundDecimals(Store(Extended(2) * l / i), 3);
-    report.AddLine(LineText() << "Smukłość śruby: " << lambda);
+    AddNumberLine(report, kSlendernessLine, lambda);
 
     if (!(lambda > 100 && lambda < 150)) {
         report.SetLineColor(ReportColor::Red);
@@ -116,15 +122,15 @@ void CheckJackDesign(const FieldSource& fields, ReportSink& report) {
 
     const double e = ReadReal(fields, FieldName::YoungsModulus);
     const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
-    report.AddLine(LineText() << "Naprężenia krytyczne: " << sigmaCritical << " Mpa");
+    AddNumberLine(report, kCriticalStressLine, sigmaCritical);
 
     const double sigmaCriticalKnCm2 = RoundDecimals(Store(Extended(sigmaCritical) / 10), 3);
-    report.AddLine(LineText() << "Naprężenia krytyczne: " << sigmaCriticalKnCm2 << " kN/cm^2");
+    AddNumberLine(report, kCriticalStressKnCm2Line, sigmaCriticalKnCm2);
 
     const double q = ReadReal(fields, FieldName::Load);
     const double n = RoundDecimals(
         Store(Extended(d3) * d3 / 100 * (k3_14 * sigmaCriticalKnCm2) / (Extended(q) * 4)), 3);
-    report.AddLine(LineText() << "Współczynnik bezpieczeństwa śruby: " << n);
+    AddNumberLine(report, kSafetyFactorLine, n);
 
     if (!(n > 1.5 && n < 3.5)) {
         report.SetLineColor(ReportColor::Red);
@@ -163,32 +169,30 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
     const double d = ReadReal(fields, FieldName::MajorDiameter);
     const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double ds = Store((Extended(d) + d3) / 2 / 10);
-    report.AddLine(LineText() << "ds= " << ds << " cm");
+    AddNumberLine(report, kMeanDiameterLine, ds);
 
     const double threadTorque = RoundDecimals(Store(Extended(0.5) * q * ds * tanPhi), 3);
-    report.AddLine(LineText() << "Moment tarcia na gwincie " << threadTorque << " kN*cm");
+    AddNumberLine(report, kThreadTorqueLine, threadTorque);
 
     const std::int32_t dz = ReadInteger(fields, FieldName::CollarOuterDiameter);
     const std::int32_t dw = ReadInteger(fields, FieldName::CollarInnerDiameter);
     const double thrustRadius = Store(Extended(std::int64_t{dz} + dw) / 4);
-    report.AddLine(LineText() << "Powierzchnia oporowa: " << thrustRadius << " mm");
+    AddNumberLine(report, kThrustRadiusLine, thrustRadius);
 
     const double thrustTorque = Store(k0_15 * q * (Extended(thrustRadius) / 10));
-    report.AddLine(LineText() << "Moment tarcia na powierzchni oporowej: " << thrustTorque
-                              << " kN*cm");
+    AddNumberLine(report, kThrustTorqueLine, thrustTorque);
 
     const double totalTorque = Store(Extended(threadTorque) + thrustTorque);
-    report.AddLine(LineText() << "Całkowity moment skręcający śrubę podnośnika: " << totalTorque
-                              << " kN*cm");
+    AddNumberLine(report, kTotalTorqueLine, totalTorque);
 
     const double sigmaC =
         RoundDecimals(Store(Extended(4) * q / (Extended(d3) * d3 / 100 * kPi) * 10), 3);
     report.AddLine("Sprawdzam naprężenia złożone (zastępcze):");
-    report.AddLine(LineText() << sigmaC << " MPa");
+    AddNumberLine(report, kStressLine, sigmaC);
 
     const double tau =
         RoundDecimals(Store(Extended(totalTorque) / (k0_2 * d3 * d3 * d3 / 10000)), 3);
-    report.AddLine(LineText() << tau << " MPa");
+    AddNumberLine(report, kStressLine, tau);
 
     const std::int32_t kc = ReadInteger(fields, FieldName::AllowableCompression);
     const std::int32_t ks = ReadInteger(fields, FieldName::AllowableTorsion);
@@ -197,7 +201,7 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
         RoundDecimals(Store(SquareRoot(Extended(sigmaC) * sigmaC +
                                        (Extended(alpha) * tau) * (Extended(alpha) * tau))),
                       3);
-    report.AddLine(LineText() << sigmaZ << " MPa");
+    AddNumberLine(report, kStressLine, sigmaZ);
 
     if (!(sigmaZ < kc)) {
         report.SetLineColor(ReportColor::Red);
@@ -226,10 +230,10 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
                             ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi *
                              k0_15 * kcAgain / 10)),
                       2);
-    report.AddLine(LineText() << "Wysokość czynna nakrętki > " << nutHeight << " cm");
+    AddNumberLine(report, kNutHeightLine, nutHeight);
 
     const double finalNutHeight = Store(Extended(pAgain) * 10 + 8);
-    report.AddLine(LineText() << "Ostateczna wysokość nakrętki > " << finalNutHeight << " mm");
+    AddNumberLine(report, kFinalNutHeightLine, finalNutHeight);
 
     report.SetLineColor(ReportColor::Green);
     report.AddLine("Gwint został prawidłowo dobrany!");
@@ -241,7 +245,7 @@ void EstimateCoreDiameter(const FieldSource& fields, ReportSink& report) {
     const double b = Store(SquareRoot(k1_3 * q / kr));
     const double d1 = RoundDecimals(Store(k1_13 * b), 2);
     report.SetLineColor(ReportColor::Green);
-    report.AddLine(LineText() << "Wstępna średnica rdzenia śruby: d1>" << d1 << " cm.");
+    AddNumberLine(report, kCoreDiameterEstimateLine, d1);
 }
 
 } // namespace screwjack

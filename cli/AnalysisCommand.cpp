@@ -26,10 +26,12 @@ int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& p
     } else {
         WriteAnalysisText(out, run, parameters, TextStyle{terminal});
     }
-    if (run.error) {
-        err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
-        return kExitError;
-    }
+    if (run.error) err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
+    return AnalysisExitStatus(run);
+}
+
+int AnalysisExitStatus(const AnalysisRun& run) {
+    if (run.error) return kExitError;
     return run.analysis.Passed() ? kExitCompleted : kExitCheckFailed;
 }
 

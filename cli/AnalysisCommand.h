@@ -17,9 +17,12 @@ struct AnalysisRun {
 
 AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTexts& parameters);
 
+// kExitCompleted when every check passes, kExitCheckFailed when one fails, kExitError after an
+// error.
+int AnalysisExitStatus(const AnalysisRun& run);
+
 // "analyse": the full analysis of the fields with the parameters (the design's under those
-// given on the command line) as text or JSON; the exit status is kExitCompleted when every
-// check passes, kExitCheckFailed when one fails, kExitError after an error.
+// given on the command line) as text or JSON; returns its exit status.
 int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                       const Invocation& invocation, std::ostream& out, std::ostream& err,
                       bool terminal);

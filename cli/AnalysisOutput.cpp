@@ -62,6 +62,10 @@ void WriteAnalysisText(std::ostream& out, const AnalysisRun& run,
 }
 
 void WriteAnalysisJson(std::ostream& out, const AnalysisRun& run) {
+    WriteJson(out, AnalysisJson(run));
+}
+
+Json AnalysisJson(const AnalysisRun& run) {
     Json steps = Json::array();
     for (const AnalysisStep& step : run.analysis.steps) {
         Json check = nullptr;
@@ -74,9 +78,9 @@ void WriteAnalysisJson(std::ostream& out, const AnalysisRun& run) {
                              {"unit", step.unit},
                              {"check", std::move(check)}});
     }
-    WriteJson(out, Json{{"steps", std::move(steps)},
-                        {"passed", !run.error && run.analysis.Passed()},
-                        {"error", ErrorJson(run.error)}});
+    return Json{{"steps", std::move(steps)},
+                {"passed", !run.error && run.analysis.Passed()},
+                {"error", ErrorJson(run.error)}};
 }
 
 void WriteAnalysisUsage(std::ostream& out) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "AnalysisCommand.h"
+#include "JsonOutput.h"
 #include "Output.h"
 
 #include <ostream>
@@ -16,6 +17,7 @@ void WriteAnalysisText(std::ostream& out, const AnalysisRun& run,
 // {"steps": [{"id", "label", "formula", "substituted", "value", "unit",
 //             "check": null|{"limit", "passed"}}, ...], "passed": bool, "error": null|{...}}
 void WriteAnalysisJson(std::ostream& out, const AnalysisRun& run);
+Json AnalysisJson(const AnalysisRun& run);
 
 // The parameters of "analyse" with their defaults and ranges, the materials and the step ids.
 void WriteAnalysisUsage(std::ostream& out);

@@ -12,39 +12,22 @@
 namespace screwjack::cli {
 namespace {
 
-struct CommandWord {
+struct CommandWordEntry {
     std::string_view word;
     Command command;
 };
 
-constexpr std::array<CommandWord, 6> kCommandWords{{
+constexpr std::array<CommandWordEntry, 7> kCommandWords{{
     {"verify", Command::Verify},
     {"estimate", Command::Estimate},
     {"select", Command::Select},
     {"table", Command::Table},
     {"design", Command::Design},
     {"analyse", Command::Analyse},
+    {"batch", Command::Batch},
 }};
 
 constexpr std::string_view kDesignOption = "--design";
-
-std::optional<Command> FindCommand(std::string_view word) {
-    for (const CommandWord& entry : kCommandWords) {
-        if (entry.word == word) return entry.command;
-    }
-    return std::nullopt;
-}
-
-// PARAMETER=TEXT of the full analysis; false when the name is no parameter's key.
-bool TakeParameter(Invocation& invocation, std::string_view key, std::string text) {
-    const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(key);
-    if (!parameter) return false;
-    const bool repeated = std::any_of(invocation.parameters.begin(), invocation.parameters.end(),
-                                      [&](const auto& given) { return given.first == *parameter; });
-    if (repeated) throw UsageError("parametr " + std::string(key) + " podano więcej niż raz");
-    invocation.parameters.emplace_back(*parameter, std::move(text));
-    return true;
-}
 
 bool IsHelp(std::string_view argument) {
     return argument == "--help" || argument == "-h";
@@ -56,21 +39,66 @@ void SetDesignFile(Invocation& invocation, std::string path) {
     invocation.designFile = std::move(path);
 }
 
-void CheckFieldsFit(const Invocation& invocation) {
-    if (invocation.command != Command::Analyse && invocation.command != Command::Design &&
-        !invocation.parameters.empty()) {
-        throw UsageError("parametr " +
-                         std::string(Parameter(invocation.parameters.front().first).key) +
-                         " dotyczy tylko poleceń analyse i design");
-    }
-    if (invocation.command == Command::Table && !invocation.fields.empty()) {
-        throw UsageError("polecenie table nie przyjmuje pól");
-    }
+void CheckOptionsFit(const Invocation& invocation) {
     if (invocation.command == Command::Table && invocation.designFile) {
         throw UsageError("polecenie table nie przyjmuje projektu");
     }
-    if (invocation.command == Command::Select) {
-        for (const auto& [name, text] : invocation.fields) {
+    if (invocation.csv && invocation.command != Command::Batch) {
+        throw UsageError("--csv działa tylko z poleceniem batch");
+    }
+    if (invocation.csv && invocation.json) {
+        throw UsageError("--json i --csv wykluczają się");
+    }
+}
+
+} // namespace
+
+std::optional<Command> FindCommand(std::string_view word) {
+    for (const CommandWordEntry& entry : kCommandWords) {
+        if (entry.word == word) return entry.command;
+    }
+    return std::nullopt;
+}
+
+std::string_view CommandWord(Command command) {
+    for (const CommandWordEntry& entry : kCommandWords) {
+        if (entry.command == command) return entry.word;
+    }
+    return "--help";
+}
+
+void AddField(FieldTexts& fields, std::string_view symbolOrAlias, std::string text) {
+    const std::optional<FieldName> name = FindField(symbolOrAlias);
+    if (!name) throw UsageError("nieznane pole: " + std::string(symbolOrAlias));
+    const bool repeated = std::any_of(fields.begin(), fields.end(),
+                                      [&](const auto& given) { return given.first == *name; });
+    if (repeated) {
+        throw UsageError("pole " + std::string(Field(*name).symbol) + " (" +
+                         std::string(FieldAlias(*name)) + ") podano więcej niż raz");
+    }
+    fields.emplace_back(*name, std::move(text));
+}
+
+bool AddParameter(ParameterTexts& parameters, std::string_view key, std::string text) {
+    const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(key);
+    if (!parameter) return false;
+    const bool repeated = std::any_of(parameters.begin(), parameters.end(),
+                                      [&](const auto& given) { return given.first == *parameter; });
+    if (repeated) throw UsageError("parametr " + std::string(key) + " podano więcej niż raz");
+    parameters.emplace_back(*parameter, std::move(text));
+    return true;
+}
+
+void CheckFieldsFit(Command command, const FieldTexts& fields, const ParameterTexts& parameters) {
+    if (command != Command::Analyse && command != Command::Design && !parameters.empty()) {
+        throw UsageError("parametr " + std::string(Parameter(parameters.front().first).key) +
+                         " dotyczy tylko poleceń analyse i design");
+    }
+    if ((command == Command::Table || command == Command::Batch) && !fields.empty()) {
+        throw UsageError("polecenie " + std::string(CommandWord(command)) + " nie przyjmuje pól");
+    }
+    if (command == Command::Select) {
+        for (const auto& [name, text] : fields) {
             if (IsThreadDimension(name)) {
                 throw UsageError("polecenie select bierze pole " + std::string(Field(name).symbol) +
                                  " z tabeli gwintów, nie można go podać");
@@ -79,50 +107,49 @@ void CheckFieldsFit(const Invocation& invocation) {
     }
 }
 
-} // namespace
-
 Invocation ParseArguments(std::span<const std::string> arguments) {
     Invocation invocation;
     if (std::any_of(arguments.begin(), arguments.end(), IsHelp)) return invocation;
 
     std::optional<Command> command;
+    bool inputFileGiven = false;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string& argument = *next;
         if (argument == "--json") {
             invocation.json = true;
+        } else if (argument == "--csv") {
+            invocation.csv = true;
         } else if (argument == kDesignOption) {
             if (++next == arguments.end())
                 throw UsageError("opcja --design wymaga nazwy pliku projektu");
             SetDesignFile(invocation, *next);
         } else if (argument.starts_with(std::string(kDesignOption) + "=")) {
             SetDesignFile(invocation, argument.substr(kDesignOption.size() + 1));
-        } else if (argument.starts_with("-") && argument.find('=') == std::string::npos) {
+        } else if (argument != "-" && argument.starts_with("-") &&
+                   argument.find('=') == std::string::npos) {
             throw UsageError("nieznana opcja: " + argument);
         } else if (const auto equals = argument.find('='); equals != std::string::npos) {
-            const std::string_view fieldName = std::string_view(argument).substr(0, equals);
-            const std::optional<FieldName> name = FindField(fieldName);
-            if (!name && TakeParameter(invocation, fieldName, argument.substr(equals + 1)))
-                continue;
-            if (!name) throw UsageError("nieznane pole: " + std::string(fieldName));
-            const bool repeated =
-                std::any_of(invocation.fields.begin(), invocation.fields.end(),
-                            [&](const auto& given) { return given.first == *name; });
-            if (repeated) {
-                throw UsageError("pole " + std::string(Field(*name).symbol) + " (" +
-                                 std::string(FieldAlias(*name)) + ") podano więcej niż raz");
-            }
-            invocation.fields.emplace_back(*name, argument.substr(equals + 1));
-        } else if (command) {
-            throw UsageError("oczekiwano POLE=TEKST, a jest: " + argument);
-        } else if (const auto found = FindCommand(argument)) {
-            command = *found;
+            const std::string_view name = std::string_view(argument).substr(0, equals);
+            std::string text = argument.substr(equals + 1);
+            // A field's name first; what names no field may be a parameter of the analysis.
+            if (FindField(name) || !AddParameter(invocation.parameters, name, text))
+                AddField(invocation.fields, name, std::move(text));
+        } else if (!command) {
+            command = FindCommand(argument);
+            if (!command) throw UsageError("nieznane polecenie: " + argument);
+        } else if (command == Command::Batch && !inputFileGiven) {
+            inputFileGiven = true;
+            if (argument != "-") invocation.inputFile = argument;
+        } else if (command == Command::Batch) {
+            throw UsageError("polecenie batch czyta jeden plik, a podano drugi: " + argument);
         } else {
-            throw UsageError("nieznane polecenie: " + argument);
+            throw UsageError("oczekiwano POLE=TEKST, a jest: " + argument);
         }
     }
     if (!command) throw UsageError("nie podano polecenia");
     invocation.command = *command;
-    CheckFieldsFit(invocation);
+    CheckFieldsFit(invocation.command, invocation.fields, invocation.parameters);
+    CheckOptionsFit(invocation);
     return invocation;
 }
 

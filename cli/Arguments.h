@@ -7,20 +7,27 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 namespace screwjack::cli {
 
-enum class Command { Verify, Estimate, Select, Table, Design, Analyse, Help };
+enum class Command { Verify, Estimate, Select, Table, Design, Analyse, Batch, Help };
+
+// FIELD=TEXT assignments, in the order given.
+using FieldTexts = std::vector<std::pair<FieldName, std::string>>;
+// PARAMETER=TEXT of the full analysis, in the order given.
+using ParameterTexts = std::vector<std::pair<AnalysisParameter, std::string>>;
 
 struct Invocation {
     Command command = Command::Help;
     bool json = false;
+    bool csv = false;                      // batch: one CSV row per line of input
     std::optional<std::string> designFile; // --design FILE: the fields under the given ones
-    std::vector<std::pair<FieldName, std::string>> fields; // FIELD=TEXT, in the order given
-    // PARAMETER=TEXT of the full analysis, in the order given.
-    std::vector<std::pair<AnalysisParameter, std::string>> parameters;
+    std::string inputFile;                 // batch: the file to read; empty for standard input
+    FieldTexts fields;
+    ParameterTexts parameters;
 };
 
 // A command line the program cannot act on; the message is in Polish.
@@ -33,7 +40,25 @@ class UsageError : public Exception {
 // The arguments after the program name: one command word, FIELD=TEXT assignments (FIELD a
 // symbol or its alias, TEXT taken byte for byte after the first '='), PARAMETER=TEXT for
 // "analyse" and "design" (PARAMETER a key of kAnalysisParameters), "--json", "--design FILE" (or
-// "--design=FILE") and "--help" or "-h", which wins over everything else. Throws UsageError.
+// "--design=FILE"), for batch a FILE ("-" is standard input) and "--csv", and "--help" or "-h",
+// which wins over everything else. Throws UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
+
+// The command a command word ("verify") names.
+std::optional<Command> FindCommand(std::string_view word);
+std::string_view CommandWord(Command command);
+
+// Adds FIELD=TEXT, FIELD a symbol or an alias. UsageError for a field that does not exist or
+// was given already, under either of its names.
+void AddField(FieldTexts& fields, std::string_view symbolOrAlias, std::string text);
+
+// Adds PARAMETER=TEXT; false when the key is no parameter's. UsageError for a parameter given
+// already.
+bool AddParameter(ParameterTexts& parameters, std::string_view key, std::string text);
+
+// UsageError for what a command does not take: parameters are for analyse and design alone,
+// table and batch take no fields, select none of the thread dimensions, which come from the
+// thread table.
+void CheckFieldsFit(Command command, const FieldTexts& fields, const ParameterTexts& parameters);
 
 } // namespace screwjack::cli

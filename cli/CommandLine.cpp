@@ -2,6 +2,7 @@
 
 #include "AnalysisCommand.h"
 #include "Arguments.h"
+#include "Batch.h"
 #include "DesignFile.h"
 #include "ErrorText.h"
 #include "FieldValues.h"
@@ -10,9 +11,39 @@
 #include "TerminalText.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <fstream>
 
 namespace screwjack::cli {
 namespace {
+
+int ReportRun(const RunResult& result, const Invocation& invocation, std::ostream& out,
+              std::ostream& err, bool terminal) {
+    if (invocation.json) {
+        WriteRunJson(out, result);
+    } else {
+        WriteRunText(out, result, TextStyle{terminal});
+    }
+    if (result.error) err << EscapeForTerminal(ErrorBoxText(result.error->message)) << '\n';
+    return ExitStatus(result.outcome);
+}
+
+// Every line's fields over the design's (or the defaults).
+int RunBatchInput(const Invocation& invocation, const FieldValues& fields, std::istream& in,
+                  std::ostream& out, std::ostream& err) {
+    const BatchFormat format = invocation.csv ? BatchFormat::Csv : BatchFormat::JsonLines;
+    if (invocation.inputFile.empty()) return RunBatch(in, out, format, fields);
+    std::ifstream file(invocation.inputFile, std::ios::binary);
+    if (!file) {
+        err << "screwjack-cli: nie można otworzyć pliku " << EscapeForTerminal(invocation.inputFile)
+            << ": " << std::strerror(errno) << '\n';
+        return kExitBatchInput;
+    }
+    return RunBatch(file, out, format, fields);
+}
+
+} // namespace
 
 int ExitStatus(RunOutcome outcome) {
     switch (outcome) {
@@ -26,21 +57,15 @@ int ExitStatus(RunOutcome outcome) {
     return kExitError;
 }
 
-int ReportRun(const RunResult& result, const Invocation& invocation, std::ostream& out,
-              std::ostream& err, bool terminal) {
-    if (invocation.json) {
-        WriteRunJson(out, result);
-    } else {
-        WriteRunText(out, result, TextStyle{terminal});
-    }
-    if (result.error) err << EscapeForTerminal(ErrorBoxText(result.error->message)) << '\n';
-    return ExitStatus(result.outcome);
+int SelectionExitStatus(std::span<const RowResult> rows) {
+    const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
+        return row.outcome == RunOutcome::Completed;
+    });
+    return anyPasses ? kExitCompleted : kExitCheckFailed;
 }
 
-} // namespace
-
-int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
-                   bool terminal) {
+int RunCommandLine(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err, bool terminal) {
     Invocation invocation;
     try {
         invocation = ParseArguments(arguments);
@@ -95,11 +120,10 @@ int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, st
         } else {
             WriteSelectionText(out, rows, TextStyle{terminal});
         }
-        const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
-            return row.outcome == RunOutcome::Completed;
-        });
-        return anyPasses ? kExitCompleted : kExitCheckFailed;
+        return SelectionExitStatus(rows);
     }
+    case Command::Batch:
+        return RunBatchInput(invocation, fields, in, out, err);
     }
     return kExitUsage;
 }

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "Runs.h"
+
+#include <istream>
 #include <ostream>
 #include <span>
 #include <string>
@@ -11,12 +14,19 @@ inline constexpr int kExitCheckFailed = 1; // a red verdict ended the run; no th
 inline constexpr int kExitError = 2;       // a conversion or arithmetic failure ended the run
 inline constexpr int kExitUsage = 64;      // the command line itself is wrong
 inline constexpr int kExitDesignFile = 66; // the design file cannot be read or is no design
+// batch: its input file cannot be opened; a file to read that cannot be, as for a design.
+inline constexpr int kExitBatchInput = kExitDesignFile;
 
-// Runs the command the arguments (without the program name) ask for, writing its output to
-// out and messages to err; returns the exit status. terminal tells that out is a terminal:
-// text output then gets ANSI colours and its control characters escaped. Messages on err
-// always have their control characters escaped.
-int RunCommandLine(std::span<const std::string> arguments, std::ostream& out, std::ostream& err,
-                   bool terminal);
+// Runs the command the arguments (without the program name) ask for, reading batch input from
+// in (unless a file is named), writing its output to out and messages to err; returns the exit
+// status. terminal tells that out is a terminal: text output then gets ANSI colours and its
+// control characters escaped. Messages on err always have their control characters escaped.
+int RunCommandLine(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+                   std::ostream& err, bool terminal);
+
+// The exit status of a verification or an estimate that ended so.
+int ExitStatus(RunOutcome outcome);
+// The exit status of select: whether any thread passes.
+int SelectionExitStatus(std::span<const RowResult> rows);
 
 } // namespace screwjack::cli

@@ -8,7 +8,11 @@ Json ErrorJson(const std::optional<RunError>& error) {
 }
 
 void WriteJson(std::ostream& out, const Json& json) {
-    out << json.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
+    out << JsonLine(json) << '\n';
+}
+
+std::string JsonLine(const Json& json) {
+    return json.dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 } // namespace screwjack::cli

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
 
 namespace screwjack::cli {
 
@@ -17,5 +18,7 @@ Json ErrorJson(const std::optional<RunError>& error);
 // One JSON document on one line. Field texts may hold any bytes; JSON output needs UTF-8, so
 // invalid sequences become U+FFFD.
 void WriteJson(std::ostream& out, const Json& json);
+// The same line as a text, without the line break.
+std::string JsonLine(const Json& json);
 
 } // namespace screwjack::cli

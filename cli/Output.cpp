@@ -50,6 +50,18 @@ Json DimensionJson(std::string_view text) {
     return std::string(text);
 }
 
+// An object written by members, on a line of its own.
+template <typename Members>
+void WriteObjectLine(std::ostream& out, Members writeMembers) {
+    std::string text;
+    JsonText json(text);
+    json.BeginObject();
+    writeMembers(json);
+    json.EndObject();
+    text += '\n';
+    out << text;
+}
+
 } // namespace
 
 std::size_t DisplayWidth(std::string_view text) {
@@ -75,12 +87,26 @@ void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style) {
         WriteLine(out, line.text, line.colour, style);
 }
 
-void WriteRunJson(std::ostream& out, const RunResult& result) {
-    Json lines = Json::array();
-    for (const ReportLine& line : result.lines) {
-        lines.push_back(Json{{"colour", ColourName(line.colour)}, {"text", line.text}});
+void WriteErrorJson(JsonText& json, const std::optional<RunError>& error) {
+    if (error) {
+        json.Raw(JsonLine(ErrorJson(error)));
+    } else {
+        json.Null();
     }
-    WriteJson(out, Json{{"lines", std::move(lines)}, {"error", ErrorJson(result.error)}});
+}
+
+void WriteRunJsonMembers(JsonText& json, const RunResult& result) {
+    json.Key("lines").BeginArray();
+    for (const ReportLine& line : result.lines) {
+        json.BeginObject().Key("colour").String(ColourName(line.colour));
+        json.Key("text").String(line.text).EndObject();
+    }
+    json.EndArray().Key("error");
+    WriteErrorJson(json, result.error);
+}
+
+void WriteRunJson(std::ostream& out, const RunResult& result) {
+    WriteObjectLine(out, [&](JsonText& json) { WriteRunJsonMembers(json, result); });
 }
 
 void WriteTableText(std::ostream& out) {
@@ -157,18 +183,28 @@ void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, Text
 }
 
 void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
-    Json results = Json::array();
-    Json passing = Json::array();
+    WriteObjectLine(out, [&](JsonText& json) { WriteSelectionJsonMembers(json, rows); });
+}
+
+void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows) {
+    json.Key("rows").BeginArray();
     for (const RowResult& result : rows) {
-        const std::string designation = ThreadDesignation(*result.row);
-        results.push_back(Json{
-            {"designation", designation},
-            {"outcome", OutcomeName(result.outcome)},
-            {"verdict", result.outcome == RunOutcome::Error ? Json(nullptr) : Json(result.verdict)},
-            {"error", ErrorJson(result.error)}});
-        if (result.outcome == RunOutcome::Completed) passing.push_back(designation);
+        json.BeginObject().Key("designation").String(ThreadDesignation(*result.row));
+        json.Key("outcome").String(OutcomeName(result.outcome)).Key("verdict");
+        if (result.outcome == RunOutcome::Error) {
+            json.Null();
+        } else {
+            json.String(result.verdict);
+        }
+        json.Key("error");
+        WriteErrorJson(json, result.error);
+        json.EndObject();
     }
-    WriteJson(out, Json{{"rows", std::move(results)}, {"passing", std::move(passing)}});
+    json.EndArray().Key("passing").BeginArray();
+    for (const RowResult& result : rows) {
+        if (result.outcome == RunOutcome::Completed) json.String(ThreadDesignation(*result.row));
+    }
+    json.EndArray();
 }
 
 void WriteShortUsage(std::ostream& out) {
@@ -186,6 +222,8 @@ void WriteShortUsage(std::ostream& out) {
            "      tabela gwintów trapezowych\n"
            "  screwjack-cli design [POLE=TEKST ...] [PARAMETR=TEKST ...] [--design PLIK]\n"
            "      plik projektu z tych pól i parametrów na standardowe wyjście\n"
+           "  screwjack-cli batch [PLIK] [--design PLIK] [--csv]\n"
+           "      polecenia z kolejnych wierszy JSON, wynik na wiersz\n"
            "  screwjack-cli --help\n"
            "      pełny opis\n";
 }
@@ -209,13 +247,24 @@ void WriteUsage(std::ostream& out) {
            "--design PLIK bierze pola z pliku projektu (.podnosnik); pola podane w wierszu\n"
            "poleceń mają pierwszeństwo.\n"
            "\n"
+           "batch czyta PLIK (bez niego lub „-”: standardowe wejście), w każdym wierszu obiekt\n"
+           "JSON, np. {\"command\":\"verify\",\"fields\":{\"h\":\"325\",\"Q\":\"20\"}}\n"
+           "(command: verify, estimate, select lub analyse, domyślnie verify; fields: POLE i jego\n"
+           "TEKST, nad polami z --design PLIK; parameters: PARAMETR i jego TEKST dla analyse),\n"
+           "i na każdy wiersz wypisuje wiersz JSON jak --json, z kluczami line (numer wiersza),\n"
+           "command i status (kod wyjścia tego polecenia); --csv: wiersz CSV z głównymi\n"
+           "wynikami. Błędny wiersz daje wynik z błędem, a batch idzie dalej.\n"
+           "\n"
            "Kod wyjścia:\n"
            "   0  przebieg zakończony werdyktem końcowym lub wynikiem wstępnym;\n"
-           "      select: co najmniej jeden gwint spełnia warunki\n"
-           "   1  niespełniony warunek; select: żaden gwint nie spełnia warunków\n"
-           "   2  błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów)\n"
+           "      select: co najmniej jeden gwint spełnia warunki; batch: tak w każdym wierszu\n"
+           "   1  niespełniony warunek; select: żaden gwint nie spełnia warunków;\n"
+           "      batch: w którymś wierszu, bez błędów w innych\n"
+           "   2  błąd danych lub obliczeń (komunikat na standardowym wyjściu błędów);\n"
+           "      batch: błąd w którymś wierszu (opisany w jego wyniku)\n"
            "  64  błędne wywołanie\n"
-           "  66  plik projektu nie daje się odczytać albo nie jest projektem\n";
+           "  66  plik projektu nie daje się odczytać albo nie jest projektem;\n"
+           "      batch: nie można otworzyć PLIKU wejścia\n";
     WriteAnalysisUsage(out);
 }
 

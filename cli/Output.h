@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JsonText.h"
 #include "Runs.h"
 
 #include <ostream>
@@ -24,12 +25,18 @@ void WriteLine(std::ostream& out, std::string_view text, ReportColor colour, Tex
 void WriteRunText(std::ostream& out, const RunResult& result, TextStyle style);
 // {"lines": [{"colour": "default"|"green"|"red", "text": ...}, ...], "error": null|{...}}
 void WriteRunJson(std::ostream& out, const RunResult& result);
+// The members of that object, for output that adds members of its own (a batch).
+void WriteRunJsonMembers(JsonText& json, const RunResult& result);
+// null or {"kind": "EConvertError", "message": ...}, as ErrorJson makes it.
+void WriteErrorJson(JsonText& json, const std::optional<RunError>& error);
 
 void WriteTableText(std::ostream& out);
 void WriteTableJson(std::ostream& out);
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style);
+// {"rows": [{"designation", "outcome", "verdict", "error"}, ...], "passing": [designation, ...]}
 void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows);
+void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows);
 
 // The description of the command line, in Polish: the commands alone, or with the fields,
 // their defaults and the exit statuses.

@@ -14,9 +14,11 @@ constexpr int kExitOutputFailed = 74;
 
 int main(int argc, char** argv) {
     const std::vector<std::string> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
+    // The streams keep buffers of their own: batch input is read in blocks, not byte by byte.
+    std::ios::sync_with_stdio(false);
     int status = kExitInternal;
     try {
-        status = screwjack::cli::RunCommandLine(arguments, std::cout, std::cerr,
+        status = screwjack::cli::RunCommandLine(arguments, std::cin, std::cout, std::cerr,
                                                 isatty(STDOUT_FILENO) == 1);
     } catch (const std::exception& failure) {
         std::cerr << "screwjack-cli: błąd wewnętrzny: "

@@ -26,9 +26,11 @@ struct Outcome {
     std::string err;
 };
 
-Outcome RunCli(std::vector<std::string> arguments, bool colour = false) {
+Outcome RunCli(std::vector<std::string> arguments, bool colour = false,
+               const std::string& input = "") {
+    std::istringstream in(input);
     std::ostringstream out, err;
-    const int status = RunCommandLine(arguments, out, err, colour);
+    const int status = RunCommandLine(arguments, in, out, err, colour);
     return {status, out.str(), err.str()};
 }
 
@@ -109,7 +111,25 @@ INSTANTIATE_TEST_SUITE_P(
         BadCommandLine{{"verify", "--design", "a", "--design=b"},
                        "opcję --design podano więcej niż raz"},
         BadCommandLine{{"table", "--design", "a.podnosnik"},
-                       "polecenie table nie przyjmuje projektu"}));
+                       "polecenie table nie przyjmuje projektu"},
+        BadCommandLine{{"batch", "Q=20"}, "polecenie batch nie przyjmuje pól"},
+        BadCommandLine{{"batch", "a.jsonl", "b.jsonl"},
+                       "polecenie batch czyta jeden plik, a podano drugi: b.jsonl"},
+        BadCommandLine{{"verify", "--csv"}, "--csv działa tylko z poleceniem batch"},
+        BadCommandLine{{"batch", "--csv", "--json"}, "--json i --csv wykluczają się"},
+        BadCommandLine{{"-", "batch"}, "nieznane polecenie: -"}));
+
+TEST(ParseArguments, BatchReadsAFileOrStandardInput) {
+    const std::vector<std::string> file{"batch", "--csv", "sweep.jsonl"};
+    const Invocation fromFile = ParseArguments(file);
+    EXPECT_EQ(fromFile.command, Command::Batch);
+    EXPECT_TRUE(fromFile.csv);
+    EXPECT_EQ(fromFile.inputFile, "sweep.jsonl");
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"batch"}, {"batch", "-"}, {"batch", "--json", "-"}}) {
+        EXPECT_EQ(ParseArguments(arguments).inputFile, "");
+    }
+}
 
 TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
     for (const std::vector<std::string>& arguments :
@@ -425,6 +445,46 @@ TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
     EXPECT_EQ(notUtf8.status, kExitDesignFile);
     EXPECT_EQ(notUtf8.out, "");
     EXPECT_EQ(notUtf8.err, "screwjack-cli: tekst pola „kr” nie jest poprawnym tekstem UTF-8.\n");
+}
+
+TEST(RunCommandLine, BatchReadsTheFileNamedInsteadOfStandardInput) {
+    const TemporaryFile file("{\"command\":\"estimate\",\"fields\":{\"kr\":\"16\"}}\n");
+    const Outcome outcome = RunCli({"batch", file.Path()}, false, "{\"fields\":{\"h\":\"\"}}\n");
+    EXPECT_EQ(outcome.status, kExitCompleted);
+    EXPECT_EQ(outcome.out, "{\"line\":1,\"command\":\"estimate\",\"status\":0,\"lines\":[{"
+                           "\"colour\":\"green\",\"text\":\"Wstępna średnica rdzenia śruby: "
+                           "d1>1,44 cm.\"}],\"error\":null}\n");
+    EXPECT_EQ(outcome.err, "");
+}
+
+TEST(RunCommandLine, BatchLinesGoOverTheDesignFile) {
+    const TemporaryFile design(RunCli({"design", "Q=25", "kr=16"}).out);
+    const Outcome outcome = RunCli({"batch", "--design", design.Path(), "--csv"}, false,
+                                   "{\"command\":\"estimate\"}\n"
+                                   "{\"command\":\"estimate\",\"fields\":{\"Q\":\"20\"}}\n");
+    EXPECT_EQ(outcome.status, kExitCompleted);
+    const std::vector<std::string> rows = Lines(outcome.out);
+    ASSERT_EQ(rows.size(), 3u);
+    // sqrt(1.3 * 25 / 16) * 1.13 and sqrt(1.3 * 20 / 16) * 1.13, in cm.
+    EXPECT_TRUE(rows[1].ends_with(",\"1,61\"")) << rows[1];
+    EXPECT_TRUE(rows[2].ends_with(",\"1,44\"")) << rows[2];
+}
+
+TEST(RunCommandLine, BatchFileThatCannotBeReadEndsBeforeAnyOutput) {
+    const Outcome outcome = RunCli({"batch", "/nonexistent/sweep.jsonl", "--csv"});
+    EXPECT_EQ(outcome.status, kExitBatchInput);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "screwjack-cli: nie można otworzyć pliku /nonexistent/sweep.jsonl: "
+                           "No such file or directory\n");
+}
+
+TEST(RunCommandLine, BatchWithoutInputWritesNothingOrOnlyTheCsvHeader) {
+    EXPECT_EQ(RunCli({"batch"}, false, "\n  \n").out, "");
+    const Outcome csv = RunCli({"batch", "--csv"});
+    EXPECT_EQ(csv.status, kExitCompleted);
+    EXPECT_TRUE(csv.out.starts_with("line,command,status,verdict,passing,error_kind,"
+                                    "error_message,l_mm,"));
+    EXPECT_EQ(Lines(csv.out).size(), 1u);
 }
 
 } // namespace

@@ -1,10 +1,14 @@
-// Runs screwjack-cli on every case under cases/: <name>.args holds the command and one
-// FIELD=TEXT argument per line, <name>.json the expected --json output (empty: nothing on
-// standard output), <name>.exit the expected exit status. A new case is three new files.
-// <name>.err is the exact standard error of a run that ends in an error; for a wrong command
-// line it may give the message that standard error starts with, before the usage.
-// <name>.txt, where present, holds the expected text output that the JSON has no "lines" to
-// give.
+// Runs screwjack-cli on every case under cases/: <name>.args holds the command and one argument
+// per line, <name>.exit the expected exit status, and one file the expected output:
+// - <name>.json: the --json output (empty: nothing on standard output); the case runs with
+//   --json added, and once more without it for the plain text. <name>.err is the exact
+//   standard error of a run that ends in an error; for a wrong command line it may give the
+//   message that standard error starts with, before the usage. <name>.txt, where present,
+//   holds the expected text output that the JSON has no "lines" to give.
+// - <name>.jsonl: JSON lines (a batch), compared line by line as JSON values;
+// - <name>.csv: CSV (a batch with --csv), compared byte for byte.
+// A batch writes nothing on standard error. <name>.stdin, where there is one, is the program's
+// standard input (otherwise it reads nothing). A new case is three or four new files.
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -37,12 +41,16 @@ std::string ReadFile(const fs::path& path) {
     return text.str();
 }
 
-std::vector<std::string> ReadArguments(const std::string& name) {
-    std::istringstream in(ReadFile(kCasesDir / (name + ".args")));
-    std::vector<std::string> arguments;
+std::vector<std::string> TextLines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
     for (std::string line; std::getline(in, line);)
-        arguments.push_back(line);
-    return arguments;
+        lines.push_back(line);
+    return lines;
+}
+
+std::vector<std::string> ReadArguments(const std::string& name) {
+    return TextLines(ReadFile(kCasesDir / (name + ".args")));
 }
 
 struct ProgramRun {
@@ -51,14 +59,17 @@ struct ProgramRun {
     std::string err;
 };
 
-// Runs the program with standard output and error sent to files, so neither pipe can fill up.
-ProgramRun RunProgram(const std::vector<std::string>& arguments) {
+// Runs the program with standard output and error sent to files, so neither pipe can fill up,
+// and standard input read from a file.
+ProgramRun RunProgram(const std::vector<std::string>& arguments,
+                      const fs::path& inPath = "/dev/null") {
     const fs::path dir = fs::temp_directory_path();
     const std::string stem = "screwjack-cli-golden-" + std::to_string(getpid());
     const fs::path outPath = dir / (stem + ".out"), errPath = dir / (stem + ".err");
 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, inPath.c_str(), O_RDONLY, 0);
     posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outPath.c_str(),
                                      O_WRONLY | O_CREAT | O_TRUNC, 0600);
     posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errPath.c_str(),
@@ -93,14 +104,42 @@ std::vector<std::string> CaseNames() {
     return names;
 }
 
+// A batch: its input from <name>.stdin, its output JSON lines or CSV, nothing on standard error.
+void ExpectBatchOutput(const std::string& name, const std::vector<std::string>& arguments,
+                       int expectedStatus) {
+    const fs::path input = kCasesDir / (name + ".stdin");
+    const ProgramRun run = RunProgram(arguments, fs::exists(input) ? input : "/dev/null");
+    EXPECT_EQ(run.status, expectedStatus) << run.err;
+    EXPECT_EQ(run.err, "");
+    const fs::path csv = kCasesDir / (name + ".csv");
+    if (fs::exists(csv)) {
+        EXPECT_EQ(run.out, ReadFile(csv));
+        return;
+    }
+    const std::vector<std::string> expected = TextLines(ReadFile(kCasesDir / (name + ".jsonl")));
+    const std::vector<std::string> actual = TextLines(run.out);
+    ASSERT_EQ(actual.size(), expected.size()) << run.out;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const Json expectedLine = Json::parse(expected[i]);
+        const Json actualLine = Json::parse(actual[i]);
+        EXPECT_EQ(actualLine, expectedLine)
+            << "output line " << i + 1 << "\nactual:   " << actualLine.dump()
+            << "\nexpected: " << expectedLine.dump();
+    }
+}
+
 class GoldenCase : public testing::TestWithParam<std::string> {};
 
 TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     const std::string name = GetParam();
     std::vector<std::string> arguments = ReadArguments(name);
     ASSERT_FALSE(arguments.empty()) << "the first line of " << name << ".args is the command";
-    const std::string expectedText = ReadFile(kCasesDir / (name + ".json"));
     const int expectedStatus = std::stoi(ReadFile(kCasesDir / (name + ".exit")));
+    if (!fs::exists(kCasesDir / (name + ".json"))) {
+        ExpectBatchOutput(name, arguments, expectedStatus);
+        return;
+    }
+    const std::string expectedText = ReadFile(kCasesDir / (name + ".json"));
 
     std::vector<std::string> jsonArguments = arguments;
     jsonArguments.push_back("--json");

@@ -51,9 +51,9 @@ complete_line() {
 
 cases=(
     "screwjack-cli v|verify"
-    "screwjack-cli |analyse design estimate select table verify"
+    "screwjack-cli |analyse batch design estimate select table verify"
     "screwjack-cli h=5 s|select"
-    "screwjack-cli --|--design --help --json"
+    "screwjack-cli --|--csv --design --help --json"
     "screwjack-cli verify --j|--json"
     "screwjack-cli table --|--help --json"
     "screwjack-cli verify d|d2= d3= d= (nospace)"

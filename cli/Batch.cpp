@@ -1,0 +1,65 @@
+#include "Batch.h"
+
+#include "BatchCommands.h"
+#include "BatchOutput.h"
+#include "BatchRequest.h"
+#include "CommandLine.h"
+#include "FieldValues.h"
+
+#include <algorithm>
+#include <string>
+
+namespace screwjack::cli {
+namespace {
+
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t\r") == std::string_view::npos;
+}
+
+// The line's result, written to out in the format.
+int RunLine(std::string_view text, std::size_t number, BatchFormat format, const FieldValues& base,
+            std::ostream& out) {
+    BatchLine line{number, std::nullopt, kExitError};
+    CommandOutput output;
+    try {
+        const BatchRequest request = ParseBatchRequest(text);
+        FieldValues values = base;
+        for (const auto& [name, fieldText] : request.fields)
+            values.Set(name, fieldText);
+        for (const auto& [parameter, parameterText] : request.parameters)
+            values.Set(parameter, parameterText);
+        output = request.command->run(values, format);
+        line.command = CommandWord(request.command->command);
+        line.status = output.status;
+    } catch (const UsageError& error) {
+        output.json = RequestErrorMembers(error.KindName(), error.Message());
+        output.csv.errorKind = error.KindName();
+        output.csv.errorMessage = error.Message();
+    }
+    if (format == BatchFormat::Csv) {
+        WriteCsvResult(out, line, output.csv);
+    } else {
+        WriteJsonResult(out, line, output.json);
+    }
+    return line.status;
+}
+
+} // namespace
+
+int RunBatch(std::istream& in, std::ostream& out, BatchFormat format, const FieldValues& base) {
+    if (format == BatchFormat::Csv) WriteCsvHeader(out);
+    int status = kExitCompleted;
+    std::string line;
+    for (std::size_t number = 1;; ++number) {
+        // What was answered reaches the reader before the program waits for more input, so a
+        // script can send one line and read its answer; a file or a full pipe is read through
+        // without a flush per line.
+        if (in.rdbuf()->in_avail() <= 0) out.flush();
+        if (!std::getline(in, line)) break;
+        if (IsBlank(line)) continue;
+        status = std::max(status, RunLine(line, number, format, base, out));
+    }
+    return status;
+}
+
+} // namespace screwjack::cli
