@@ -1,17 +1,17 @@
 #include "AppIcon.h"
 
-#include <QDir>
-#include <QString>
+#include "ResourcePng.h"
+
+#include <QPixmap>
 
 namespace screwjack {
 
 QIcon AppIcon() {
-    // Every image under :/icons is the same screw jack at another size; QIcon reads each size
-    // from its file.
     QIcon icon;
-    const QDir icons(QStringLiteral(":/icons"));
-    for (const QString& name : icons.entryList({QStringLiteral("*.png")}, QDir::Files))
-        icon.addFile(icons.filePath(name));
+    for (int size : {16, 24, 32, 48}) {
+        icon.addPixmap(QPixmap::fromImage(
+            ReadResourcePng(QStringLiteral(":/icons/screwjack-%1.png").arg(size))));
+    }
     return icon;
 }
 

@@ -4,8 +4,9 @@
 
 namespace screwjack {
 
-// The screw jack in every size drawn for it, so the title bar and the task switcher each get a
-// picture made for their size rather than one scaled on the fly.
+// The screw jack in the small sizes drawn for it (16 to 48 pixels), each a picture made for its
+// size rather than one scaled on the fly: what title bars and task switchers show. The desktop
+// takes the larger sizes from the icon theme, where all of them are installed.
 QIcon AppIcon();
 
 } // namespace screwjack

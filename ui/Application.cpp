@@ -1,5 +1,6 @@
 #include "Application.h"
 
+#include "ApplicationStyle.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
 
@@ -103,7 +104,9 @@ void ShowCurrentException() noexcept {
     }
 }
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+    setStyle(new ApplicationStyle);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
     try {

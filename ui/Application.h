@@ -43,8 +43,8 @@ void RunCommand(Command&& command) noexcept {
     }
 }
 
-// The application object. Anything an event handler throws ends in the error box and the
-// event loop carries on.
+// The application object, in the program's style (ApplicationStyle). Anything an event handler
+// throws ends in the error box and the event loop carries on.
 class Application : public QApplication {
     Q_OBJECT
 

@@ -9,11 +9,11 @@
 #include "LinkLabel.h"
 #include "MainWindowLayout.h"
 #include "ReportView.h"
+#include "ResourcePng.h"
 
 #include <QAction>
 #include <QBoxLayout>
 #include <QGroupBox>
-#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -94,7 +94,7 @@ QWidget* MainWindow::CreateGroup() {
     }
 
     for (const ButtonPlace& place : kButtonPlaces) {
-        auto* button = new QPushButton(QIcon(QString::fromUtf8(place.glyph)),
+        auto* button = new QPushButton(ResourcePngIcon(QString::fromUtf8(place.glyph)),
                                        QString::fromUtf8(place.caption), group);
         button->setObjectName(QString::fromUtf8(place.name));
         button->setAccessibleName(QString::fromUtf8(place.caption));

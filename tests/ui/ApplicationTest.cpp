@@ -3,8 +3,12 @@
 #include "UiTestMain.h"
 
 #include <QEvent>
+#include <QFile>
 #include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 
 #include <memory>
@@ -47,10 +51,37 @@ class FailingReceiver : public QObject {
 
 } // namespace
 
+// Whether any of Qt's image format plugins is mapped into this process.
+bool ImagePluginLoaded() {
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly)) qFatal("cannot read /proc/self/maps");
+    return maps.readAll().contains("/imageformats/");
+}
+
 class ApplicationTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // Runs first. A window with a menu bar, shown, has loaded no image plugin; the extension
+    // icon the menu bar holds is the style's own once it is drawn.
+    void menuBarLeavesImagePluginsUnloaded() {
+        QVERIFY(!ImagePluginLoaded());
+        QMainWindow window;
+        window.menuBar()->addMenu(QStringLiteral("Plik"));
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(!ImagePluginLoaded());
+
+        const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
+        QVERIFY(style);
+        for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                           QStyle::SP_ToolBarVerticalExtensionButton}) {
+            const QImage deferred = style->standardIcon(which).pixmap(16).toImage();
+            QVERIFY(!deferred.isNull());
+            QCOMPARE(deferred, style->baseStyle()->standardIcon(which).pixmap(16).toImage());
+        }
+    }
+
     void title_data() {
         QTest::addColumn<QString>("executable");
         QTest::addColumn<QString>("title");
