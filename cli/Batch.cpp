@@ -16,9 +16,12 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// The line's result, written to out in the format.
+// Results are handed to the output stream in blocks of about this size.
+constexpr std::size_t kOutputBlock = 64 * 1024;
+
+// The line's result, appended to out in the format.
 int RunLine(std::string_view text, std::size_t number, BatchFormat format, const FieldValues& base,
-            std::ostream& out) {
+            std::string& out) {
     BatchLine line{number, std::nullopt, kExitError};
     CommandOutput output;
     try {
@@ -37,9 +40,9 @@ int RunLine(std::string_view text, std::size_t number, BatchFormat format, const
         output.csv.errorMessage = error.Message();
     }
     if (format == BatchFormat::Csv) {
-        WriteCsvResult(out, line, output.csv);
+        AppendCsvResult(out, line, output.csv);
     } else {
-        WriteJsonResult(out, line, output.json);
+        AppendJsonResult(out, line, output.json);
     }
     return line.status;
 }
@@ -47,18 +50,28 @@ int RunLine(std::string_view text, std::size_t number, BatchFormat format, const
 } // namespace
 
 int RunBatch(std::istream& in, std::ostream& out, BatchFormat format, const FieldValues& base) {
-    if (format == BatchFormat::Csv) WriteCsvHeader(out);
+    std::string pending;
+    pending.reserve(2 * kOutputBlock);
+    if (format == BatchFormat::Csv) AppendCsvHeader(pending);
     int status = kExitCompleted;
     std::string line;
     for (std::size_t number = 1;; ++number) {
         // What was answered reaches the reader before the program waits for more input, so a
         // script can send one line and read its answer; a file or a full pipe is read through
-        // without a flush per line.
-        if (in.rdbuf()->in_avail() <= 0) out.flush();
+        // and written in blocks.
+        if (in.rdbuf()->in_avail() <= 0) {
+            out << pending << std::flush;
+            pending.clear();
+        }
         if (!std::getline(in, line)) break;
         if (IsBlank(line)) continue;
-        status = std::max(status, RunLine(line, number, format, base, out));
+        status = std::max(status, RunLine(line, number, format, base, pending));
+        if (pending.size() >= kOutputBlock) {
+            out << pending;
+            pending.clear();
+        }
     }
+    out << pending;
     return status;
 }
 

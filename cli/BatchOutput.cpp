@@ -68,9 +68,8 @@ void AppendValue(std::string& row, std::string_view value) {
 
 } // namespace
 
-void WriteJsonResult(std::ostream& out, const BatchLine& line, std::string_view members) {
-    std::string text;
-    JsonText json(text);
+void AppendJsonResult(std::string& out, const BatchLine& line, std::string_view members) {
+    JsonText json(out);
     json.BeginObject().Key("line").Number(static_cast<std::int64_t>(line.number));
     json.Key("command");
     if (line.command) {
@@ -79,8 +78,7 @@ void WriteJsonResult(std::ostream& out, const BatchLine& line, std::string_view 
         json.Null();
     }
     json.Key("status").Number(line.status).Raw(members).EndObject();
-    text += '\n';
-    out << text;
+    out += '\n';
 }
 
 std::string RequestErrorMembers(std::string_view kind, std::string_view message) {
@@ -134,17 +132,16 @@ CsvValues SelectionCsvValues(std::span<const RowResult> rows) {
     return values;
 }
 
-void WriteCsvHeader(std::ostream& out) {
-    std::string header;
+void AppendCsvHeader(std::string& out) {
     for (std::string_view column : kLeadingColumns)
-        header.append(header.empty() ? "" : ",").append(column);
+        out.append(column == kLeadingColumns.front() ? "" : ",").append(column);
     for (const NumberColumn& column : kNumberColumns)
-        header.append(",").append(column.name);
-    out << header << '\n';
+        out.append(",").append(column.name);
+    out += '\n';
 }
 
-void WriteCsvResult(std::ostream& out, const BatchLine& line, const CsvValues& values) {
-    std::string row = std::to_string(line.number);
+void AppendCsvResult(std::string& row, const BatchLine& line, const CsvValues& values) {
+    row += std::to_string(line.number);
     row += ',';
     row += line.command.value_or("");
     row += ',';
@@ -159,7 +156,6 @@ void WriteCsvResult(std::ostream& out, const BatchLine& line, const CsvValues& v
         if (column < values.numbers.size()) AppendValue(row, values.numbers[column]);
     }
     row += '\n';
-    out << row;
 }
 
 } // namespace screwjack::cli

@@ -5,7 +5,6 @@
 
 #include <cstddef>
 #include <optional>
-#include <ostream>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,7 +23,7 @@ struct BatchLine {
 
 // {"line": 3, "command": "verify", "status": 0, <members>}: members are those of the object
 // the command's --json writes, or "error" for a wrong request.
-void WriteJsonResult(std::ostream& out, const BatchLine& line, std::string_view members);
+void AppendJsonResult(std::string& out, const BatchLine& line, std::string_view members);
 // The members of a wrong request's result: "error": {"kind": "UsageError", "message": ...}.
 std::string RequestErrorMembers(std::string_view kind, std::string_view message);
 
@@ -48,7 +47,7 @@ CsvValues AnalysisCsvValues(const AnalysisRun& run);
 // per number of the report, as the report writes it (decimal comma), empty where the run did
 // not get that far: l_mm, i_mm, lambda, sigma_kr_MPa, sigma_kr_kN_cm2, n, ds_cm, Mt_kN_cm,
 // Rm_mm, Mo_kN_cm, Mc_kN_cm, sigma_c_MPa, tau_MPa, sigma_z_MPa, H_cm, Hf_mm, d1_cm.
-void WriteCsvHeader(std::ostream& out);
-void WriteCsvResult(std::ostream& out, const BatchLine& line, const CsvValues& values);
+void AppendCsvHeader(std::string& out);
+void AppendCsvResult(std::string& out, const BatchLine& line, const CsvValues& values);
 
 } // namespace screwjack::cli

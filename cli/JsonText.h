@@ -31,6 +31,7 @@ class JsonText {
 
   private:
     void BeforeValue();
+    void AppendString(std::string_view text);
 
     std::string& out_;
     bool first_ = true;     // nothing written yet in the current object or array
