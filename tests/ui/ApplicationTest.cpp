@@ -51,26 +51,29 @@ class FailingReceiver : public QObject {
 
 } // namespace
 
-// Whether any of Qt's image format plugins is mapped into this process.
-bool ImagePluginLoaded() {
+// Whether a file whose path holds the text is mapped into this process.
+bool Mapped(const char* text) {
     QFile maps(QStringLiteral("/proc/self/maps"));
     if (!maps.open(QIODevice::ReadOnly)) qFatal("cannot read /proc/self/maps");
-    return maps.readAll().contains("/imageformats/");
+    return maps.readAll().contains(text);
 }
 
 class ApplicationTest : public QObject {
     Q_OBJECT
 
   private slots:
+    // The print system's library comes with the first print job, not with the program.
+    void libcupsWaitsForAPrintJob() { QVERIFY(!Mapped("/libcups.so")); }
+
     // Runs first. A window with a menu bar, shown, has loaded no image plugin; the extension
     // icon the menu bar holds is the style's own once it is drawn.
     void menuBarLeavesImagePluginsUnloaded() {
-        QVERIFY(!ImagePluginLoaded());
+        QVERIFY(!Mapped("/imageformats/"));
         QMainWindow window;
         window.menuBar()->addMenu(QStringLiteral("Plik"));
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QVERIFY(!ImagePluginLoaded());
+        QVERIFY(!Mapped("/imageformats/"));
 
         const auto* style = qobject_cast<const QProxyStyle*>(QApplication::style());
         QVERIFY(style);
