@@ -4,6 +4,7 @@
 
 #include "Application.h"
 #include "Fonts.h"
+#include "InputGroupBox.h"
 #include "KeyFilter.h"
 #include "LinkAddress.h"
 #include "LinkLabel.h"
@@ -53,21 +54,8 @@ void MainWindow::CreateClientArea() {
 }
 
 QWidget* MainWindow::CreateGroup() {
-    auto* group = new QGroupBox(QString::fromUtf8(kGroupCaption));
+    auto* group = new InputGroupBox(QString::fromUtf8(kGroupCaption), DialogFont());
     group->setObjectName(QStringLiteral("inputGroup"));
-    // The caption sits in the frame's top edge, as on a classic group box; the fields'
-    // positions count from the group's top-left corner, above the frame line. A style sheet
-    // overrides inherited fonts, so it names the group's font for everything inside it too.
-    const QFont font = DialogFont();
-    group->setStyleSheet(
-        QStringLiteral(
-            "QGroupBox#inputGroup { border: 1px solid palette(mid); border-radius: 2px;"
-            " margin-top: 6px; }"
-            "QGroupBox#inputGroup::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
-            "* { font-family: \"%1\"; font-size: %2px; }")
-            .arg(font.family())
-            .arg(font.pixelSize()));
-    group->setFont(font);
     group->setFixedWidth(kGroupWidth);
 
     auto* keyFilter = new KeyFilter(this);

@@ -18,6 +18,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTextBlock>
 
 #include <memory>
@@ -79,6 +80,32 @@ class MainWindowTest : public QObject {
     void cleanup() {
         form_.reset();
         SetErrorPresenter(previousPresenter_);
+    }
+
+    // The frame and caption are those of a group box under the style sheet below, drawn
+    // without the sheet restyling the fields, labels and buttons inside the group.
+    void groupFrameAsItsStyleSheetDrawsIt() {
+        auto* group = Child<QGroupBox>("inputGroup");
+        QVERIFY(group->styleSheet().isEmpty());
+        QVERIFY(!Child("liftHeightLabel")->style()->inherits("QStyleSheetStyle"));
+
+        QWidget window;
+        auto* reference = new QGroupBox(QStringLiteral("Dane:"), &window);
+        reference->setStyleSheet(
+            "QGroupBox { border: 1px solid palette(mid); border-radius: 2px; margin-top: 6px; }"
+            "QGroupBox::title { subcontrol-origin: margin; left: 7px; padding: 0 2px; }"
+            "* { font-family: \"MS Sans Serif\"; font-size: 13px; }");
+        reference->resize(group->size());
+        const auto picture = [](QWidget* widget) {
+            QImage image(widget->size(), QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            widget->render(&image, QPoint(), QRegion(), QWidget::DrawWindowBackground);
+            return image;
+        };
+        const QImage drawn = picture(group);
+        QCOMPARE(drawn, picture(reference));
+        // The frame line is there: the left edge, below the caption's line.
+        QVERIFY(qAlpha(drawn.pixel(0, 100)) > 0);
     }
 
     void windowLayout() {
