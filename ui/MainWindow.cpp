@@ -58,17 +58,23 @@ MainWindow::MainWindow(QWidget* parent)
     threadTableWindow_ = std::make_unique<ThreadTableWindow>();
     connect(threadTableWindow_.get(), &ThreadTableWindow::RowPicked, this,
             &MainWindow::TakeThreadRow);
-    // The analysis reads the fields as they stand and follows every change.
-    analysisWindow_ = std::make_unique<AnalysisWindow>(*this);
-    for (QLineEdit* edit : fieldEdits_) {
-        connect(edit, &QLineEdit::textChanged, analysisWindow_.get(),
-                &AnalysisWindow::FieldsChanged);
-    }
     SetNormalSize();
     reportView_->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
+
+AnalysisWindow* MainWindow::Analysis() const {
+    if (!analysisWindow_) {
+        // The analysis reads the fields as they stand and follows every change.
+        analysisWindow_ = std::make_unique<AnalysisWindow>(*this);
+        for (QLineEdit* edit : fieldEdits_) {
+            connect(edit, &QLineEdit::textChanged, analysisWindow_.get(),
+                    &AnalysisWindow::FieldsChanged);
+        }
+    }
+    return analysisWindow_.get();
+}
 
 std::string MainWindow::FieldText(FieldName name) const {
     return FieldEdit(name)->text().toStdString();
@@ -200,7 +206,7 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     threadTableWindow_->hide();
-    analysisWindow_->hide();
+    if (analysisWindow_) analysisWindow_->hide();
     emit Closed();
 }
 
@@ -223,7 +229,7 @@ void MainWindow::ShowThreadTable() {
 }
 
 void MainWindow::ShowAnalysis() {
-    analysisWindow_->ShowAnalysis();
+    Analysis()->ShowAnalysis();
 }
 
 void MainWindow::Quit() {

@@ -41,7 +41,9 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportView* Report() const { return reportView_; }
     QLineEdit* FieldEdit(screwjack::FieldName name) const;
     ThreadTableWindow* ThreadTable() const { return threadTableWindow_.get(); }
-    AnalysisWindow* Analysis() const { return analysisWindow_.get(); }
+    // Made when first needed rather than at start-up, where its chart cost a fifth of the time
+    // to the window's first showing.
+    AnalysisWindow* Analysis() const;
     // The action-list command of that name ("calculateAction", "estimateAction", "printAction").
     QAction* Action(const char* name) const;
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
@@ -93,7 +95,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportView* reportView_ = nullptr;
     std::array<QLineEdit*, screwjack::kFields.size()> fieldEdits_{};
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
-    std::unique_ptr<AnalysisWindow> analysisWindow_;
+    mutable std::unique_ptr<AnalysisWindow> analysisWindow_;
     ProjectMenu* projectMenu_ = nullptr;
     UrlOpener urlOpener_;
     bool centred_ = false;

@@ -21,7 +21,7 @@ Design MainWindow::FieldsAsDesign() const {
     Design design;
     for (const FieldInfo& field : kFields)
         design.Text(field.name) = FieldText(field.name);
-    design.parameters = analysisWindow_->ParameterTexts();
+    design.parameters = Analysis()->ParameterTexts();
     return design;
 }
 
@@ -40,7 +40,7 @@ std::optional<std::string> MainWindow::DesignDoesNotFit(const Design& design) co
 void MainWindow::ShowDesign(const Design& design) {
     for (const FieldInfo& field : kFields)
         FieldEdit(field.name)->setText(Text(design.Text(field.name)));
-    analysisWindow_->SetParameterTexts(design.parameters);
+    Analysis()->SetParameterTexts(design.parameters);
 }
 
 void MainWindow::TakeThreadRow(int row) {

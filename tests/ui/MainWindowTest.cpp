@@ -1,4 +1,5 @@
 #include "MainWindow.h"
+#include "AnalysisWindow.h"
 #include "Exceptions.h"
 #include "LinkAddress.h"
 #include "ReportBlocks.h"
@@ -106,6 +107,20 @@ class MainWindowTest : public QObject {
         QCOMPARE(drawn, picture(reference));
         // The frame line is there: the left edge, below the caption's line.
         QVERIFY(qAlpha(drawn.pixel(0, 100)) > 0);
+    }
+
+    // The analysis window and its chart come with their first use, not with the start.
+    void analysisWindowMadeWhenFirstNeeded() {
+        const auto analysisWindows = [] {
+            int count = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                count += qobject_cast<AnalysisWindow*>(widget) != nullptr;
+            return count;
+        };
+        QCOMPARE(analysisWindows(), 0);
+        form_->ShowAnalysis();
+        QCOMPARE(analysisWindows(), 1);
+        QVERIFY(form_->Analysis()->isVisible());
     }
 
     void windowLayout() {
