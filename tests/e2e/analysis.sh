@@ -11,12 +11,6 @@ out=$3
 rm -rf "$out"
 mkdir -p "$out/files"
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
-    exit 1
-}
-
 source "$(dirname "$0")/xvfb.sh"
 
 start_xvfb "$out/xvfb.log"

@@ -15,12 +15,6 @@ out=$(realpath "$out")
 # The list of recent designs goes to the test's own settings.
 export XDG_CONFIG_HOME=$out/config
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
-    exit 1
-}
-
 source "$(dirname "$0")/xvfb.sh"
 
 [ -x "$binary" ] || fail "no program at $binary"

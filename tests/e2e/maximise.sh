@@ -12,17 +12,12 @@ mkdir -p "$out"
 
 readonly client_width=889 client_height=401 group_width=365 panel_height=30
 
-fail() {
-    echo "FAIL: $*" >&2
-    [ -n "${DISPLAY:-}" ] && import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
-    exit 1
-}
+source "$(dirname "$0")/xvfb.sh"
 
 for tool in openbox wmctrl xprop xwininfo; do
     command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
 done
 
-source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$out/xvfb.log"
 
 openbox --sm-disable >"$out/openbox.log" 2>&1 &

@@ -13,11 +13,6 @@ readonly client_height=401           # the main window below its menu bar
 readonly oblicz_x=$((216 + 129 / 2)) # "Oblicz" (calculateButton) in the group, which sits at 0,0
 readonly oblicz_y=$((304 + 25 / 2))
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
 source "$(dirname "$0")/xvfb.sh"
 start_xvfb "$out/xvfb.log"
 display=$DISPLAY

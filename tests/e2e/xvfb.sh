@@ -1,7 +1,16 @@
 # Sourced by the end-to-end tests: starts an X server of the test's own and exports DISPLAY
 # (start_xvfb <log file>), and ends it and the program under test (app_pid) when the test exits.
-# Calls the caller's fail() when no server starts. Also the tests' ways of waiting for the
-# program and typing into it.
+# A caller without a fail() of its own gets one that also keeps a picture of the screen as
+# $out/failure.png. Also the tests' ways of waiting for the program and typing into it.
+
+if ! declare -F fail >/dev/null; then
+    fail() {
+        echo "FAIL: $*" >&2
+        [ -n "${DISPLAY:-}" ] && [ -n "${out:-}" ] &&
+            import -display "$DISPLAY" -window root "$out/failure.png" 2>/dev/null
+        exit 1
+    }
+fi
 
 xvfb_pid=
 app_pid=
