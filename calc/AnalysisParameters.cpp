@@ -33,7 +33,29 @@ const ScrewMaterial& ReadMaterial(const AnalysisParameterTexts& texts) {
     return *material;
 }
 
+const NutMaterial& ReadNutMaterial(const AnalysisParameterTexts& texts) {
+    const std::string& name = texts.Text(AnalysisParameter::NutMaterial);
+    const NutMaterial* material = FindNutMaterial(name);
+    if (!material) {
+        throw EOutOfRange("Nieznany materiał nakrętki: " + name +
+                          " (do wyboru: " + NutMaterialNames() + ")");
+    }
+    return *material;
+}
+
 } // namespace
+
+std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter) {
+    std::vector<std::string_view> names;
+    if (parameter == AnalysisParameter::ScrewMaterial) {
+        for (const ScrewMaterial& material : kScrewMaterials)
+            names.push_back(material.name);
+    } else if (parameter == AnalysisParameter::NutMaterial) {
+        for (const NutMaterial& material : kNutMaterials)
+            names.push_back(material.name);
+    }
+    return names;
+}
 
 std::optional<AnalysisParameter> FindAnalysisParameter(std::string_view key) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
@@ -65,6 +87,11 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
     parameters.material = &ReadMaterial(texts);
     parameters.requiredBucklingSafety =
         ReadNumber(texts, AnalysisParameter::RequiredBucklingSafety);
+    parameters.nutMaterial = &ReadNutMaterial(texts);
+    parameters.minimumNutThreads = ReadNumber(texts, AnalysisParameter::MinimumNutThreads);
+    parameters.allowableCollarPressure =
+        ReadNumber(texts, AnalysisParameter::AllowableCollarPressure);
+    parameters.leverLengthLimit = ReadNumber(texts, AnalysisParameter::LeverLengthLimit);
     return parameters;
 }
 

@@ -106,14 +106,15 @@ void ReadFields(const Json& file, Design& design) {
     }
 }
 
-void ReadParameters(const Json& file, Design& design) {
+void ReadParameters(const Json& file, int version, Design& design) {
     const auto parameters = file.find("parameters");
     if (parameters == file.end()) return;
     if (!parameters->is_object())
         throw EDesignFile(Quoted("parameters") + " nie jest obiektem z tekstami parametrów");
     for (const auto& item : parameters->items()) {
         const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(item.key());
-        if (!parameter) throw EDesignFile("nieznany parametr " + Quoted(item.key()));
+        if (!parameter || Parameter(*parameter).sinceVersion > version)
+            throw EDesignFile("nieznany parametr " + Quoted(item.key()));
         if (!item.value().is_string())
             throw EDesignFile("parametr " + Quoted(item.key()) + " nie jest tekstem");
         design.parameters.Set(*parameter, item.value().get<std::string>());
@@ -220,7 +221,7 @@ Design ParseDesign(std::string_view json) {
     RefuseUnknownKeys(file, version);
     Design design;
     ReadFields(file, design);
-    ReadParameters(file, design);
+    ReadParameters(file, version, design);
     return design;
 }
 

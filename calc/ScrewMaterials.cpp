@@ -18,4 +18,11 @@ std::string ScrewMaterialNames() {
     return names;
 }
 
+std::optional<double> YieldStrengthFor(const ScrewMaterial& material, double diameter) {
+    for (const YieldBand& band : material.bands) {
+        if (diameter <= band.upToDiameter) return band.yieldStrength;
+    }
+    return std::nullopt;
+}
+
 } // namespace screwjack

@@ -59,15 +59,22 @@ QString Capitalised(QString text) {
 // "Siła ręki na dźwigni Fr [N]"
 QString ParameterCaption(const AnalysisParameterInfo& info) {
     QString caption = Capitalised(Text(info.label));
-    if (info.parameter != AnalysisParameter::ScrewMaterial)
+    if (ParameterChoices(info.parameter).empty())
         caption += QStringLiteral(" ") + Text(info.symbol);
     if (!info.unit.empty()) caption += QStringLiteral(" [") + Text(info.unit) + QStringLiteral("]");
     return caption;
 }
 
-QString MaterialCaption(const ScrewMaterial& material) {
-    return QStringLiteral("%1 (Re = %2 MPa)")
-        .arg(Text(material.name), Text(FormatAnalysisNumber(material.yieldStrength)));
+// "E295 (EN 10025-2)", "CuSn12 (Rp0,2 = 140 MPa, EN 1982)".
+QString ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
+    if (parameter == AnalysisParameter::ScrewMaterial) {
+        const ScrewMaterial& material = *FindScrewMaterial(name);
+        return QStringLiteral("%1 (%2)").arg(Text(material.name), Text(material.standard));
+    }
+    const NutMaterial& material = *FindNutMaterial(name);
+    return QStringLiteral("%1 (%2 = %3 MPa, %4)")
+        .arg(Text(material.name), Text(material.strengthName),
+             Text(FormatAnalysisNumber(material.strength)), Text(material.standard));
 }
 
 QString RunPdfDialog(QWidget* parent, const QString& offered) {
@@ -124,17 +131,19 @@ QWidget* AnalysisWindow::CreateParameters() {
         label->setWordWrap(true);
         column->addWidget(label);
         QWidget* field = nullptr;
-        if (info.parameter == AnalysisParameter::ScrewMaterial) {
-            materialBox_ = new QComboBox;
-            materialBox_->setObjectName(QStringLiteral("material"));
-            for (const ScrewMaterial& material : kScrewMaterials)
-                materialBox_->addItem(MaterialCaption(material), Text(material.name));
-            materialBox_->setCurrentIndex(
-                materialBox_->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
-            connect(materialBox_, &QComboBox::currentIndexChanged, this,
-                    &AnalysisWindow::Recompute);
-            materialBox_->setToolTip(QStringLiteral("domyślnie %1").arg(Text(info.defaultText)));
-            field = materialBox_;
+        const std::vector<std::string_view> choices = ParameterChoices(info.parameter);
+        const QString source = QStringLiteral("\nźródło: ") + Text(info.source);
+        if (!choices.empty()) {
+            auto* box = new QComboBox;
+            box->setObjectName(Text(info.key));
+            for (const std::string_view choice : choices)
+                box->addItem(ChoiceCaption(info.parameter, choice), Text(choice));
+            box->setCurrentIndex(
+                box->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
+            connect(box, &QComboBox::currentIndexChanged, this, &AnalysisWindow::Recompute);
+            box->setToolTip(QStringLiteral("domyślnie %1").arg(Text(info.defaultText)) + source);
+            choiceBoxes_[static_cast<std::size_t>(info.parameter)] = box;
+            field = box;
         } else {
             auto* edit = new QLineEdit(Text(info.defaultText));
             edit->setObjectName(Text(info.key));
@@ -142,7 +151,8 @@ QWidget* AnalysisWindow::CreateParameters() {
                 QStringLiteral("domyślnie %1, zakres %2–%3")
                     .arg(WithUnit(Text(info.defaultText), info.unit),
                          Text(FormatAnalysisNumber(info.minimum)),
-                         WithUnit(Text(FormatAnalysisNumber(info.maximum)), info.unit)));
+                         WithUnit(Text(FormatAnalysisNumber(info.maximum)), info.unit)) +
+                source);
             connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recompute);
             parameterEdits_[static_cast<std::size_t>(info.parameter)] = edit;
             field = edit;
@@ -175,11 +185,15 @@ QLineEdit* AnalysisWindow::ParameterEdit(AnalysisParameter parameter) const {
     return parameterEdits_[static_cast<std::size_t>(parameter)];
 }
 
+QComboBox* AnalysisWindow::ChoiceBox(AnalysisParameter parameter) const {
+    return choiceBoxes_[static_cast<std::size_t>(parameter)];
+}
+
 AnalysisParameterTexts AnalysisWindow::ParameterTexts() const {
     AnalysisParameterTexts texts;
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (info.parameter == AnalysisParameter::ScrewMaterial) {
-            texts.Set(info.parameter, materialBox_->currentData().toString().toStdString());
+        if (const QComboBox* box = ChoiceBox(info.parameter)) {
+            texts.Set(info.parameter, box->currentData().toString().toStdString());
         } else {
             texts.Set(info.parameter, ParameterEdit(info.parameter)->text().toStdString());
         }
@@ -190,17 +204,18 @@ AnalysisParameterTexts AnalysisWindow::ParameterTexts() const {
 void AnalysisWindow::SetParameterTexts(const AnalysisParameterTexts& texts) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         const QString text = QString::fromStdString(texts.Text(info.parameter));
-        if (info.parameter != AnalysisParameter::ScrewMaterial) {
+        QComboBox* box = ChoiceBox(info.parameter);
+        if (!box) {
             ParameterEdit(info.parameter)->setText(text);
             continue;
         }
-        int index = materialBox_->findData(text, Qt::UserRole, Qt::MatchExactly);
+        int index = box->findData(text, Qt::UserRole, Qt::MatchExactly);
         // A material the table lacks stays as typed, and the analysis names it in its message.
         if (index < 0) {
-            materialBox_->addItem(text, text);
-            index = materialBox_->count() - 1;
+            box->addItem(text, text);
+            index = box->count() - 1;
         }
-        materialBox_->setCurrentIndex(index);
+        box->setCurrentIndex(index);
     }
 }
 
@@ -266,9 +281,7 @@ void AnalysisWindow::Recompute() {
     reportHtml_ = AnalysisReportHtml(analysis);
     report_->setHtml(reportHtml_);
     report_->verticalScrollBar()->setValue(scrolled);
-    // Both converted without fault in the analysis just made.
-    const double youngsModulus = Store(ParseReal(fields_.FieldText(FieldName::YoungsModulus)));
-    chart_->ShowDesign(*ReadAnalysisParameters(texts).material, youngsModulus, analysis);
+    chart_->ShowDesign(analysis);
 }
 
 std::unique_ptr<QTextDocument> AnalysisWindow::PrintedDocument(const QDateTime& when) {

@@ -12,7 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -30,18 +29,6 @@ QString Number(double x) {
 double StepValue(const screwjack::FullAnalysis& analysis, AnalysisStepId id) {
     const screwjack::AnalysisStep* step = analysis.Find(id);
     return step ? step->value : 0;
-}
-
-// σkr below λgr: the Tetmajer line, or Johnson's parabola through Re.
-double InelasticStress(const screwjack::ScrewMaterial& material, double E, double lambda) {
-    if (material.tetmajer) return material.tetmajer->a - material.tetmajer->b * lambda;
-    const double Re = material.yieldStrength;
-    const double reach = Re * lambda / (2 * std::numbers::pi);
-    return Re - reach * reach / E;
-}
-
-double EulerStress(double E, double lambda) {
-    return std::numbers::pi * std::numbers::pi * E / (lambda * lambda);
 }
 
 // Round up to a whole number of steps.
@@ -118,23 +105,22 @@ void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
     windowBottom_->replace({QPointF(kWindowFrom, 0), QPointF(kWindowTo, 0)});
 }
 
-void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double E,
-                               const screwjack::FullAnalysis& analysis) {
+void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
+    if (!analysis.buckling) return ClearDesign();
+    const screwjack::BucklingCurve& curve = *analysis.buckling;
     const double lambda = StepValue(analysis, AnalysisStepId::Slenderness);
-    const double lambdaLimit = StepValue(analysis, AnalysisStepId::SlendernessLimit);
+    const double lambdaLimit = curve.TransitionSlenderness();
     const double sigmaC = StepValue(analysis, AnalysisStepId::CompressiveStress);
     const double sigmaCritical = StepValue(analysis, AnalysisStepId::CriticalStress);
-    const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
-    const auto euler = [&](double l) { return EulerStress(E, l); };
 
     const double slendernessEnd =
         RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
     const double stressEnd =
-        RoundedUp(std::max({inelastic(0), sigmaC, sigmaCritical, euler(lambdaLimit)}) * 1.1, 50);
-    const Curves curves{&material, E, slendernessEnd, stressEnd};
+        RoundedUp(std::max({curve.CriticalStress(0), sigmaC, sigmaCritical}) * 1.1, 50);
+    const Curves curves{curve.yieldStrength, curve.youngsModulus, slendernessEnd, stressEnd};
     if (drawn_ != curves) {
         drawn_ = curves;
-        DrawCurves(material, E, lambdaLimit, slendernessEnd, stressEnd);
+        DrawCurves(curve, slendernessEnd, stressEnd);
     }
 
     compression_->replace({QPointF(0, sigmaC), QPointF(slendernessEnd, sigmaC)});
@@ -145,25 +131,27 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
                                        QStringLiteral(" MPa"));
 }
 
-void BucklingChart::DrawCurves(const screwjack::ScrewMaterial& material, double E,
-                               double lambdaLimit, double slendernessEnd, double stressEnd) {
+// Both parts of the curve from the analysis's own function, so the chart draws what the check
+// used.
+void BucklingChart::DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd,
+                               double stressEnd) {
     SetRanges(slendernessEnd, stressEnd);
-    const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
-    const auto euler = [&](double l) { return EulerStress(E, l); };
+    const double lambdaLimit = curve.TransitionSlenderness();
     QList<QPointF> below, above;
     below.reserve(kCurvePoints + 1);
     above.reserve(kCurvePoints + 1);
     for (int k = 0; k <= kCurvePoints; ++k) {
         const double l = lambdaLimit * k / kCurvePoints;
-        below.append(QPointF(l, inelastic(l)));
+        below.append(QPointF(l, curve.CriticalStress(l)));
         const double m = lambdaLimit + (slendernessEnd - lambdaLimit) * k / kCurvePoints;
-        above.append(QPointF(m, euler(m)));
+        above.append(QPointF(m, curve.CriticalStress(m)));
     }
     inelastic_->replace(below);
     euler_->replace(above);
-    inelastic_->setName(material.tetmajer ? QStringLiteral("prosta Tetmajera")
-                                          : QStringLiteral("parabola Johnsona"));
-    limit_->replace({QPointF(lambdaLimit, 0), QPointF(lambdaLimit, euler(lambdaLimit))});
+    inelastic_->setName(QStringLiteral("parabola Johnsona (Re = ") +
+                        Number(curve.yieldStrength) + QStringLiteral(" MPa)"));
+    limit_->replace({QPointF(lambdaLimit, 0),
+                     QPointF(lambdaLimit, curve.CriticalStress(lambdaLimit))});
     limit_->setName(QStringLiteral("λgr = ") + Number(lambdaLimit));
 }
 

@@ -22,7 +22,7 @@ using Json = nlohmann::ordered_json;
 // The default design as the program writes it, spelt out by hand.
 const std::string kDefaultFile = R"({
   "format": "screwjack-design",
-  "version": 2,
+  "version": 3,
   "fields": {
     "h": "325",
     "E": "200000",
@@ -46,8 +46,24 @@ const std::string kDefaultFile = R"({
     "pdop": "12",
     "ktn": "25",
     "material": "E295",
-    "nmin": "1,5"
+    "nmin": "1,5",
+    "nut": "CuSn12",
+    "zmin": "8",
+    "pk": "17",
+    "Lmax": "1000"
   }
+}
+)";
+
+// A file of the second version, before the parameters of the nut, crown and lever.
+const std::string kVersion2File = R"({
+  "format": "screwjack-design",
+  "version": 2,
+  "fields": {
+    "h": "150", "E": "200000", "Q": "20", "mu": "0,1", "Dz": "50", "Dw": "22", "kc": "180",
+    "ks": "115", "d3": "22,5", "P": "5", "d2": "25,5", "d": "28", "D1": "23", "kr": "18"
+  },
+  "parameters": {"Fr": "200", "material": "C45", "nmin": "2"}
 }
 )";
 
@@ -162,6 +178,16 @@ TEST(DesignFile, AFirstVersionFileOpensWithTheDefaultParameters) {
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "1,5");
 }
 
+TEST(DesignFile, ASecondVersionFileOpensWithTheNewParametersAtTheirDefaults) {
+    const Design design = ParseDesign(kVersion2File);
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "200");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "C45");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::NutMaterial), "CuSn12");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::MinimumNutThreads), "8");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::AllowableCollarPressure), "17");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::LeverLengthLimit), "1000");
+}
+
 // Each parameter is optional: those given are taken as typed, the others keep their defaults.
 TEST(DesignFile, ParametersNotGivenKeepTheirDefaults) {
     Json file = Json::parse(kDefaultFile);
@@ -217,8 +243,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "to nie jest projekt podnośnika (brak nazwy formatu)"},
         BadFile{"AnotherFormat", Edited([](Json& j) { j["format"] = "screwjack-report"; }),
                 "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
-        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 3; }),
-                "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 2"},
+        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 4; }),
+                "projekt zapisano w nowszej wersji formatu (4), a program zna wersje do 3"},
+        BadFile{"NutParameterInVersion2", Edited([](Json& j) { j["version"] = 2; }),
+                "nieznany parametr „nut”"},
         BadFile{"VersionZero", Edited([](Json& j) { j["version"] = 0; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
         BadFile{"VersionAsText", Edited([](Json& j) { j["version"] = "1"; }),
