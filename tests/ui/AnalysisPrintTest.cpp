@@ -41,7 +41,7 @@ class AnalysisPrintTest : public QObject {
         const QString text = sample::PdfTextLines(document).join('\n');
         QVERIFY(text.startsWith("Pełna analiza podnośnika"));
         QVERIFY(text.contains("Wysokość podnośnika h [mm]"));
-        QVERIFY(text.contains("prosta Tetmajera"));
+        QVERIFY(text.contains("parabola Johnsona"));
         QVERIFY(text.contains("Średnica dźwigni"));
         QProcess images;
         images.start("pdfimages", {"-list", document});
