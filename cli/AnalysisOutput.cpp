@@ -109,7 +109,7 @@ void WriteAnalysisUsage(std::ostream& out) {
     out << "Kod wyjścia analyse: 0 wszystkie warunki spełnione, 1 któryś niespełniony, 2 błąd.\n"
            "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):\n";
     for (const AnalysisStepInfo& step : kAnalysisSteps) {
-        out << "  " << Pad(step.key, 20) << Pad(step.unit, 5) << step.label << '\n';
+        out << "  " << Pad(step.key, 25) << Pad(step.unit, 5) << step.label << '\n';
     }
 }
 

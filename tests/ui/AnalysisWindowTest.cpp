@@ -265,11 +265,12 @@ class AnalysisWindowTest : public QObject {
             << "load=0,5"
             << "Niespełnione warunki: Minimalna liczba czynnych zwojów nakrętki."
             << QPointF(138.6667, 102.6506);
-        // L = 702,84·10³/250 = 2811 mm: three people at a 1000 mm lever
+        // L = 702,84·10³/250 = 2811 mm: three people at a 1000 mm lever. λ = 9,6·325/50 =
+        // 62,4; E295 for d 60 (≤ 63 mm) has Re 275: 275·(1 − 275·3893,76/7895684) = 237,71
         QTest::newRow("lever for three")
             << "majorDiameter=60;pitch=9;pitchDiameter=55,5;coreDiameter=50;nutMinorDiameter=51;"
                "load=100"
-            << "przy dźwigni 1000 mm potrzeba 3 osób" << QPointF(76.8, -1);
+            << "przy dźwigni 1000 mm potrzeba 3 osób" << QPointF(62.4, 237.7055);
         // "Oblicz" beside the analysis: H 18,49 mm at 0,15·kc against 41,61 at pdop 12
         QTest::newRow("Oblicz explained") << ""
                                           << "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc "
@@ -285,8 +286,6 @@ class AnalysisWindowTest : public QObject {
         QVERIFY2(ReportText().contains(shown), qPrintable(ReportText()));
         if (point.x() < 0) {
             QVERIFY(!Analysis()->DesignPoint());
-        } else if (point.y() < 0) {
-            QVERIFY(std::abs(DesignPoint().x() - point.x()) < 0.01);
         } else {
             QVERIFY2(Near(DesignPoint(), point),
                      qPrintable(QString("%1 %2").arg(DesignPoint().x()).arg(DesignPoint().y())));
