@@ -1,6 +1,7 @@
 #include "AnalysisParameters.h"
 
 #include "AnalysisNumber.h"
+#include "NamedRows.h"
 #include "Numbers.h"
 
 namespace screwjack {
@@ -23,22 +24,16 @@ double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter paramet
     return value;
 }
 
-const ScrewMaterial& ReadMaterial(const AnalysisParameterTexts& texts) {
-    const std::string& name = texts.Text(AnalysisParameter::ScrewMaterial);
-    const ScrewMaterial* material = FindScrewMaterial(name);
+// The row of a material table that the parameter names; "Nieznany materiał śruby: …" when the
+// table has none.
+template <typename Rows>
+const auto& ReadMaterial(const AnalysisParameterTexts& texts, AnalysisParameter parameter,
+                         const Rows& table, std::string_view what) {
+    const std::string& name = texts.Text(parameter);
+    const auto* material = FindNamedRow(table, name);
     if (!material) {
-        throw EOutOfRange("Nieznany materiał śruby: " + name +
-                          " (do wyboru: " + ScrewMaterialNames() + ")");
-    }
-    return *material;
-}
-
-const NutMaterial& ReadNutMaterial(const AnalysisParameterTexts& texts) {
-    const std::string& name = texts.Text(AnalysisParameter::NutMaterial);
-    const NutMaterial* material = FindNutMaterial(name);
-    if (!material) {
-        throw EOutOfRange("Nieznany materiał nakrętki: " + name +
-                          " (do wyboru: " + NutMaterialNames() + ")");
+        throw EOutOfRange("Nieznany " + std::string(what) + ": " + name +
+                          " (do wyboru: " + RowNames(table) + ")");
     }
     return *material;
 }
@@ -47,13 +42,12 @@ const NutMaterial& ReadNutMaterial(const AnalysisParameterTexts& texts) {
 
 std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter) {
     std::vector<std::string_view> names;
-    if (parameter == AnalysisParameter::ScrewMaterial) {
-        for (const ScrewMaterial& material : kScrewMaterials)
-            names.push_back(material.name);
-    } else if (parameter == AnalysisParameter::NutMaterial) {
-        for (const NutMaterial& material : kNutMaterials)
-            names.push_back(material.name);
-    }
+    const auto add = [&](const auto& table) {
+        for (const auto& row : table)
+            names.push_back(row.name);
+    };
+    if (parameter == AnalysisParameter::ScrewMaterial) add(kScrewMaterials);
+    if (parameter == AnalysisParameter::NutMaterial) add(kNutMaterials);
     return names;
 }
 
@@ -84,10 +78,12 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
     parameters.collarFriction = ReadNumber(texts, AnalysisParameter::CollarFriction);
     parameters.allowableNutPressure = ReadNumber(texts, AnalysisParameter::AllowableNutPressure);
     parameters.allowableNutShear = ReadNumber(texts, AnalysisParameter::AllowableNutShear);
-    parameters.material = &ReadMaterial(texts);
+    parameters.material =
+        &ReadMaterial(texts, AnalysisParameter::ScrewMaterial, kScrewMaterials, "materiał śruby");
     parameters.requiredBucklingSafety =
         ReadNumber(texts, AnalysisParameter::RequiredBucklingSafety);
-    parameters.nutMaterial = &ReadNutMaterial(texts);
+    parameters.nutMaterial =
+        &ReadMaterial(texts, AnalysisParameter::NutMaterial, kNutMaterials, "materiał nakrętki");
     parameters.minimumNutThreads = ReadNumber(texts, AnalysisParameter::MinimumNutThreads);
     parameters.allowableCollarPressure =
         ReadNumber(texts, AnalysisParameter::AllowableCollarPressure);

@@ -73,8 +73,8 @@ inline constexpr std::array<AnalysisParameterInfo, 11> kAnalysisParameters{{
      "wymagany współczynnik bezpieczeństwa na wyboczenie", "", "1,5", 1, 10,
      "dolna granica przedziału 1,5–3,5 przykładu podnośnika (jak w „Oblicz”)", 2},
     // The nut-material table; the default is the bronze whose pdop and ktn are the defaults above.
-    {AnalysisParameter::NutMaterial, "nut", "materiał nakrętki", "materiał nakrętki", "",
-     "CuSn12", 0, 0, "CuSn12 (EN 1982), zwykły brąz nakrętek podnośników", 3},
+    {AnalysisParameter::NutMaterial, "nut", "materiał nakrętki", "materiał nakrętki", "", "CuSn12",
+     0, 0, "CuSn12 (EN 1982), zwykły brąz nakrętek podnośników", 3},
     // The Polish worked example of the hand screw jack (Tr 28×5, 20 kN; the example "Oblicz"
     // follows): eight active threads at least "for stiffness and the recommended length of the
     // screwing", then two idle threads and a 4×45° chamfer at each end, H = P·(z + 2) + 2·4.

@@ -89,7 +89,7 @@ inline constexpr std::array<AnalysisStepInfo, 41> kAnalysisSteps{{
      "MPa"},
     {AnalysisStepId::ScrewThreadShear, "screw_thread_shear", "Naprężenia ścinające w zwojach śruby",
      "MPa"},
-    {AnalysisStepId::NutMinThreads, "nut_min_threads", "Minimalna liczba czynnych zwojów nakrętki",
+    {AnalysisStepId::NutMinThreads, "nut_min_threads", "Liczba czynnych zwojów nakrętki (co najmniej zmin)",
      ""},
     {AnalysisStepId::NutFinalHeight, "nut_final_height", "Ostateczna wysokość nakrętki", "mm"},
     {AnalysisStepId::NutAllowableStress, "nut_allowable_stress",

@@ -48,8 +48,8 @@ struct JackFields {
 };
 
 // Twice the largest thread friction coefficient of the threaded pairs in Shigley's Mechanical
-// Engineering Design (9th ed., table 8-5: 0,15–0,25 dry, about half that lubricated). With P < d2 it keeps γ + ρ′ below 45°, so
-// the thread torque and the efficiencies stay positive.
+// Engineering Design (9th ed., table 8-5: 0,15–0,25 dry, about half that lubricated). With P < d2
+// it keeps γ + ρ′ below 45°, so the thread torque and the efficiencies stay positive.
 constexpr double kMostThreadFriction = 0.5;
 
 double ReadReal(const FieldSource& fields, FieldName name) {
@@ -81,12 +81,16 @@ void RequireBuildableJack(const JackFields& f) {
         {f.D1, NutMinorDiameter}};
     for (const auto& [value, name] : all)
         Refuse(value < 0, "Pełna analiza nie przyjmuje ujemnej wartości pola " + Symbol(name));
-    const std::pair<double, FieldName> positive[] = {
-        {f.h, LiftHeight}, {f.E, YoungsModulus},        {f.Q, Load},           {f.P, Pitch},
-        {f.d3, CoreDiameter}, {f.kc, AllowableCompression}, {f.ks, AllowableTorsion}};
+    const std::pair<double, FieldName> positive[] = {{f.h, LiftHeight},
+                                                     {f.E, YoungsModulus},
+                                                     {f.Q, Load},
+                                                     {f.P, Pitch},
+                                                     {f.d3, CoreDiameter},
+                                                     {f.kc, AllowableCompression},
+                                                     {f.ks, AllowableTorsion}};
     for (const auto& [value, name] : positive) {
-        Refuse(value == 0, "Pełna analiza wymaga wartości pola " + Symbol(name) +
-                               " większej od zera");
+        Refuse(value == 0,
+               "Pełna analiza wymaga wartości pola " + Symbol(name) + " większej od zera");
     }
     Refuse(!(f.d3 < f.d2), "Średnica rdzenia d3 musi być mniejsza od średnicy podziałowej d2: "
                            "gwint o d3 ≥ d2 nie istnieje");
@@ -96,9 +100,8 @@ void RequireBuildableJack(const JackFields& f) {
     Refuse(!(f.P < f.d2), "Skok P musi być mniejszy od średnicy podziałowej d2");
     Refuse(!(f.Dw < f.Dz), "Średnica wewnętrzna Dw powierzchni oporowej musi być mniejsza od "
                            "zewnętrznej Dz");
-    Refuse(f.mu > kMostThreadFriction,
-           "Współczynnik tarcia w gwincie mu = " + FormatAnalysisNumber(f.mu) +
-               " poza zakresem 0–0,5");
+    Refuse(f.mu > kMostThreadFriction, "Współczynnik tarcia w gwincie mu = " +
+                                           FormatAnalysisNumber(f.mu) + " poza zakresem 0–0,5");
 }
 
 JackFields ReadJackFields(const FieldSource& fields) {
@@ -162,9 +165,9 @@ class StepRecorder {
                  std::string_view condition, Comparison comparison, double limit,
                  std::string advice) {
         Add(id, formula, std::move(substituted), value);
-        analysis_.steps.back().check = AnalysisCheck{condition, comparison, RequireFinite(limit),
-                                                     Holds(value, comparison, limit),
-                                                     std::move(advice)};
+        analysis_.steps.back().check =
+            AnalysisCheck{condition, comparison, RequireFinite(limit),
+                          Holds(value, comparison, limit), std::move(advice)};
         return value;
     }
 
@@ -194,13 +197,14 @@ void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParamet
                  double z) {
     using enum AnalysisStepId;
     const std::string Q = Text(f.Q), P = Text(f.P), d = Text(f.d), threads = Text(z);
+    // Fewer threads than the pressure needs are never built: a small load still gets zmin, which
+    // must stay within the ten that share a load.
     const double zmin = parameters.minimumNutThreads;
-    steps.Check(NutMinThreads, "z ≥ zmin", Concat({threads, " ≥ ", Text(zmin)}), z, "z ≥ zmin",
-                Comparison::AtLeast, zmin,
-                "nacisk wymaga mniej zwojów, niż nakrętka musi mieć: wykonaj ją na zmin zwojów "
-                "(wysokość ostateczna je uwzględnia) albo weź mniejszy gwint");
-    const double built = std::max(z, std::ceil(zmin));
-    steps.Add(NutFinalHeight, "Hn = P·(max(z, zmin) + 2) + 2·4",
+    const double built = steps.Check(NutMinThreads, "z′ = max(z, zmin)",
+                                     Concat({"z′ = max(", threads, ", ", Text(zmin), ")"}),
+                                     std::max(z, std::ceil(zmin)), "z′ ≤ 10", Comparison::AtMost,
+                                     kMostNutThreads, "weź gwint o większej średnicy lub skoku");
+    steps.Add(NutFinalHeight, "Hn = P·(z′ + 2) + 2·4",
               Concat({"Hn = ", P, "·(", Text(built), " + 2) + 2·4"}),
               f.P * (built + kIdleNutThreads) + 2 * kNutChamfer);
 
@@ -215,10 +219,10 @@ void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParamet
                 CheckedQuotient(6 * f.Q * kThousand, pi * f.d * z * f.P), "σg ≤ kn",
                 Comparison::AtMost, kn,
                 "weź gwint o większym skoku P albo mocniejszy materiał nakrętki");
-    const double Dn = steps.Add(
-        NutOuterDiameter, "Dn = √(4·1,3·Q/(π·kn) + d²)",
-        Concat({"Dn = √(4·1,3·", Q, "·10³/(π·", allowed, ") + ", d, "²)"}),
-        std::sqrt(4 * kTorsionAllowance * f.Q * kThousand / (pi * kn) + f.d * f.d));
+    const double Dn =
+        steps.Add(NutOuterDiameter, "Dn = √(4·1,3·Q/(π·kn) + d²)",
+                  Concat({"Dn = √(4·1,3·", Q, "·10³/(π·", allowed, ") + ", d, "²)"}),
+                  std::sqrt(4 * kTorsionAllowance * f.Q * kThousand / (pi * kn) + f.d * f.d));
     const std::string outer = Text(Dn);
     steps.Add(NutFlangeDiameter, "Dk = √(4·Q/(π·kn) + Dn²)",
               Concat({"Dk = √(4·", Q, "·10³/(π·", allowed, ") + ", outer, "²)"}),
@@ -266,15 +270,14 @@ void AddObliczSteps(StepRecorder& steps, const JackFields& f, double lambda) {
     steps.Add(ObliczFrictionAngle,
               "ρ′ = 5°54′ stały — „Oblicz” nie czyta μ; tu ρ′ = atan(μ/cos 15°)",
               "ρ′ = 5° + 54′/60", 5.9);
-    steps.Add(ObliczNutHeight,
-              "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
-              Concat({"H = 4·", Q, "·10³·", P, "/(π·(", Text(f.d), "² − ", Text(f.D1),
-                      "²)·0,15·", Text(f.kc), ")"}),
-              CheckedQuotient(4 * f.Q * kThousand * f.P,
-                              pi * (f.d * f.d - f.D1 * f.D1) * 0.15 * f.kc));
+    steps.Add(
+        ObliczNutHeight, "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
+        Concat({"H = 4·", Q, "·10³·", P, "/(π·(", Text(f.d), "² − ", Text(f.D1), "²)·0,15·",
+                Text(f.kc), ")"}),
+        CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * 0.15 * f.kc));
     steps.Add(ObliczNutFinalHeight,
               "Hf = 10·P + 8 — zawsze 8 zwojów czynnych, bez sprawdzenia nacisku; tu Hn = "
-              "P·(max(z, zmin) + 2) + 2·4",
+              "P·(z′ + 2) + 2·4",
               Concat({"Hf = 10·", P, " + 8"}), 10 * f.P + 8);
 }
 
@@ -318,10 +321,9 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const double i = steps.Add(RadiusOfGyration, "i = d3/4", Concat({"i = ", d3, "/4"}), f.d3 / 4);
     const double lambda = steps.Add(
         Slenderness, "λ = lw/i", Concat({"λ = ", Text(lw), "/", Text(i)}), CheckedQuotient(lw, i));
-    const double Re = steps.Add(YieldStrength, "Re = Re(materiał, d)",
-                                Concat({"Re = Re(", material.name, ", d = ", d, " mm), ",
-                                        material.standard}),
-                                yield);
+    const double Re = steps.Add(
+        YieldStrength, "Re = Re(materiał, d)",
+        Concat({"Re = Re(", material.name, ", d = ", d, " mm), ", material.standard}), yield);
     const BucklingCurve curve{Re, f.E};
     analysis.buckling = curve;
     const std::string yieldText = Text(Re);

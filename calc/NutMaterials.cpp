@@ -1,21 +1,15 @@
 #include "NutMaterials.h"
 
+#include "NamedRows.h"
+
 namespace screwjack {
 
 const NutMaterial* FindNutMaterial(std::string_view name) {
-    for (const NutMaterial& material : kNutMaterials) {
-        if (material.name == name) return &material;
-    }
-    return nullptr;
+    return FindNamedRow(kNutMaterials, name);
 }
 
 std::string NutMaterialNames() {
-    std::string names;
-    for (const NutMaterial& material : kNutMaterials) {
-        if (!names.empty()) names += ", ";
-        names += material.name;
-    }
-    return names;
+    return RowNames(kNutMaterials);
 }
 
 double AllowableNutStress(const NutMaterial& material) {

@@ -1,21 +1,15 @@
 #include "ScrewMaterials.h"
 
+#include "NamedRows.h"
+
 namespace screwjack {
 
 const ScrewMaterial* FindScrewMaterial(std::string_view name) {
-    for (const ScrewMaterial& material : kScrewMaterials) {
-        if (material.name == name) return &material;
-    }
-    return nullptr;
+    return FindNamedRow(kScrewMaterials, name);
 }
 
 std::string ScrewMaterialNames() {
-    std::string names;
-    for (const ScrewMaterial& material : kScrewMaterials) {
-        if (!names.empty()) names += ", ";
-        names += material.name;
-    }
-    return names;
+    return RowNames(kScrewMaterials);
 }
 
 std::optional<double> YieldStrengthFor(const ScrewMaterial& material, double diameter) {

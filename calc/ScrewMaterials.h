@@ -16,7 +16,7 @@ struct YieldBand {
 
 struct ScrewMaterial {
     std::string_view name;
-    std::string_view standard;     // where its Re comes from
+    std::string_view standard;      // where its Re comes from
     std::array<YieldBand, 8> bands; // by diameter, ascending; the last one ends the table
 };
 
@@ -26,19 +26,47 @@ inline constexpr std::array<ScrewMaterial, 4> kScrewMaterials{{
     // EN 10025-2, table of ReH by nominal thickness (St3 of the older Polish texts).
     {"S235",
      "EN 10025-2",
-     {{{16, 235}, {40, 225}, {63, 215}, {80, 215}, {100, 215}, {150, 195}, {200, 185}, {250, 175}}}},
+     {{{16, 235},
+       {40, 225},
+       {63, 215},
+       {80, 215},
+       {100, 215},
+       {150, 195},
+       {200, 185},
+       {250, 175}}}},
     // EN 10025-2 (St5): the usual steel of jack screws.
     {"E295",
      "EN 10025-2",
-     {{{16, 295}, {40, 285}, {63, 275}, {80, 265}, {100, 255}, {150, 245}, {200, 235}, {250, 225}}}},
+     {{{16, 295},
+       {40, 285},
+       {63, 275},
+       {80, 265},
+       {100, 255},
+       {150, 245},
+       {200, 235},
+       {250, 225}}}},
     // EN 10025-2 (St6).
     {"E335",
      "EN 10025-2",
-     {{{16, 335}, {40, 325}, {63, 315}, {80, 305}, {100, 295}, {150, 275}, {200, 265}, {250, 255}}}},
+     {{{16, 335},
+       {40, 325},
+       {63, 315},
+       {80, 305},
+       {100, 295},
+       {150, 275},
+       {200, 265},
+       {250, 255}}}},
     // Normalised C45, EN 10083-2 (+N): 340 up to 16 mm, 305 up to 100 mm, 275 up to 250 mm.
     {"C45",
      "EN 10083-2 (+N)",
-     {{{16, 340}, {40, 305}, {63, 305}, {80, 305}, {100, 305}, {150, 275}, {200, 275}, {250, 275}}}},
+     {{{16, 340},
+       {40, 305},
+       {63, 305},
+       {80, 305},
+       {100, 305},
+       {150, 275},
+       {200, 275},
+       {250, 275}}}},
 }};
 
 // By name ("E295"), compared exactly; nullptr when the table has no such material.

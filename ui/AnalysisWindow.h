@@ -56,7 +56,9 @@ class AnalysisWindow : public QWidget {
     QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const;
     // The list of a material parameter (ParameterChoices), or nullptr for a number.
     QComboBox* ChoiceBox(screwjack::AnalysisParameter parameter) const;
-    QComboBox* MaterialBox() const { return ChoiceBox(screwjack::AnalysisParameter::ScrewMaterial); }
+    QComboBox* MaterialBox() const {
+        return ChoiceBox(screwjack::AnalysisParameter::ScrewMaterial);
+    }
     QTextBrowser* Report() const { return report_; }
     BucklingChart* Chart() const { return chart_; }
     // The chart's design point (λ, σkr), or nothing while the analysis fails.

@@ -148,10 +148,10 @@ void BucklingChart::DrawCurves(const screwjack::BucklingCurve& curve, double sle
     }
     inelastic_->replace(below);
     euler_->replace(above);
-    inelastic_->setName(QStringLiteral("parabola Johnsona (Re = ") +
-                        Number(curve.yieldStrength) + QStringLiteral(" MPa)"));
-    limit_->replace({QPointF(lambdaLimit, 0),
-                     QPointF(lambdaLimit, curve.CriticalStress(lambdaLimit))});
+    inelastic_->setName(QStringLiteral("parabola Johnsona (Re = ") + Number(curve.yieldStrength) +
+                        QStringLiteral(" MPa)"));
+    limit_->replace(
+        {QPointF(lambdaLimit, 0), QPointF(lambdaLimit, curve.CriticalStress(lambdaLimit))});
     limit_->setName(QStringLiteral("λgr = ") + Number(lambdaLimit));
 }
 

@@ -38,8 +38,7 @@ class BucklingChart : public QChartView {
   private:
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);
-    void DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd,
-                    double stressEnd);
+    void DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd, double stressEnd);
 
     QLineSeries* euler_;
     QLineSeries* inelastic_;

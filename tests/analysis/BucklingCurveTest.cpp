@@ -136,8 +136,7 @@ TEST(CriticalStress, PropertiesHoldOverRandomMaterials) {
         // moves σkr by far less than 1e-3 MPa anywhere, λgr included.
         const double near = curve.TransitionSlenderness() + (lambda - 200) * 1e-9;
         ASSERT_NEAR(curve.CriticalStress(near), curve.CriticalStress(near + 1e-6), 1e-3) << run;
-        ASSERT_NEAR(curve.CriticalStress(lambda), curve.CriticalStress(lambda + 1e-6), 1e-3)
-            << run;
+        ASSERT_NEAR(curve.CriticalStress(lambda), curve.CriticalStress(lambda + 1e-6), 1e-3) << run;
     }
 }
 

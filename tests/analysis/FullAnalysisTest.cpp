@@ -53,7 +53,7 @@ const AnalysisStep& StepOf(const FullAnalysis& analysis, AnalysisStepId id) {
 //   τn = 20000/(π·28·0,634·45) = 7,9693; τs = 20000/(π·22,5·0,634·45) = 9,9174
 //   L = 96590/250 = 386,36; dd = ∛(32·96590/(π·120)) = 20,164
 // and the nut, crown and lever past them:
-//   z = 9 ≥ zmin 8; Hn = 5·(9 + 2) + 2·4 = 63; kn = 140/3,4 = 41,176
+//   z′ = max(9, 8) = 9 ≤ 10; Hn = 5·(9 + 2) + 2·4 = 63; kn = 140/3,4 = 41,176
 //   σg = 6·20000/(π·28·9·5) = 120000/3958,4 = 30,315
 //   Dn = √(4·1,3·20000/(π·41,176) + 28²) = √(803,97 + 784) = 39,849
 //   Dk = √(80000/(π·41,176) + 39,849²) = √(618,44 + 1587,97) = 46,972
@@ -92,7 +92,7 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"nut_threads", 9, 10},
     {"nut_thread_shear", 7.96930264342774, 25},
     {"screw_thread_shear", 9.91735440071007, 115},
-    {"nut_min_threads", 9, 8},
+    {"nut_min_threads", 9, 10},
     {"nut_final_height", 63, {}},
     {"nut_allowable_stress", 41.1764705882353, {}},
     {"nut_thread_bending", 30.3152272555991, 41.1764705882353},
@@ -335,11 +335,11 @@ TEST(FullAnalysis, CriticalStressFollowsTheTransitionSlendernessOfTheMaterial) {
     const std::string euler = "σkr = π²·E/λ² — wzór Eulera";
     const std::string johnson = "σkr = Re·(1 − Re·λ²/(4π²·E)) — parabola Johnsona";
     const std::vector<RangeCase> cases{
-        {"140,625", "S235", BucklingRange::Johnson, johnson}, // λ 60
-        {"310,3125", "S235", BucklingRange::Johnson, johnson},   // λ 132,4
-        {"310,6", "S235", BucklingRange::Euler, euler},          // λ 132,52
-        {"258,3", "E335", BucklingRange::Johnson, johnson},      // λ 110,21
-        {"258,4", "E335", BucklingRange::Euler, euler},          // λ 110,25
+        {"140,625", "S235", BucklingRange::Johnson, johnson},  // λ 60
+        {"310,3125", "S235", BucklingRange::Johnson, johnson}, // λ 132,4
+        {"310,6", "S235", BucklingRange::Euler, euler},        // λ 132,52
+        {"258,3", "E335", BucklingRange::Johnson, johnson},    // λ 110,21
+        {"258,4", "E335", BucklingRange::Euler, euler},        // λ 110,25
         {"140,625", "C45", BucklingRange::Johnson, johnson},
         {"325", "C45", BucklingRange::Euler, euler},
     };
@@ -362,13 +362,15 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     std::vector<std::string> failed;
     for (const AnalysisStep* step : analysis.FailedChecks())
         failed.emplace_back(StepInfo(step->id).key);
-    EXPECT_EQ(failed, (std::vector<std::string>{"self_locking", "nut_threads"}));
+    // The nut built with z′ = max(25, 8) threads is beyond ten as well.
+    EXPECT_EQ(failed, (std::vector<std::string>{"self_locking", "nut_threads", "nut_min_threads"}));
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(StepOf(analysis, NutThreads).value, 25);
     EXPECT_EQ(CheckText(StepOf(analysis, NutThreads)),
               "z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej średnicy lub skoku");
     EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Samohamowność gwintu, Liczba zwojów nakrętki.");
+              "Niespełnione warunki: Samohamowność gwintu, Liczba zwojów nakrętki, Liczba czynnych "
+              "zwojów nakrętki (co najmniej zmin).");
 }
 
 TEST(FullAnalysis, TenNutThreadsPassElevenFail) {
@@ -620,9 +622,9 @@ namespace {
 TEST(FullAnalysisReview, AShortColumnIsHeldToItsYieldStrength) {
     // λ = 9,6·100/22,5 = 42,667; S235 (Re 225 for d 28): 225·(1 − 225·1820,44/7895684) =
     // 213,33 < Re, n = 213,33/50,301 = 4,241 < 5
-    const FullAnalysis analysis = Analyse(
-        {{LiftHeight, "100"}}, {{AnalysisParameter::ScrewMaterial, "S235"},
-                                {AnalysisParameter::RequiredBucklingSafety, "5"}});
+    const FullAnalysis analysis =
+        Analyse({{LiftHeight, "100"}}, {{AnalysisParameter::ScrewMaterial, "S235"},
+                                        {AnalysisParameter::RequiredBucklingSafety, "5"}});
     EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 213.33, 0.005);
     EXPECT_NEAR(StepOf(analysis, BucklingSafety).value, 4.241, 0.0005);
     EXPECT_FALSE(StepOf(analysis, BucklingSafety).check->passed);
@@ -662,23 +664,23 @@ TEST(FullAnalysisReview, TheTransitionSlendernessFollowsYoungsModulus) {
     EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 99.01, 0.005);
 }
 
-TEST(FullAnalysisReview, ANutBelowItsMinimumThreadsFailsAndIsBuiltWithThem) {
-    // Q 0,5: H = 1,04 mm, z = 1 < 8
+TEST(FullAnalysisReview, ASmallLoadGetsANutOfTheMinimumThreads) {
+    // Q 0,5: H = 1,04 mm, z = 1; the nut is built with zmin = 8: Hn = 5·(8 + 2) + 2·4 = 58
     const FullAnalysis analysis = Analyse({{Load, "0,5"}});
-    const AnalysisStep& minimum = StepOf(analysis, NutMinThreads);
-    EXPECT_EQ(minimum.value, 1);
-    EXPECT_FALSE(minimum.check->passed);
+    EXPECT_EQ(StepOf(analysis, NutThreads).value, 1);
+    const AnalysisStep& built = StepOf(analysis, NutMinThreads);
+    EXPECT_EQ(built.value, 8);
+    EXPECT_EQ(built.substituted, "z′ = max(1, 8)");
     EXPECT_EQ(StepOf(analysis, NutFinalHeight).value, 58);
-    EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Minimalna liczba czynnych zwojów nakrętki.");
-    // z = 8 exactly while H > 35 mm: pdop 14,26 gives H = 400000/(π·255·14,26) = 35,014, z 8,
-    // which passes; 14,27 gives 34,989, z 7, which fails
-    EXPECT_TRUE(StepOf(Analyse({}, {{AnalysisParameter::AllowableNutPressure, "14,26"}}),
+    EXPECT_EQ(StepOf(analysis, NutFinalHeight).substituted, "Hn = 5·(8 + 2) + 2·4");
+    // z′ within the ten that share a load: zmin 10 passes, a pressure needing 11 fails (pdop 9,9:
+    // H = 400000/(π·255·9,9) = 50,44, z 11)
+    EXPECT_TRUE(StepOf(Analyse({{Load, "0,5"}}, {{AnalysisParameter::MinimumNutThreads, "10"}}),
                        NutMinThreads)
                     .check->passed);
-    EXPECT_FALSE(StepOf(Analyse({}, {{AnalysisParameter::AllowableNutPressure, "14,27"}}),
-                        NutMinThreads)
-                     .check->passed);
+    EXPECT_FALSE(
+        StepOf(Analyse({}, {{AnalysisParameter::AllowableNutPressure, "9,9"}}), NutMinThreads)
+            .check->passed);
 }
 
 TEST(FullAnalysisReview, ALeverTooLongForOnePersonSaysWhatItNeeds) {

@@ -146,9 +146,11 @@ TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
 INSTANTIATE_TEST_SUITE_P(
     AnalysisParameters, RejectedCommandLine,
     testing::Values(
-        BadCommandLine{{"verify", "Fr=300"}, "parametr Fr dotyczy tylko poleceń analyse i design"},
-        BadCommandLine{{"table", "material=C45"},
-                       "parametr material dotyczy tylko poleceń analyse i design"},
+        BadCommandLine{{"verify", "Fr=300"},
+                       "parametr Fr dotyczy tylko poleceń analyse, design i select --analyse"},
+        BadCommandLine{
+            {"table", "material=C45"},
+            "parametr material dotyczy tylko poleceń analyse, design i select --analyse"},
         BadCommandLine{{"analyse", "nmin=2", "nmin=3"}, "parametr nmin podano więcej niż raz"},
         BadCommandLine{{"analyse", "mu0=0,1"}, "nieznane pole: mu0"}));
 
@@ -204,19 +206,47 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
     EXPECT_EQ(first[2 * 10 + 1], "                        źródło: ocena własna: ok. rozpiętość "
                                  "ramion stojącej osoby, brak wartości w źródłach");
 
-    const std::vector<std::string> ids{
-        "free_length",       "buckling_length", "radius_of_gyration", "slenderness",
-        "yield_strength",    "slenderness_limit", "core_area",       "compressive_stress",
-        "critical_stress",
-        "buckling_safety",   "lead_angle",      "friction_angle",     "self_locking",
-        "thread_torque",     "collar_torque",   "total_torque",       "lowering_torque",
-        "thread_efficiency", "jack_efficiency", "torsional_stress",   "equivalent_stress",
-        "nut_height",        "nut_threads",     "nut_thread_shear",   "screw_thread_shear",
-        "nut_min_threads",   "nut_final_height", "nut_allowable_stress", "nut_thread_bending",
-        "nut_outer_diameter", "nut_flange_diameter", "nut_flange_height", "collar_pressure",
-        "lever_length",      "lever_diameter",  "lever_limit",        "lever_people",
-        "oblicz_critical_stress", "oblicz_friction_angle", "oblicz_nut_height",
-        "oblicz_nut_final_height"};
+    const std::vector<std::string> ids{"free_length",
+                                       "buckling_length",
+                                       "radius_of_gyration",
+                                       "slenderness",
+                                       "yield_strength",
+                                       "slenderness_limit",
+                                       "core_area",
+                                       "compressive_stress",
+                                       "critical_stress",
+                                       "buckling_safety",
+                                       "lead_angle",
+                                       "friction_angle",
+                                       "self_locking",
+                                       "thread_torque",
+                                       "collar_torque",
+                                       "total_torque",
+                                       "lowering_torque",
+                                       "thread_efficiency",
+                                       "jack_efficiency",
+                                       "torsional_stress",
+                                       "equivalent_stress",
+                                       "nut_height",
+                                       "nut_threads",
+                                       "nut_thread_shear",
+                                       "screw_thread_shear",
+                                       "nut_min_threads",
+                                       "nut_final_height",
+                                       "nut_allowable_stress",
+                                       "nut_thread_bending",
+                                       "nut_outer_diameter",
+                                       "nut_flange_diameter",
+                                       "nut_flange_height",
+                                       "collar_pressure",
+                                       "lever_length",
+                                       "lever_diameter",
+                                       "lever_limit",
+                                       "lever_people",
+                                       "oblicz_critical_stress",
+                                       "oblicz_friction_angle",
+                                       "oblicz_nut_height",
+                                       "oblicz_nut_final_height"};
     const auto heading =
         std::find(lines.begin(), lines.end(),
                   "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):");
@@ -237,7 +267,9 @@ TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
                         "\x1b[31m   warunek z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej "
                         "średnicy lub skoku\x1b[0m"),
               lines.end());
-    EXPECT_EQ(lines.back(), "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki.\x1b[0m");
+    EXPECT_EQ(lines.back(),
+              "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
+              "nakrętki (co najmniej zmin).\x1b[0m");
     EXPECT_EQ(lines[3], "   l = 1,2·h"); // formulas stay plain
 }
 

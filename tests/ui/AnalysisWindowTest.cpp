@@ -55,7 +55,7 @@ const QStringList kStepLabels{
     "Liczba zwojów nakrętki",
     "Naprężenia ścinające w zwojach nakrętki",
     "Naprężenia ścinające w zwojach śruby",
-    "Minimalna liczba czynnych zwojów nakrętki",
+    "Liczba czynnych zwojów nakrętki (co najmniej zmin)",
     "Ostateczna wysokość nakrętki",
     "Dopuszczalne naprężenia materiału nakrętki",
     "Naprężenia gnące w zwojach nakrętki",
@@ -194,7 +194,8 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(limit->accessibleName(),
                  QString("Największa długość dźwigni dla jednej osoby Lmax [mm]"));
         QVERIFY(limit->toolTip().startsWith("domyślnie 1000 mm, zakres 100–5000 mm\nźródło: "));
-        QVERIFY(Analysis()->ParameterEdit(AnalysisParameter::MinimumNutThreads)
+        QVERIFY(Analysis()
+                    ->ParameterEdit(AnalysisParameter::MinimumNutThreads)
                     ->toolTip()
                     .contains("Tr 28×5"));
         QVERIFY(Analysis()
@@ -215,15 +216,17 @@ class AnalysisWindowTest : public QObject {
             << "liftHeight=100;material=S235;nmin=5"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
             << QPointF(42.6667, 213.3278);
-        QTest::newRow("short E295 column") << "liftHeight=100"
-                                           << "Wszystkie warunki spełnione." << QPointF(42.6667, 266.2726);
+        QTest::newRow("short E295 column")
+            << "liftHeight=100"
+            << "Wszystkie warunki spełnione." << QPointF(42.6667, 266.2726);
         // λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
         QTest::newRow("S235 at λ 100")
             << "liftHeight=234;material=S235;nmin=3,8"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
             << QPointF(99.84, 161.0877);
-        QTest::newRow("E335 at λ 100") << "liftHeight=234;material=E335;nmin=3,8"
-                                       << "Wszystkie warunki spełnione." << QPointF(99.84, 191.6521);
+        QTest::newRow("E335 at λ 100")
+            << "liftHeight=234;material=E335;nmin=3,8"
+            << "Wszystkie warunki spełnione." << QPointF(99.84, 191.6521);
         // E 100000: λgr = 93,66 < 99,84, Euler: π²·100000/99,84² = 99,01
         QTest::newRow("λgr follows E") << "liftHeight=234;material=S235;youngsModulus=100000"
                                        << "σkr = π²·E/λ² — wzór Eulera" << QPointF(99.84, 99.0126);
@@ -242,29 +245,27 @@ class AnalysisWindowTest : public QObject {
                                         << "Średnica wewnętrzna Dw powierzchni oporowej musi być "
                                            "mniejsza od zewnętrznej Dz."
                                         << none;
-        QTest::newRow("P above d2") << "pitch=30"
-                                    << "Skok P musi być mniejszy od średnicy podziałowej d2."
-                                    << none;
+        QTest::newRow("P above d2")
+            << "pitch=30"
+            << "Skok P musi być mniejszy od średnicy podziałowej d2." << none;
         QTest::newRow("friction beyond range")
             << "threadFriction=50"
             << "Współczynnik tarcia w gwincie mu = 50 poza zakresem 0–0,5." << none;
-        QTest::newRow("load zero") << "load=0"
-                                   << "Pełna analiza wymaga wartości pola Q większej od zera."
-                                   << none;
-        QTest::newRow("pitch zero") << "pitch=0"
-                                    << "Pełna analiza wymaga wartości pola P większej od zera."
-                                    << none;
+        QTest::newRow("load zero")
+            << "load=0"
+            << "Pełna analiza wymaga wartości pola Q większej od zera." << none;
+        QTest::newRow("pitch zero")
+            << "pitch=0"
+            << "Pełna analiza wymaga wartości pola P większej od zera." << none;
         QTest::newRow("ks zero") << "allowableTorsion=0"
                                  << "Pełna analiza wymaga wartości pola ks większej od zera."
                                  << none;
-        QTest::newRow("d equals D1") << "nutMinorDiameter=28"
-                                     << "Średnica D1 nakrętki musi być mniejsza od średnicy d."
-                                     << none;
-        // H = 1,04 mm, z = 1 < 8; built with 8: Hn = 5·(8 + 2) + 8 = 58
-        QTest::newRow("small load")
-            << "load=0,5"
-            << "Niespełnione warunki: Minimalna liczba czynnych zwojów nakrętki."
-            << QPointF(138.6667, 102.6506);
+        QTest::newRow("d equals D1")
+            << "nutMinorDiameter=28"
+            << "Średnica D1 nakrętki musi być mniejsza od średnicy d." << none;
+        // H = 1,04 mm, z = 1; built with zmin = 8: Hn = 5·(8 + 2) + 8 = 58
+        QTest::newRow("small load") << "load=0,5"
+                                    << "Hn = 5·(8 + 2) + 2·4" << QPointF(138.6667, 102.6506);
         // L = 702,84·10³/250 = 2811 mm: three people at a 1000 mm lever. λ = 9,6·325/50 =
         // 62,4; E295 for d 60 (≤ 63 mm) has Re 275: 275·(1 − 275·3893,76/7895684) = 237,71
         QTest::newRow("lever for three")
@@ -328,7 +329,8 @@ class AnalysisWindowTest : public QObject {
         // Q = 30 kN also needs more than ten nut threads, and presses the collar with
         // 120000/(π·2016) = 18,95 MPa > 17.
         QVERIFY(text.contains("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, "
-                              "Liczba zwojów nakrętki, Nacisk na powierzchni oporowej korony."));
+                              "Liczba zwojów nakrętki, Liczba czynnych zwojów nakrętki (co "
+                              "najmniej zmin), Nacisk na powierzchni oporowej korony."));
         QVERIFY(shown_.empty());
     }
 
@@ -430,7 +432,8 @@ class AnalysisWindowTest : public QObject {
         for (const QString& label : kStepLabels)
             QVERIFY2(all.contains(label), qPrintable(label));
         // Q = 25 kN needs more than ten nut threads.
-        QVERIFY(all.contains("Niespełnione warunki: Liczba zwojów nakrętki."));
+        QVERIFY(all.contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych "
+                             "zwojów nakrętki (co najmniej zmin)."));
 
         // The chart is one picture in the PDF, with the design's green point on it (compressed:
         // green within a margin).
