@@ -53,8 +53,7 @@ QString DocumentOfJob(int id) {
 
 std::map<QString, QString> JobAttributes(int id, const QString& queue) {
     QProcess ipptool;
-    ipptool.start("ipptool", {"-t", "-v", "-d", QStringLiteral("job=%1").arg(id),
-                              QueueUri(queue),
+    ipptool.start("ipptool", {"-t", "-v", "-d", QStringLiteral("job=%1").arg(id), QueueUri(queue),
                               QStringLiteral(SCREWJACK_JOB_ATTRIBUTES_TEST)});
     ipptool.waitForFinished(30000);
     // "        copies (integer) = 2"

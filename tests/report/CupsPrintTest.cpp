@@ -71,9 +71,9 @@ bool SchedulerRunning() {
 class Queue {
   public:
     explicit Queue(QString name, const QString& ppdFile = {}) : name_(std::move(name)) {
-        const QStringList driver =
-            ppdFile.isEmpty() ? QStringList{"-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"}
-                              : QStringList{"-P", ppdFile};
+        const QStringList driver = ppdFile.isEmpty()
+                                       ? QStringList{"-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"}
+                                       : QStringList{"-P", ppdFile};
         created_ = RunTool("lpadmin", QStringList{"-p", name_, "-E", "-v", "cups-pdf:/"} + driver);
     }
     ~Queue() {
@@ -249,18 +249,23 @@ struct DialogChoice {
     int copies;
     QPrinter::DuplexMode duplex;
     QPageSize::PageSizeId paper;
-    const char* sides;   // the job's "sides"
-    QStringList media;   // the job's "media": the printer description's name or the IPP one
+    const char* sides; // the job's "sides"
+    QStringList media; // the job's "media": the printer description's name or the IPP one
 };
 
 class JobOptionsTest : public CupsPrintTest, public testing::WithParamInterface<DialogChoice> {};
 
-INSTANTIATE_TEST_SUITE_P(
-    Choices, JobOptionsTest,
-    testing::Values(DialogChoice{2, QPrinter::DuplexLongSide, QPageSize::A4,
-                                 "two-sided-long-edge", {"A4", "iso_a4_210x297mm"}},
-                    DialogChoice{3, QPrinter::DuplexShortSide, QPageSize::A5,
-                                 "two-sided-short-edge", {"A5", "iso_a5_148x210mm"}}));
+INSTANTIATE_TEST_SUITE_P(Choices, JobOptionsTest,
+                         testing::Values(DialogChoice{2,
+                                                      QPrinter::DuplexLongSide,
+                                                      QPageSize::A4,
+                                                      "two-sided-long-edge",
+                                                      {"A4", "iso_a4_210x297mm"}},
+                                         DialogChoice{3,
+                                                      QPrinter::DuplexShortSide,
+                                                      QPageSize::A5,
+                                                      "two-sided-short-edge",
+                                                      {"A5", "iso_a5_148x210mm"}}));
 
 // The duplex option as the PostScript Printer Description format defines it.
 constexpr const char* kDuplexOption = R"(

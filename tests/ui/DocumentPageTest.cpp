@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTextBrowser>
 #include <QTemporaryDir>
+#include <QTextBrowser>
 
 #include <memory>
 #include <vector>
@@ -21,8 +21,8 @@ namespace {
 constexpr double kPointsPerMillimetre = 72.0 / 25.4;
 // A4 is 210 mm wide.
 constexpr double kA4Width = 210 * kPointsPerMillimetre;
-// Positions are compared to within a tenth of a millimetre.
-constexpr double kTolerance = 0.1 * kPointsPerMillimetre;
+// The PDF writer lays the page out in whole points (A4 as 595 x 842 pt, 20 mm as 57 pt).
+constexpr double kTolerance = 0.5;
 
 enum class Document { AnalysisPdf, ReportPdf };
 
@@ -89,21 +89,24 @@ class DocumentPageTest : public QObject {
         const QString pdf = folder_.filePath("dokument.pdf");
         Write(document, pdf);
         QVERIFY(shown_.empty());
-        QVERIFY(std::abs(sample::PdfPageWidth(pdf) - kA4Width) < 1);
+        const double pageWidth = sample::PdfPageWidth(pdf);
+        QVERIFY(std::abs(pageWidth - kA4Width) < 1);
 
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf);
         QVERIFY(words.size() > 20);
         const sample::WordBox& first = words.front();
         const double edge = margin * kPointsPerMillimetre;
         QCOMPARE(first.word, firstWord);
-        QVERIFY2(std::abs(first.xMin - edge) < kTolerance,
-                 qPrintable(QString("first word at x = %1 pt, margin %2 pt").arg(first.xMin).arg(edge)));
+        QVERIFY2(
+            std::abs(first.xMin - edge) < kTolerance,
+            qPrintable(QString("first word at x = %1 pt, margin %2 pt").arg(first.xMin).arg(edge)));
         // The line's top is at the margin; its box may start a little lower, by the space
         // a heading keeps above itself, but never within the margin.
-        QVERIFY2(first.yMin > edge - kTolerance && first.yMin < edge + 10 * kPointsPerMillimetre,
-                 qPrintable(QString("first word at y = %1 pt, margin %2 pt").arg(first.yMin).arg(edge)));
+        QVERIFY2(
+            first.yMin > edge - kTolerance && first.yMin < edge + 10 * kPointsPerMillimetre,
+            qPrintable(QString("first word at y = %1 pt, margin %2 pt").arg(first.yMin).arg(edge)));
         for (const sample::WordBox& word : words) {
-            QVERIFY2(word.xMin > edge - kTolerance && word.xMax < kA4Width - edge + kTolerance,
+            QVERIFY2(word.xMin > edge - kTolerance && word.xMax < pageWidth - edge + kTolerance,
                      qPrintable(QString("\"%1\" from x = %2 to %3 pt")
                                     .arg(word.word)
                                     .arg(word.xMin)

@@ -59,7 +59,7 @@ class SyncFailureTest : public QObject {
             if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
                 dialogWatch.stop();
                 dialog->selectFile(name);
-                dialog->accept();
+                static_cast<QDialog*>(dialog)->accept(); // as the dialog's own button
             }
         });
         dialogWatch.start(10);
