@@ -4,6 +4,7 @@
 #include "MainWindow.h"
 #include "PdfTools.h"
 #include "ProjectMenu.h"
+#include "ShownMainWindow.h"
 #include "UiTestMain.h"
 
 #include <QAction>
@@ -34,23 +35,23 @@ class DocumentPageTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    std::unique_ptr<MainWindow> form_;
-    std::vector<QString> shown_; // error box texts
-    ErrorPresenter previousPresenter_;
+    std::unique_ptr<ShownMainWindow> program_;
+
+    MainWindow& Form() { return program_->Window(); }
 
     // Writes the document through its command, the file dialog answered with path.
     void Write(Document document, const QString& path) {
         switch (document) {
         case Document::AnalysisPdf:
-            form_->ShowAnalysis();
-            form_->Analysis()->SetFileDialog([path](QWidget*, const QString&) { return path; });
-            form_->Analysis()->findChild<QPushButton*>("savePdfButton")->click();
+            Form().ShowAnalysis();
+            Form().Analysis()->SetFileDialog([path](QWidget*, const QString&) { return path; });
+            Form().Analysis()->findChild<QPushButton*>("savePdfButton")->click();
             break;
         case Document::ReportPdf:
-            form_->findChild<QAction*>("calculateMenuItem")->trigger();
-            form_->Project()->SetFileDialog(
+            Form().findChild<QAction*>("calculateMenuItem")->trigger();
+            Form().Project()->SetFileDialog(
                 [path](QWidget*, ProjectMenu::FileDialogKind, const QString&) { return path; });
-            form_->findChild<QAction*>("exportPdfMenuItem")->trigger();
+            Form().findChild<QAction*>("exportPdfMenuItem")->trigger();
             break;
         }
     }
@@ -58,18 +59,11 @@ class DocumentPageTest : public QObject {
   private slots:
     void init() {
         QVERIFY(folder_.isValid());
-        shown_.clear();
-        previousPresenter_ = SetErrorPresenter(
-            [this](const QString&, const QString& text) { shown_.push_back(text); });
-        form_ = std::make_unique<MainWindow>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        program_ = std::make_unique<ShownMainWindow>();
+        QVERIFY(QTest::qWaitForWindowExposed(&program_->Window()));
     }
 
-    void cleanup() {
-        form_.reset();
-        SetErrorPresenter(previousPresenter_);
-    }
+    void cleanup() { program_.reset(); }
 
     // The margins the README promises: the analysis PDF has 20 mm all round; the report's PDF is
     // laid out as printing lays out the page, which on a PDF is the whole sheet.
@@ -88,7 +82,7 @@ class DocumentPageTest : public QObject {
         QFETCH(QString, firstWord);
         const QString pdf = folder_.filePath("dokument.pdf");
         Write(document, pdf);
-        QVERIFY(shown_.empty());
+        QVERIFY(program_->ShownErrors().empty());
         const double pageWidth = sample::PdfPageWidth(pdf);
         QVERIFY(std::abs(pageWidth - kA4Width) < 1);
 
@@ -119,18 +113,18 @@ class DocumentPageTest : public QObject {
     void textsArePrintedAsTyped() {
         const QString fieldText = QStringLiteral("<b>18&amp;<");
         const QString parameterText = QStringLiteral("<b>2&amp;<5");
-        form_->findChild<QLineEdit*>("allowableTension")->setText(fieldText);
-        form_->ShowAnalysis();
-        form_->Analysis()->findChild<QLineEdit*>("Fr")->setText(parameterText);
+        Form().findChild<QLineEdit*>("allowableTension")->setText(fieldText);
+        Form().ShowAnalysis();
+        Form().Analysis()->findChild<QLineEdit*>("Fr")->setText(parameterText);
         const QString pdf = folder_.filePath("analiza.pdf");
         Write(Document::AnalysisPdf, pdf);
-        QVERIFY(shown_.empty());
+        QVERIFY(program_->ShownErrors().empty());
 
         const QString text = sample::PdfTextLines(pdf).join('\n');
         QVERIFY2(text.contains(fieldText), qPrintable(text));
         QVERIFY2(text.contains(parameterText), qPrintable(text));
         // The window names the parameter's text where the report would be.
-        const QString shownReport = form_->Analysis()->Report()->toPlainText();
+        const QString shownReport = Form().Analysis()->Report()->toPlainText();
         QVERIFY2(shownReport.contains(parameterText), qPrintable(shownReport));
     }
 };

@@ -6,6 +6,7 @@
 #include "AnalysisWindow.h"
 #include "MainWindow.h"
 #include "ProjectMenu.h"
+#include "ShownMainWindow.h"
 #include "UiTestMain.h"
 
 #include <QAction>
@@ -41,15 +42,15 @@ class SyncFailureTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir folder_;
-    std::unique_ptr<MainWindow> form_;
-    std::vector<QString> shown_; // error box texts
-    ErrorPresenter previousPresenter_;
+    std::unique_ptr<ShownMainWindow> program_;
+
+    MainWindow& Form() { return program_->Window(); }
 
     // Answers the next file dialog of the Projekt menu or the analysis window with path.
     void AnswerFileDialogs(const QString& path) {
-        form_->Project()->SetFileDialog(
+        Form().Project()->SetFileDialog(
             [path](QWidget*, ProjectMenu::FileDialogKind, const QString&) { return path; });
-        form_->Analysis()->SetFileDialog([path](QWidget*, const QString&) { return path; });
+        Form().Analysis()->SetFileDialog([path](QWidget*, const QString&) { return path; });
     }
 
     // "Zapisz" through its real dialog: the name typed, the first type (plain text) kept.
@@ -63,24 +64,24 @@ class SyncFailureTest : public QObject {
             }
         });
         dialogWatch.start(10);
-        form_->findChild<QAction*>("saveMenuItem")->trigger();
+        Form().findChild<QAction*>("saveMenuItem")->trigger();
     }
 
     // The save as the user starts it, its file dialog answered with the file in the folder.
     void RunSave(Save save) {
         switch (save) {
         case Save::Design:
-            form_->findChild<QAction*>("saveDesignAsMenuItem")->trigger();
+            Form().findChild<QAction*>("saveDesignAsMenuItem")->trigger();
             break;
         case Save::Report:
             SaveReportThroughTheDialog(folder_.filePath("raport"));
             break;
         case Save::ReportPdf:
-            form_->findChild<QAction*>("exportPdfMenuItem")->trigger();
+            Form().findChild<QAction*>("exportPdfMenuItem")->trigger();
             break;
         case Save::AnalysisPdf:
-            form_->ShowAnalysis();
-            form_->Analysis()->findChild<QPushButton*>("savePdfButton")->click();
+            Form().ShowAnalysis();
+            Form().Analysis()->findChild<QPushButton*>("savePdfButton")->click();
             break;
         }
     }
@@ -88,18 +89,13 @@ class SyncFailureTest : public QObject {
   private slots:
     void init() {
         QVERIFY(folder_.isValid());
-        shown_.clear();
-        previousPresenter_ = SetErrorPresenter(
-            [this](const QString&, const QString& text) { shown_.push_back(text); });
-        form_ = std::make_unique<MainWindow>();
-        form_->show();
-        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        program_ = std::make_unique<ShownMainWindow>();
+        QVERIFY(QTest::qWaitForWindowExposed(&program_->Window()));
     }
 
     void cleanup() {
         qunsetenv("SCREWJACK_FAIL_SYNC_IN");
-        form_.reset();
-        SetErrorPresenter(previousPresenter_);
+        program_.reset();
         for (const QString& name : QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden))
             QFile::remove(folder_.filePath(name));
     }
@@ -122,22 +118,22 @@ class SyncFailureTest : public QObject {
             QVERIFY(oldFile.open(QIODevice::WriteOnly));
             QCOMPARE(oldFile.write(old), old.size());
         }
-        form_->findChild<QAction*>("calculateMenuItem")->trigger();
+        Form().findChild<QAction*>("calculateMenuItem")->trigger();
         AnswerFileDialogs(path);
 
         // The shim fails the sync only in the test's folder, by its real path.
         qputenv("SCREWJACK_FAIL_SYNC_IN", QFile::encodeName(QDir(folder_.path()).canonicalPath()));
         RunSave(save);
-        QCOMPARE(shown_, std::vector<QString>{kWriteFailure});
+        QCOMPARE(program_->ShownErrors(), std::vector<QString>{kWriteFailure});
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
 
         // The same save on a disk that syncs: the file is replaced, so the failure above was the
         // sync's alone.
         qunsetenv("SCREWJACK_FAIL_SYNC_IN");
-        shown_.clear();
+        program_->ShownErrors().clear();
         RunSave(save);
-        QVERIFY(shown_.empty());
+        QVERIFY(program_->ShownErrors().empty());
         QVERIFY(ReadBytes(path) != old);
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
     }
