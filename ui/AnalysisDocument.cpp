@@ -42,9 +42,10 @@ ComposeAnalysisDocument(const QString& title, const QDateTime& when,
     const int chartHeight =
         chart.isNull() ? 0 : kChartWidth * chart.height() / std::max(chart.width(), 1);
     document->setHtml(
-        QStringLiteral(
-            "<h1>%1</h1><p>%2</p><h3>Dane</h3>%3<h3>Obliczenia</h3>%4"
-            "<h3>Wykres wyboczenia</h3><p><img src=\"%5\" width=\"%6\" height=\"%7\"></p>")
+        QStringLiteral("<h1>%1</h1><p>%2</p><h3>Dane</h3>%3<h3>Obliczenia</h3>%4"
+                       // The chart on a page of its own, so that a page break never cuts it in two.
+                       "<h3 style=\"page-break-before: always\">Wykres wyboczenia</h3>"
+                       "<p><img src=\"%5\" width=\"%6\" height=\"%7\"></p>")
             .arg(title.toHtmlEscaped(), when.toString(QStringLiteral("dd.MM.yyyy, HH:mm")), table,
                  reportHtml, chartName.toString(), QString::number(kChartWidth),
                  QString::number(chartHeight)));

@@ -245,8 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
         BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 4; }),
                 "projekt zapisano w nowszej wersji formatu (4), a program zna wersje do 3"},
-        BadFile{"NutParameterInVersion2", Edited([](Json& j) { j["version"] = 2; }),
-                "nieznany parametr „nut”"},
+        // The parameters are read in the order of their keys: "Lmax" first.
+        BadFile{"LeverLimitInVersion2", Edited([](Json& j) { j["version"] = 2; }),
+                "nieznany parametr „Lmax”"},
         BadFile{"VersionZero", Edited([](Json& j) { j["version"] = 0; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
         BadFile{"VersionAsText", Edited([](Json& j) { j["version"] = "1"; }),
@@ -305,7 +306,7 @@ TEST(DesignFileOnDisk, AFaultInTheTextIsNamedWithTheFile) {
     WriteBytes(path, Edited([](Json& j) { j["version"] = 7; }));
     EXPECT_EQ(OpenFailure(path),
               Prefix(path) +
-                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 2");
+                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 3");
 }
 
 TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {

@@ -432,8 +432,9 @@ class AnalysisWindowTest : public QObject {
         for (const QString& label : kStepLabels)
             QVERIFY2(all.contains(label), qPrintable(label));
         // Q = 25 kN needs more than ten nut threads.
-        QVERIFY(all.contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych "
-                             "zwojów nakrętki (co najmniej zmin)."));
+        // The verdict may wrap at any blank.
+        QVERIFY(lines.join(' ').contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba "
+                                         "czynnych zwojów nakrętki (co najmniej zmin)."));
 
         // The chart is one picture in the PDF, with the design's green point on it (compressed:
         // green within a margin).

@@ -244,8 +244,8 @@ class DesignWindowTest : public QObject {
         QTest::newRow("not JSON") << QByteArray("Podnośnik\n")
                                   << "to nie jest poprawny plik JSON (błąd w bajcie 1)";
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 2", "\"version\": 3")
-            << "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 2.";
+            << QByteArray(good).replace("\"version\": 3", "\"version\": 4")
+            << "projekt zapisano w nowszej wersji formatu (4), a program zna wersje do 3.";
         QTest::newRow("field missing")
             << QByteArray(good).replace("    \"kr\": \"18\"\n", "").replace("\"23\",", "\"23\"")
             << "brak pola „kr”.";
