@@ -104,9 +104,13 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
     for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
         design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
     for (std::size_t i = 0; i < kAnalysisParameters.size(); ++i) {
-        // Short enough that the whole design stays under the file size limit.
-        design.parameters.Set(kAnalysisParameters[i].parameter,
-                              GetParam().text.substr(0, 100) + (i % 2 ? std::to_string(i) : ""));
+        // Short enough that the whole design stays under the file size limit; the material is
+        // one of the table's, as a file must name.
+        const AnalysisParameter parameter = kAnalysisParameters[i].parameter;
+        design.parameters.Set(parameter, parameter == AnalysisParameter::ScrewMaterial
+                                             ? "C45"
+                                             : GetParam().text.substr(0, 100) +
+                                                   (i % 2 ? std::to_string(i) : ""));
     }
     const std::string text = WriteDesign(design);
     const Design parsed = ParseDesign(text);
@@ -254,7 +258,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "nieznane pole „Edit1”"},
         BadFile{"FieldTwice",
                 R"({"format": "screwjack-design", "version": 1, "fields": {"h": "1", "h": "2"}})",
-                "klucz „h” występuje więcej niż raz"}),
+                "klucz „h” występuje więcej niż raz"},
+        BadFile{"NumberBeyondDouble",
+                R"({"format": "screwjack-design", "version": 2, "fields": {}, "x": 1e309})",
+                "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
+        BadFile{"VersionBeyondDouble", R"({"format": "screwjack-design", "version": 1e309})",
+                "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
+        BadFile{"NegativeBeyondDouble", R"({"fields": {"h": -1e400}})",
+                "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
+        // The parser would stop at the NUL as if the file ended there and open the first design.
+        BadFile{"NulAndMoreAfterTheDesign", kDefaultFile + std::string("\0{\"h\": 1}", 10),
+                "plik zawiera bajt NUL (bajt 453)"},
+        BadFile{"AnotherValueAfterTheDesign", kDefaultFile + "{}",
+                "to nie jest poprawny plik JSON (błąd w bajcie 453)"},
+        BadFile{"UnknownMaterial", Edited([](Json& j) { j["parameters"]["material"] = "St3"; }),
+                "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)"},
+        BadFile{"MaterialTooLongToBeOne",
+                Edited([](Json& j) { j["parameters"]["material"] = std::string(900000, 'M'); }),
+                "nieznany materiał śruby (tekst o długości 900000 bajtów) "
+                "(do wyboru: S235, E295, E335, C45)"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // The whole message of a file that cannot be opened: its path, then the fault.
