@@ -28,7 +28,8 @@ struct Outcome {
 
 Outcome RunCli(std::vector<std::string> arguments, bool colour = false,
                const std::string& input = "") {
-    std::istringstream in(input);
+    std::istringstream stream(input);
+    StreamInput in(stream);
     std::ostringstream out, err;
     const int status = RunCommandLine(arguments, in, out, err, colour);
     return {status, out.str(), err.str()};
