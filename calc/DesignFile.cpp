@@ -205,6 +205,10 @@ EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault) {
     return EDesignFile("Nie można otworzyć projektu " + Quoted(path) + ": " + std::string(fault));
 }
 
+EDesignFile CannotSaveDesign(std::string_view path, std::string_view reason) {
+    return EDesignFile("Nie można zapisać projektu " + Quoted(path) + ": " + std::string(reason));
+}
+
 Design DefaultDesign() {
     Design design;
     for (const FieldInfo& field : kFields)

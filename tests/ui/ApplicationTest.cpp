@@ -7,7 +7,9 @@
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QAbstractButton>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QProxyStyle>
 #include <QScreen>
 
@@ -165,6 +167,9 @@ class ApplicationTest : public QObject {
         QTest::newRow("long words and blanks")
             << QString("Podnośnik ") + QString(300, u'w') + " " + QString(200, u'z') + ".";
         QTest::newRow("combining marks") << QString("'") + QString("e\u0301").repeated(200) + "'.";
+        // As long as a field may be: too tall for the screen when wrapped, it scrolls.
+        QTest::newRow("longest field text")
+            << "'" + QString("12345 ").repeated(5461) + "1' is not a valid floating point value.";
         QTest::newRow("markup stays text")
             << QString("'<b>1</b>' is not a valid floating point value.");
     }
@@ -183,7 +188,13 @@ class ApplicationTest : public QObject {
         // the label, which lies within the box.
         QCOMPARE(QString(label->text()).remove(QChar(0x200B)), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(box->rect().contains(label->geometry()));
+        // The label lies within the box, or within the area it scrolls in, which does; the
+        // button can be reached.
+        const auto* scroll = box->findChild<QScrollArea*>(QStringLiteral("errorTextScroll"));
+        QVERIFY(box->rect().contains(scroll ? scroll->geometry() : label->geometry()));
+        QVERIFY(!scroll || scroll->widget() == label);
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
                                                                Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),
