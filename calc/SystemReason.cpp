@@ -1,27 +1,21 @@
 #include "SystemReason.h"
 
-#include <clocale>
 #include <cstring>
 #include <locale.h>
 
 namespace screwjack {
-namespace {
-
-// Only the messages and the character set are taken from the environment: the program's number
-// texts never depend on a locale.
-locale_t UserMessagesLocale() {
-    static const locale_t locale = [] {
-        const locale_t user = ::newlocale(LC_MESSAGES_MASK | LC_CTYPE_MASK, "", locale_t(nullptr));
-        return user ? user : ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    }();
-    return locale;
-}
-
-} // namespace
 
 std::string SystemReason(int error) {
-    const locale_t locale = UserMessagesLocale();
-    return locale ? ::strerror_l(error, locale) : std::strerror(error);
+    // The messages of the environment's locale as it is now, in UTF-8 as all of the program's
+    // texts are (whatever character set the environment names); the program's number texts
+    // never depend on a locale.
+    const locale_t messages = ::newlocale(LC_MESSAGES_MASK, "", locale_t(nullptr));
+    if (!messages) return std::strerror(error);
+    const locale_t user = ::newlocale(LC_CTYPE_MASK, "C.UTF-8", messages);
+    const locale_t used = user ? user : messages;
+    std::string reason = ::strerror_l(error, used);
+    ::freelocale(used);
+    return reason;
 }
 
 } // namespace screwjack

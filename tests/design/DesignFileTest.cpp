@@ -4,6 +4,11 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
+#include <locale.h>
+#include <optional>
+#include <utility>
+#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -311,6 +316,40 @@ TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {
     const fs::path pipe = folder / "potok.podnosnik";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(OpenFailure(pipe), Prefix(pipe) + "to nie jest zwykły plik");
+}
+
+// Sets environment variables for as long as it lives.
+class Environment {
+  public:
+    ~Environment() {
+        for (const auto& [name, value] : kept_)
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+    }
+    void Set(const std::string& name, const char* value) {
+        const char* before = std::getenv(name.c_str());
+        kept_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        value ? ::setenv(name.c_str(), value, 1) : ::unsetenv(name.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
+// The system's reason comes in the user's language where the system has it (glibc's Polish
+// messages), in UTF-8 even where the environment names no character set for it.
+TEST(DesignFileOnDisk, TheSystemsReasonIsInTheUsersLanguage) {
+    const TemporaryFolder folder;
+    const locale_t polish = ::newlocale(LC_MESSAGES_MASK, "pl_PL.UTF-8", locale_t(nullptr));
+    if (!polish) GTEST_SKIP() << "no pl_PL.UTF-8 locale (scripts/setup.sh test makes it)";
+    ::freelocale(polish);
+    const fs::path missing = folder / "brak.podnosnik";
+    Environment environment;
+    environment.Set("LC_ALL", "pl_PL.UTF-8");
+    EXPECT_EQ(OpenFailure(missing), Prefix(missing) + "Nie ma takiego pliku ani katalogu");
+    environment.Set("LC_ALL", nullptr);
+    environment.Set("LC_MESSAGES", "pl_PL.UTF-8");
+    environment.Set("LC_CTYPE", "C");
+    EXPECT_EQ(OpenFailure(missing), Prefix(missing) + "Nie ma takiego pliku ani katalogu");
 }
 
 TEST(DesignFileOnDisk, ALargeFileIsRefusedByItsSize) {
