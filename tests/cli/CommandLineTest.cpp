@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Arguments.h"
+#include "Batch.h"
 #include "DesignFile.h"
 #include "Fields.h"
 #include "TerminalText.h"

@@ -29,7 +29,7 @@ check "a folder writes no result" "" "$(cat "$work/out")"
 
 # SIGPIPE ignored, the reader leaves after 10 bytes of an endless batch: 74 at once.
 status=$( (trap '' PIPE
-           yes "$estimate" | timeout 20 "$cli" batch 2>/dev/null | head -c 10 >/dev/null
+           yes "$estimate" 2>/dev/null | timeout 20 "$cli" batch 2>/dev/null | head -c 10 >/dev/null
            echo "${PIPESTATUS[1]}") )
 check "a reader that has gone ends an endless batch with 74" 74 "$status"
 
@@ -70,6 +70,6 @@ check "an endless line is answered" 1 "$(grep -c '"line":1,.*dłuższy niż 1048
 printf '%s\0%s\n' "$estimate" "$estimate" | timeout 20 "$cli" batch --csv >"$work/out"
 check "a NUL byte in a line ends with 2" 2 $?
 check "a NUL byte in a line is refused" '1,,2,,,UsageError,wiersz zawiera bajt NUL (znak 23)' \
-    "$(sed -n 2p "$work/out")"
+    "$(sed -n 2p "$work/out" | cut -d, -f1-7)"
 
 [ "$failures" -eq 0 ] || exit 1

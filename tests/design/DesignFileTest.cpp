@@ -322,8 +322,11 @@ TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {
 class Environment {
   public:
     ~Environment() {
-        for (const auto& [name, value] : kept_)
+        // Latest first, so that a variable set twice gets its first value back.
+        for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+            const auto& [name, value] = *kept;
             value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        }
     }
     void Set(const std::string& name, const char* value) {
         const char* before = std::getenv(name.c_str());
