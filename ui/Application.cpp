@@ -67,7 +67,9 @@ void LetTallTextScroll(QMessageBox& box) {
     if (!label || !grid || !screen) return;
     const QRect room = screen->availableGeometry();
     const int width = std::min(room.width() / 2, 500);
-    const int height = label->heightForWidth(width);
+    const int height = label->fontMetrics()
+                           .boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, label->text())
+                           .height();
     if (height <= room.height() / 2) return;
     auto* scroll = new QScrollArea(&box);
     scroll->setObjectName(QStringLiteral("errorTextScroll"));
@@ -75,6 +77,7 @@ void LetTallTextScroll(QMessageBox& box) {
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     scroll->setWidgetResizable(true);
     delete grid->replaceWidget(label, scroll);
+    label->setWordWrap(true);
     scroll->setWidget(label);
     scroll->setMinimumSize(width + scroll->verticalScrollBar()->sizeHint().width(),
                            room.height() / 2);

@@ -181,7 +181,8 @@ class ApplicationTest : public QObject {
         const QRect screen = box->screen()->availableGeometry();
         QVERIFY2(box->frameGeometry().width() <= screen.width(),
                  qPrintable(QString::number(box->frameGeometry().width())));
-        QVERIFY(box->frameGeometry().height() <= screen.height());
+        QVERIFY2(box->frameGeometry().height() <= screen.height(),
+                 qPrintable(QString::number(box->frameGeometry().height())));
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
         // All of the text is there, zero-width spaces aside, and the lines it breaks into fit

@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <chrono>
 #include <fcntl.h>
 #include <memory>
@@ -202,6 +203,9 @@ class DesignWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // QTest's crash handler takes SIGPIPE back from what Application set; the program itself
+        // ignores it (checked on the running program by tests/e2e/smoke.sh).
+        std::signal(SIGPIPE, SIG_IGN);
         QVERIFY(settingsFolder_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
     }
