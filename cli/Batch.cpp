@@ -82,8 +82,7 @@ class AnswerStream {
 };
 
 // The error result of a line refused before it has been read whole.
-int RefuseLine(std::size_t number, const std::string& fault, BatchFormat format,
-               std::string& out) {
+int RefuseLine(std::size_t number, const std::string& fault, BatchFormat format, std::string& out) {
     AppendResult({number, std::nullopt, kExitError}, RequestError(UsageError(fault)), format, out);
     return kExitError;
 }
@@ -119,11 +118,11 @@ int RunBatch(BatchInput& in, std::ostream& out, BatchFormat format, const FieldV
             if (!tooLong && line.size() + part.size() > kBatchLineLimit) {
                 tooLong = true;
                 line.clear();
-                status = std::max(status, RefuseLine(number,
-                                                     "wiersz jest dłuższy niż " +
-                                                         std::to_string(kBatchLineLimit) +
-                                                         " bajtów",
-                                                     format, answers.Pending()));
+                status =
+                    std::max(status, RefuseLine(number,
+                                                "wiersz jest dłuższy niż " +
+                                                    std::to_string(kBatchLineLimit) + " bajtów",
+                                                format, answers.Pending()));
             } else if (!tooLong) {
                 line.append(part);
             }

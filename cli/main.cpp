@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
         DescriptorInput in(STDIN_FILENO, "standardowego wejścia", false);
         status = RunCommandLine(arguments, in, std::cout, std::cerr, isatty(STDOUT_FILENO) == 1);
     } catch (const std::exception& failure) {
-        std::cerr << "screwjack-cli: błąd wewnętrzny: "
-                  << EscapeForTerminal(failure.what()) << '\n';
+        std::cerr << "screwjack-cli: błąd wewnętrzny: " << EscapeForTerminal(failure.what())
+                  << '\n';
         return kExitInternal;
     }
     // A report that did not reach its reader (a full disk, a closed pipe) is no success.

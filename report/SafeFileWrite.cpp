@@ -108,7 +108,8 @@ class WaitForRoom {
         dialogDue.setSingleShot(true);
         QObject::connect(&dialogDue, &QTimer::timeout, &loop, &QEventLoop::quit);
         if (progress_) {
-            progress_->setValue(static_cast<int>(written * kSteps / std::max<qsizetype>(1, total_)));
+            progress_->setValue(
+                static_cast<int>(written * kSteps / std::max<qsizetype>(1, total_)));
             QObject::connect(progress_.get(), &QProgressDialog::canceled, &loop, &QEventLoop::quit);
         } else if (widgets) {
             dialogDue.start(static_cast<int>(kDialogDelayMs - started_.elapsed()));

@@ -9,8 +9,8 @@
 #include "FullAnalysis.h"
 #include "MainWindowLayout.h"
 #include "Numbers.h"
-#include "ReportPrinting.h"
 #include "ReportPdfExport.h"
+#include "ReportPrinting.h"
 #include "TypedNameFileDialog.h"
 
 #include <QBoxLayout>

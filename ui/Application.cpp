@@ -67,9 +67,10 @@ void LetTallTextScroll(QMessageBox& box) {
     if (!label || !grid || !screen) return;
     const QRect room = screen->availableGeometry();
     const int width = std::min(room.width() / 2, 500);
-    const int height = label->fontMetrics()
-                           .boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, label->text())
-                           .height();
+    const int height =
+        label->fontMetrics()
+            .boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, label->text())
+            .height();
     if (height <= room.height() / 2) return;
     auto* scroll = new QScrollArea(&box);
     scroll->setObjectName(QStringLiteral("errorTextScroll"));

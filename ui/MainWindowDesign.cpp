@@ -42,16 +42,16 @@ std::optional<std::string> TextDoesNotFit(const std::string& text, const QLineEd
 
 std::optional<std::string> MainWindow::DesignDoesNotFit(const Design& design) const {
     for (const FieldInfo& field : kFields) {
-        if (auto fault =
-                TextDoesNotFit(design.Text(field.name), *FieldEdit(field.name), "pola", field.symbol))
+        if (auto fault = TextDoesNotFit(design.Text(field.name), *FieldEdit(field.name), "pola",
+                                        field.symbol))
             return fault;
     }
     // The material is one of the table's, which the file's reader makes sure of.
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         if (info.parameter == AnalysisParameter::ScrewMaterial) continue;
-        if (auto fault = TextDoesNotFit(design.parameters.Text(info.parameter),
-                                        *Analysis()->ParameterEdit(info.parameter), "parametru",
-                                        info.key))
+        if (auto fault =
+                TextDoesNotFit(design.parameters.Text(info.parameter),
+                               *Analysis()->ParameterEdit(info.parameter), "parametru", info.key))
             return fault;
     }
     return std::nullopt;

@@ -5,18 +5,18 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <locale.h>
-#include <optional>
-#include <utility>
-#include <vector>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <locale.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace screwjack {
 namespace {

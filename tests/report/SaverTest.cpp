@@ -1,8 +1,8 @@
 #include "ReportErrors.h"
 #include "ReportSaver.h"
 #include "ReportView.h"
-#include "SampleReport.h"
 #include "SafeFileWrite.h"
+#include "SampleReport.h"
 #include "SaveFileType.h"
 
 #include <QDir>

@@ -2,16 +2,16 @@
 #include "MenuAccelerators.h"
 #include "UiTestMain.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QAbstractButton>
 #include <QMessageBox>
-#include <QScrollArea>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <memory>
 #include <stdexcept>

@@ -6,12 +6,12 @@
 #include "UiTestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QProgressDialog>
@@ -22,8 +22,8 @@
 
 #include <algorithm>
 #include <atomic>
-#include <csignal>
 #include <chrono>
+#include <csignal>
 #include <fcntl.h>
 #include <memory>
 #include <poll.h>
@@ -112,9 +112,9 @@ class PipeReader {
             const bool drain = Clock::now() > deadline;
             if (drain) drained_ = true;
             if (!(ready.revents & POLLIN) || (!drain && taken >= take)) continue;
-            const ssize_t got = ::read(descriptor_, buffer,
-                                       drain ? sizeof buffer
-                                             : std::min<std::size_t>(sizeof buffer, take - taken));
+            const ssize_t got =
+                ::read(descriptor_, buffer,
+                       drain ? sizeof buffer : std::min<std::size_t>(sizeof buffer, take - taken));
             if (got > 0) taken += got;
             if (take > 0 && taken >= take) {
                 ::close(std::exchange(descriptor_, -1));
