@@ -18,8 +18,10 @@ bool IsBlank(std::string_view line) {
     return line.find_first_not_of(" \t\r") == std::string_view::npos;
 }
 
-// Results are handed to the output stream in blocks of about this size.
+// Results are handed to the output stream in blocks of about this size; input is read in
+// pieces of up to this size.
 constexpr std::size_t kOutputBlock = 64 * 1024;
+constexpr std::size_t kReadPiece = 64 * 1024;
 
 // What a request that cannot run gives: its error.
 CommandOutput RequestError(const UsageError& error) {
@@ -104,7 +106,7 @@ int RunBatch(BatchInput& in, std::ostream& out, BatchFormat format, const FieldV
         ++number;
         return answers.WriteIfFull();
     };
-    std::vector<char> buffer(kOutputBlock);
+    std::vector<char> buffer(kReadPiece);
     for (;;) {
         // What was answered reaches the reader before the program waits for more input, so a
         // script can send one line and read its answer.
