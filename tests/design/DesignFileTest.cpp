@@ -125,13 +125,13 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
     for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
         design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
     for (std::size_t i = 0; i < kAnalysisParameters.size(); ++i) {
-        // Short enough that the whole design stays under the file size limit; the material is
-        // one of the table's, as a file must name.
+        // Short enough that the whole design stays under the file size limit; the materials are
+        // the tables', as a file must name.
         const AnalysisParameter parameter = kAnalysisParameters[i].parameter;
-        design.parameters.Set(parameter, parameter == AnalysisParameter::ScrewMaterial
-                                             ? "C45"
-                                             : GetParam().text.substr(0, 100) +
-                                                   (i % 2 ? std::to_string(i) : ""));
+        std::string text = GetParam().text.substr(0, 100) + (i % 2 ? std::to_string(i) : "");
+        if (parameter == AnalysisParameter::ScrewMaterial) text = "C45";
+        if (parameter == AnalysisParameter::NutMaterial) text = "EN-GJL-250";
+        design.parameters.Set(parameter, text);
     }
     const std::string text = WriteDesign(design);
     const Design parsed = ParseDesign(text);
@@ -302,11 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
         // The parser would stop at the NUL as if the file ended there and open the first design.
         BadFile{"NulAndMoreAfterTheDesign", kDefaultFile + std::string("\0{\"h\": 1}", 10),
-                "plik zawiera bajt NUL (bajt 453)"},
+                "plik zawiera bajt NUL (bajt 527)"},
         BadFile{"AnotherValueAfterTheDesign", kDefaultFile + "{}",
-                "to nie jest poprawny plik JSON (błąd w bajcie 453)"},
+                "to nie jest poprawny plik JSON (błąd w bajcie 527)"},
         BadFile{"UnknownMaterial", Edited([](Json& j) { j["parameters"]["material"] = "St3"; }),
                 "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)"},
+        BadFile{"UnknownNutMaterial", Edited([](Json& j) { j["parameters"]["nut"] = "CuSn10"; }),
+                "nieznany materiał nakrętki „CuSn10” (do wyboru: CuSn12, EN-GJL-250, E295)"},
         BadFile{"MaterialTooLongToBeOne",
                 Edited([](Json& j) { j["parameters"]["material"] = std::string(900000, 'M'); }),
                 "nieznany materiał śruby (tekst o długości 900000 bajtów) "
