@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -30,7 +31,7 @@ int PrintedPageCount(const QTextDocument& document, qreal pageHeight) {
 } // namespace
 
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
-                     const QString& title) {
+                     const QString& title, PageNumbers numbers) {
     QByteArray pdf;
     QBuffer output(&pdf);
     output.open(QIODevice::WriteOnly);
@@ -48,7 +49,12 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     layout->setPaintDevice(&writer);
     document->setDocumentMargin(0);
-    const QRectF paintArea(QPointF(0, 0), page.paintRectPixels(resolution).size());
+    QRectF paintArea(QPointF(0, 0), page.paintRectPixels(resolution).size());
+    // The page number's line and a gap of half a line above it are kept free of the report.
+    const QFontMetricsF footerMetrics(font, &writer);
+    const qreal footerHeight = numbers == PageNumbers::Shown ? 1.5 * footerMetrics.height() : 0;
+    const qreal pageBottom = paintArea.height();
+    paintArea.setHeight(paintArea.height() - footerHeight);
     document->setPageSize(paintArea.size());
     const int pageCount = PrintedPageCount(*document, paintArea.height());
 
@@ -65,6 +71,16 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
         context.clip = shown;
         layout->draw(&painter, context);
         painter.restore();
+        if (numbers == PageNumbers::Shown) {
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(0, pageBottom - footerMetrics.height(), paintArea.width(),
+                                    footerMetrics.height()),
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("strona %1 z %2").arg(index + 1).arg(pageCount));
+            painter.restore();
+        }
     }
     if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
     return pdf;

@@ -11,5 +11,7 @@ class QTextDocument;
 // no margins of its own, so lines wrap at that width, on as many pages as the text needs. The
 // line break that closes the report starts no page of its own; an empty report is one blank
 // page. resolution is the printer's, in dots per inch.
+// With PageNumbers::Shown each page ends with "strona N z M" below the text.
+enum class PageNumbers { None, Shown };
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
-                     const QString& title);
+                     const QString& title, PageNumbers numbers = PageNumbers::None);
