@@ -127,8 +127,8 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     auto* splitter = new QSplitter(Qt::Vertical);
     splitter->addWidget(report_);
     splitter->addWidget(chart_);
-    splitter->setStretchFactor(0, 1);
-    splitter->setStretchFactor(1, 1);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     splitter->setChildrenCollapsible(false);
     auto* right = new QVBoxLayout;
     right->addWidget(summary_);
