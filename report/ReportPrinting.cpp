@@ -68,7 +68,11 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
         painter.save();
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
-        context.clip = shown;
+        // The layout moves a line that would cross the foot of a page to the next page, so a
+        // line starting at the foot belongs to the next page and one ending at the head to the
+        // one before. Qt draws every line touching the clip, even at its very edge, and a line
+        // drawn outside the painter's clip still stays in the PDF's text: the edges are left out.
+        context.clip = shown.adjusted(0, 0.5, 0, -0.5);
         layout->draw(&painter, context);
         painter.restore();
         if (numbers == PageNumbers::Shown) {

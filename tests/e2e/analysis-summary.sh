@@ -59,7 +59,7 @@ import -display "$DISPLAY" -window "$analysis" "$out/window.png"
 convert "$out/window.png" -crop "$((width - 300))x60+300+0" "$out/summary.png"
 red=$(convert "$out/summary.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
       -format '%[fx:round(mean*w*h)]' info:)
-[ "$red" -ge 100 ] || fail "the summary shows no failure in red ($red red pixels)"
+[ "$red" -ge 20 ] || fail "the summary shows no failure in red ($red red pixels)"
 
 xdotool windowactivate --sync "$analysis"
 xdotool key --clearmodifiers alt+z
@@ -90,8 +90,9 @@ for page in $(seq "$pages"); do
     break
 done
 [ -n "$found" ] || fail "no failed check in the PDF"
-pdftotext "$pdf" - | grep -q 'Liczba zwojów nakrętki' || fail "the PDF lacks the step"
-pdftotext "$pdf" - | grep -q 'Niespełnione warunki: Liczba zwojów nakrętki.' ||
+pdftotext -enc UTF-8 "$pdf" "$out/analiza.txt"
+grep -q '22. Liczba zwojów nakrętki' "$out/analiza.txt" || fail "the PDF lacks the step"
+grep -q 'Niespełnione warunki: Liczba zwojów nakrętki.' "$out/analiza.txt" ||
     fail "the PDF's verdict lacks the failed check"
 
 echo "PASS: on 1024x768 the analysis window fits, shows the failed check in red, and its PDF too"

@@ -117,8 +117,9 @@ TEST_F(CalculationPdfTest, TitleBlockAndDocumentInformation) {
     const QStringList lines = sample::PdfTextLines(pdf_, 1);
     EXPECT_EQ(lines.first(), "Obliczenia próbne");
     const QString text = lines.join('\n');
-    for (const char* expected : {"Projekt: podnośnik-7", "Autor: Jan Kowalski",
-                                 "Data: 01.03.2026, 09:30", "Udźwig Q", "20 kN"})
+    // The title block's captions and values stand in two columns.
+    for (const char* expected : {"Projekt:", "podnośnik-7", "Autor:", "Jan Kowalski", "Data:",
+                                 "01.03.2026, 09:30", "Udźwig Q", "20 kN"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
     EXPECT_EQ(sample::PdfTitle(pdf_), "Obliczenia próbne: podnośnik-7");

@@ -119,7 +119,7 @@ TEST_F(ExportTest, LongReportBreaksBetweenLines) {
     const QStringList report = Lines(*view_.document());
     const qsizetype first = all.indexOf(report.first());
     ASSERT_GE(first, 0);
-    EXPECT_EQ(all.mid(first), report);
+    EXPECT_EQ(all.mid(first).join('\n').toStdString(), report.join('\n').toStdString());
 }
 
 TEST_F(ExportTest, AnExistingFileIsReplacedAndAMissingFolderNamed) {

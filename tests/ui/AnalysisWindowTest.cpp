@@ -499,7 +499,7 @@ class AnalysisWindowTest : public QObject {
         }
         const QString text = all.join('\n');
         QCOMPARE(all.first(), QString("Pełna analiza podnośnika"));
-        for (const char* expected : {"Projekt: podnosnik-7", "Autor: Anna Nowak", "Udźwig Q",
+        for (const char* expected : {"Projekt:", "podnosnik-7", "Autor:", "Anna Nowak", "Udźwig Q",
                                      "25 kN", "18 kN/cm²", "115 MPa",
                                      "Siła ręki na dźwigni Fr", "250 N", "Materiał śruby", "E295"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
