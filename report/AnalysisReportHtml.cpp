@@ -112,11 +112,12 @@ QString AnalysisStepsHtml(const screwjack::FullAnalysis& analysis) {
     QStringList parts;
     int number = 0;
     for (const screwjack::AnalysisStep& step : analysis.steps) {
-        QString html = QStringLiteral("<p><a name=\"%1\"></a><b>%2. %3</b><br>%4<br>%5<br>= <b>%6</b>")
-                           .arg(StepAnchor(step))
-                           .arg(++number)
-                           .arg(Escaped(step.label), FormulaHtml(step.formula),
-                                FormulaHtml(step.substituted), Escaped(ResultText(step)));
+        QString html =
+            QStringLiteral("<p><a name=\"%1\"></a><b>%2. %3</b><br>%4<br>%5<br>= <b>%6</b>")
+                .arg(StepAnchor(step))
+                .arg(++number)
+                .arg(Escaped(step.label), FormulaHtml(step.formula), FormulaHtml(step.substituted),
+                     Escaped(ResultText(step)));
         if (step.check) html += QStringLiteral("<br>") + CheckHtml(step);
         parts << html + QStringLiteral("</p>");
     }
@@ -187,9 +188,9 @@ QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis) {
         return Colored(QStringLiteral("<b>&#10004; Wszystkie warunki spełnione.</b>"),
                        screwjack::kGreenRgb);
     }
-    QString html = Colored(QStringLiteral("<b>&#10008; Niespełnione warunki: %1</b>")
-                               .arg(qsizetype(failed.size())),
-                           screwjack::kRedRgb);
+    QString html = Colored(
+        QStringLiteral("<b>&#10008; Niespełnione warunki: %1</b>").arg(qsizetype(failed.size())),
+        screwjack::kRedRgb);
     for (const screwjack::AnalysisStep* step : failed) {
         const auto number = std::find_if(analysis.steps.begin(), analysis.steps.end(),
                                          [&](const auto& s) { return &s == step; }) -

@@ -1,10 +1,10 @@
 #include "CalculationDocument.h"
 
 #include "ReportErrors.h"
+#include "ReportPrinting.h"
 #include "RootBars.h"
 
 #include <QAbstractTextDocumentLayout>
-#include <QBuffer>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -93,13 +93,8 @@ QFont Sized(QFont font, int points, bool bold = false) {
 
 QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
                           int resolution, const PdfDocumentInfo& info) {
-    QByteArray pdf;
-    QBuffer output(&pdf);
-    output.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&output);
-    writer.setResolution(resolution);
-    writer.setPageLayout(page);
-    writer.setTitle(info.title);
+    PdfInMemory pdf(page, resolution, info.title);
+    QPdfWriter& writer = pdf.Writer();
     writer.setCreator(info.creator);
 
     const QRectF area(QPointF(0, 0), page.paintRectPixels(resolution).size());
@@ -126,7 +121,7 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
                          .arg(QString::fromUtf8(caption), value.toHtmlEscaped());
     };
     titleLine("Projekt", document.designName.isEmpty() ? QStringLiteral("(nie zapisany)")
-                                                        : document.designName);
+                                                       : document.designName);
     if (!document.author.isEmpty()) titleLine("Autor", document.author);
     titleLine("Data", document.when.toString(QStringLiteral("dd.MM.yyyy, HH:mm")));
     titleHtml += QStringLiteral("</table>");
@@ -146,9 +141,10 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
         inputs += QStringLiteral("<tr>");
         for (const std::size_t index : {row, row + half}) {
             if (index < document.inputs.size())
-                inputs += QStringLiteral("<td width=\"34%\">%1</td><td width=\"16%\"><b>%2</b></td>")
-                              .arg(document.inputs[index].first.toHtmlEscaped(),
-                                   document.inputs[index].second.toHtmlEscaped());
+                inputs +=
+                    QStringLiteral("<td width=\"34%\">%1</td><td width=\"16%\"><b>%2</b></td>")
+                        .arg(document.inputs[index].first.toHtmlEscaped(),
+                             document.inputs[index].second.toHtmlEscaped());
         }
         inputs += QStringLiteral("</tr>");
     }
@@ -170,13 +166,14 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
     qreal headingHeight = 0;
     for (std::size_t k = 0; k < 3; ++k) {
         headingCells[k] = std::make_shared<TextBlock>(
-            QStringLiteral("<div align=\"center\">%1</div>").arg(kColumnTitles[k]),
-            columnWidth[k], heading, writer, padding);
+            QStringLiteral("<div align=\"center\">%1</div>").arg(kColumnTitles[k]), columnWidth[k],
+            heading, writer, padding);
         headingHeight = std::max(headingHeight, headingCells[k]->Height());
     }
-    const auto drawCells = [columnX, columnWidth, line](
-                               QPainter& painter, qreal y, qreal height,
-                               const std::array<std::shared_ptr<TextBlock>, 3>& cells, bool shaded) {
+    const auto drawCells = [columnX, columnWidth,
+                            line](QPainter& painter, qreal y, qreal height,
+                                  const std::array<std::shared_ptr<TextBlock>, 3>& cells,
+                                  bool shaded) {
         for (std::size_t k = 0; k < 3; ++k) {
             const QRectF cell(columnX[k], y, columnWidth[k], height);
             if (shaded) painter.fillRect(cell, QColor(230, 230, 230));
@@ -201,7 +198,9 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
             height = std::max(height, cell->Height());
         pages.Add(
             height,
-            [drawCells, cells, height](QPainter& p, qreal y) { drawCells(p, y, height, cells, false); },
+            [drawCells, cells, height](QPainter& p, qreal y) {
+                drawCells(p, y, height, cells, false);
+            },
             addHeading);
     }
     pages.Skip(4 * pointPixels);
@@ -229,13 +228,11 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
         if (index > 0) writer.newPage();
         for (const PagePart& part : all[std::size_t(index)])
             part(painter);
-        const TextBlock footer(QStringLiteral("<div align=\"center\">strona %1 z %2</div>")
-                                   .arg(index + 1)
-                                   .arg(count),
-                               width, body, writer, 0);
+        const TextBlock footer(
+            QStringLiteral("<div align=\"center\">strona %1 z %2</div>").arg(index + 1).arg(count),
+            width, body, writer, 0);
         footer.Draw(painter, QPointF(0, area.height() - footer.Height()));
     }
     if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
-    output.close();
-    return WithDocumentInfo(pdf, info);
+    return WithDocumentInfo(pdf.Bytes(), info);
 }

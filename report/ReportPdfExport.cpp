@@ -57,6 +57,6 @@ void ExportReportPdf(const QTextDocument& report, const QString& path,
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                            QPageLayout::Millimeter);
-    WriteFileSafely(path, ReportPdf(*document, page, kPdfResolution, heading.title,
-                                    PageNumbers::Shown));
+    WriteFileSafely(path,
+                    ReportPdf(*document, page, kPdfResolution, heading.title, PageNumbers::Shown));
 }

@@ -30,15 +30,18 @@ int PrintedPageCount(const QTextDocument& document, qreal pageHeight) {
 
 } // namespace
 
+PdfInMemory::PdfInMemory(const QPageLayout& page, int resolution, const QString& title)
+    // The buffer is opened before the writer takes it.
+    : output_(&pdf_), writer_((output_.open(QIODevice::WriteOnly), &output_)) {
+    writer_.setResolution(resolution);
+    writer_.setPageLayout(page);
+    writer_.setTitle(title);
+}
+
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
                      const QString& title, PageNumbers numbers) {
-    QByteArray pdf;
-    QBuffer output(&pdf);
-    output.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&output);
-    writer.setResolution(resolution);
-    writer.setPageLayout(page);
-    writer.setTitle(title);
+    PdfInMemory pdf(page, resolution, title);
+    QPdfWriter& writer = pdf.Writer();
 
     // The report is laid out afresh for the page, in the printer's resolution.
     const std::unique_ptr<QTextDocument> document(report.clone());
@@ -87,5 +90,5 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
         }
     }
     if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
-    return pdf;
+    return pdf.Bytes();
 }

@@ -1,10 +1,27 @@
 #pragma once
 
+#include <QBuffer>
 #include <QByteArray>
+#include <QPdfWriter>
 #include <QString>
 
 class QPageLayout;
 class QTextDocument;
+
+// A PDF drawn into memory on pages of the given layout, at a printer's resolution (dots per
+// inch), titled title.
+class PdfInMemory {
+  public:
+    PdfInMemory(const QPageLayout& page, int resolution, const QString& title);
+    QPdfWriter& Writer() { return writer_; }
+    // The whole document, once the painter on the writer has ended.
+    const QByteArray& Bytes() const { return pdf_; }
+
+  private:
+    QByteArray pdf_;
+    QBuffer output_;
+    QPdfWriter writer_;
+};
 
 // The report as one PDF document titled title, for pages of the given layout: with its font and
 // colours, laid out over the layout's paint rectangle (the page less the layout's margins) with

@@ -53,7 +53,8 @@ void DrawRootBars(QPainter& painter, const QTextDocument& document) {
             // A subscript or a power keeps the size of the text in its format (it is made
             // smaller only when drawn), so the bar lies at the top of the text's own letters.
             const QFont font = fragment.charFormat().font();
-            const QFontMetricsF metrics = device ? QFontMetricsF(font, device) : QFontMetricsF(font);
+            const QFontMetricsF metrics =
+                device ? QFontMetricsF(font, device) : QFontMetricsF(font);
             const int from = fragment.position() - block.position();
             const int to = from + fragment.length();
             for (int index = 0; index < lines->lineCount(); ++index) {

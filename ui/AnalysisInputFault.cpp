@@ -43,9 +43,9 @@ QString ConversionText(const QString& text, const Exception& failure) {
     if (text.contains(u'.')) {
         QString withComma = text;
         withComma.replace(u'.', u',');
-        message += integer ? QStringLiteral(" (bez części dziesiętnej)")
-                           : QStringLiteral(" (część dziesiętną oddziela przecinek: %1)")
-                                 .arg(withComma);
+        message +=
+            integer ? QStringLiteral(" (bez części dziesiętnej)")
+                    : QStringLiteral(" (część dziesiętną oddziela przecinek: %1)").arg(withComma);
     }
     return message;
 }
@@ -63,16 +63,17 @@ std::string RecordingFieldSource::FieldText(FieldName name) const {
     return fields_.FieldText(name);
 }
 
-std::optional<AnalysisInputFault>
-FindAnalysisInputFault(const Exception& failure, const RecordingFieldSource& fields,
-                       const AnalysisParameterTexts& parameters) {
+std::optional<AnalysisInputFault> FindAnalysisInputFault(const Exception& failure,
+                                                         const RecordingFieldSource& fields,
+                                                         const AnalysisParameterTexts& parameters) {
     if (const std::optional<FieldName> field = fields.LastRead()) {
         const std::string text = fields.FieldText(*field);
         if (TextFailsAs(text, failure)) {
-            return AnalysisInputFault{QStringLiteral("Pole %1: %2")
-                                          .arg(FieldCaption(*field),
-                                               ConversionText(QString::fromStdString(text), failure)),
-                                      field, std::nullopt};
+            return AnalysisInputFault{
+                QStringLiteral("Pole %1: %2")
+                    .arg(FieldCaption(*field),
+                         ConversionText(QString::fromStdString(text), failure)),
+                field, std::nullopt};
         }
     }
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
@@ -107,12 +108,10 @@ QString AnalysisFailureText(const Exception& failure, const FullAnalysis& analys
     } else {
         return Text(failure.Message());
     }
-    const QString where =
-        analysis.steps.empty()
-            ? QStringLiteral("przed pierwszym krokiem")
-            : QStringLiteral("po kroku %1 (%2)")
-                  .arg(analysis.steps.size())
-                  .arg(Text(analysis.steps.back().label));
+    const QString where = analysis.steps.empty() ? QStringLiteral("przed pierwszym krokiem")
+                                                 : QStringLiteral("po kroku %1 (%2)")
+                                                       .arg(analysis.steps.size())
+                                                       .arg(Text(analysis.steps.back().label));
     return QStringLiteral("Obliczenia przerwane %1: %2 (%3)")
         .arg(where, what, Text(failure.Message()));
 }

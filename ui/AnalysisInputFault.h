@@ -12,8 +12,8 @@
 // The input behind a failure of the full analysis, for the analysis window: which field or
 // parameter holds the text that stopped it, and a Polish message naming it.
 struct AnalysisInputFault {
-    QString message;                                  // "Pole Q: «1,,5» nie jest liczbą"
-    std::optional<screwjack::FieldName> field;        // a field of the main window, or
+    QString message;                                       // "Pole Q: «1,,5» nie jest liczbą"
+    std::optional<screwjack::FieldName> field;             // a field of the main window, or
     std::optional<screwjack::AnalysisParameter> parameter; // a parameter of the analysis
 };
 
@@ -34,8 +34,7 @@ class RecordingFieldSource : public screwjack::FieldSource {
 // text fails that way, else the first parameter that alone fails that way. Nothing for a failure
 // of the arithmetic.
 std::optional<AnalysisInputFault>
-FindAnalysisInputFault(const screwjack::Exception& failure,
-                       const RecordingFieldSource& fields,
+FindAnalysisInputFault(const screwjack::Exception& failure, const RecordingFieldSource& fields,
                        const screwjack::AnalysisParameterTexts& parameters);
 
 // A failure of the arithmetic in Polish, naming the last step made: "Obliczenia przerwane po

@@ -1,8 +1,8 @@
 #include "AnalysisWindow.h"
 
 #include "AnalysisInputFault.h"
-#include "AnalysisReportBrowser.h"
 #include "AnalysisNumber.h"
+#include "AnalysisReportBrowser.h"
 #include "AnalysisReportHtml.h"
 #include "AnalysisText.h"
 #include "Application.h"
@@ -20,9 +20,8 @@
 
 #include <QBoxLayout>
 #include <QComboBox>
-#include <QFileInfo>
 #include <QDir>
-#include <QTimer>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -38,6 +37,7 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace screwjack;
 
@@ -376,8 +376,8 @@ CalculationDocument AnalysisWindow::Document(const QDateTime& when) {
         document.chart = [chart](QPainter& painter, const QRectF& target) {
             chart->Paint(painter, target);
         };
-        const QSize shown = chart_->isVisible() && !chart_->size().isEmpty() ? chart_->size()
-                                                                             : QSize(600, 400);
+        const QSize shown =
+            chart_->isVisible() && !chart_->size().isEmpty() ? chart_->size() : QSize(600, 400);
         document.chartAspect = qreal(shown.height()) / shown.width();
     }
     return document;
@@ -395,9 +395,10 @@ PdfDocumentInfo AnalysisWindow::DocumentInfo() const {
 
 QString AnalysisWindow::OfferedPdfName() const {
     const QString path = designPath_ ? designPath_() : QString();
-    if (path.isEmpty()) return lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_;
-    const QString folder =
-        lastPdfPath_.isEmpty() ? QFileInfo(path).absolutePath() : QFileInfo(lastPdfPath_).absolutePath();
+    if (path.isEmpty())
+        return lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_;
+    const QString folder = lastPdfPath_.isEmpty() ? QFileInfo(path).absolutePath()
+                                                  : QFileInfo(lastPdfPath_).absolutePath();
     return QDir(folder).filePath(DesignName() + QStringLiteral(" - analiza.pdf"));
 }
 

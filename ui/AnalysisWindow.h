@@ -3,8 +3,8 @@
 #include "AnalysisParameters.h"
 #include "AnalysisReportBrowser.h"
 #include "CalculationDocument.h"
-#include "FullAnalysis.h"
 #include "FieldSource.h"
+#include "FullAnalysis.h"
 #include "ReportPrinter.h"
 
 #include <QDateTime>
@@ -99,9 +99,9 @@ class AnalysisWindow : public QWidget {
     BucklingChart* chart_ = nullptr;
     QLabel* summary_ = nullptr;
     QLineEdit* author_ = nullptr;
-    QString reportHtml_; // what the report view shows
+    QString reportHtml_;               // what the report view shows
     screwjack::FullAnalysis analysis_; // the steps made, up to an error
-    std::optional<QString> error_;      // what stopped the analysis
+    std::optional<QString> error_;     // what stopped the analysis
     std::function<QString()> designPath_;
     bool stale_ = true;
     bool placed_ = false;

@@ -49,7 +49,8 @@ double EulerStress(double E, double lambda) {
 // The report's own green and red.
 const QColor kMetColor(screwjack::kGreenRgb.red, screwjack::kGreenRgb.green,
                        screwjack::kGreenRgb.blue);
-const QColor kFailedColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green, screwjack::kRedRgb.blue);
+const QColor kFailedColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green,
+                          screwjack::kRedRgb.blue);
 // About how many pixels a tick of either axis needs, its label included.
 constexpr int kPixelsPerTick = 45;
 
@@ -146,7 +147,8 @@ void BucklingChart::SetTicks() {
     const double slenderness =
         NiceStep(slendernessAxis_->max() - slendernessAxis_->min(), across / kPixelsPerTick);
     const double stress = NiceStep(stressAxis_->max() - stressAxis_->min(), up / kPixelsPerTick);
-    if (slendernessAxis_->tickInterval() != slenderness) slendernessAxis_->setTickInterval(slenderness);
+    if (slendernessAxis_->tickInterval() != slenderness)
+        slendernessAxis_->setTickInterval(slenderness);
     if (stressAxis_->tickInterval() != stress) stressAxis_->setTickInterval(stress);
 }
 
@@ -173,8 +175,8 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
     compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
     designPoint_->replace({QPointF(lambda, sigmaCritical)});
     const screwjack::AnalysisStep* safety = analysis.Find(AnalysisStepId::BucklingSafety);
-    const QColor pointColor = safety && safety->check && safety->check->passed ? kMetColor
-                                                                               : kFailedColor;
+    const QColor pointColor =
+        safety && safety->check && safety->check->passed ? kMetColor : kFailedColor;
     designPoint_->setColor(pointColor);
     designPoint_->setBorderColor(pointColor);
     designPoint_->setPointLabelsColor(pointColor);

@@ -64,9 +64,9 @@ std::vector<DesignInput> ParameterInputs(const AnalysisParameterTexts& texts) {
         if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
         if (info.parameter != AnalysisParameter::ScrewMaterial)
             caption += QStringLiteral(" ") + Text(info.symbol);
-        inputs.push_back({caption, Text(info.symbol),
-                          WithUnit(QString::fromStdString(texts.Text(info.parameter)),
-                                   Text(info.unit))});
+        inputs.push_back(
+            {caption, Text(info.symbol),
+             WithUnit(QString::fromStdString(texts.Text(info.parameter)), Text(info.unit))});
     }
     return inputs;
 }

@@ -36,8 +36,8 @@ CalculationDocument SampleDocument() {
         for (int line = 0; line < k % 7; ++line)
             working += QStringLiteral("<br>linia");
         working += QStringLiteral("<br>koniec-%1").arg(k);
-        document.rows.push_back({QStringLiteral("dane%1").arg(k), working,
-                                 QStringLiteral("wynik%1").arg(k)});
+        document.rows.push_back(
+            {QStringLiteral("dane%1").arg(k), working, QStringLiteral("wynik%1").arg(k)});
     }
     document.closingHtml = QStringLiteral("<b>werdykt</b>");
     document.chart = [](QPainter& painter, const QRectF& target) {
@@ -118,8 +118,8 @@ TEST_F(CalculationPdfTest, TitleBlockAndDocumentInformation) {
     EXPECT_EQ(lines.first(), "Obliczenia próbne");
     const QString text = lines.join('\n');
     // The title block's captions and values stand in two columns.
-    for (const char* expected : {"Projekt:", "podnośnik-7", "Autor:", "Jan Kowalski", "Data:",
-                                 "01.03.2026, 09:30", "Udźwig Q", "20 kN"})
+    for (const char* expected : {"Projekt:", "podnośnik-7", "Autor:", "Jan Kowalski",
+                                 "Data:", "01.03.2026, 09:30", "Udźwig Q", "20 kN"})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
     EXPECT_EQ(sample::PdfTitle(pdf_), "Obliczenia próbne: podnośnik-7");

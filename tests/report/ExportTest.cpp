@@ -26,7 +26,9 @@ constexpr double kMarginPoints = 20 / 25.4 * 72; // 20 mm
 constexpr double kA4Width = 595.28, kA4Height = 841.89;
 
 ReportDocumentHeading Heading() {
-    return {kTitle, QStringLiteral("podnośnik-3"), QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+    return {kTitle,
+            QStringLiteral("podnośnik-3"),
+            QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
             {{QStringLiteral("Wysokość podnośnika h"), QStringLiteral("325 mm")},
              {QStringLiteral("Udźwig Q"), QStringLiteral("20 kN")},
              {QStringLiteral("kr"), QStringLiteral("18 kN/cm²")}}};

@@ -15,7 +15,8 @@ QStringList PdfTextLines(const QString& pdf, int page = 0);
 QString PdfInfo(const QString& pdf, const QString& field);
 // How many raster images the PDF draws (pdfimages -list).
 int PdfImageCount(const QString& pdf);
-// The bounding boxes of the words on one page (the first unless given), in points: {xMin, yMin, xMax, yMax}.
+// The bounding boxes of the words on one page (the first unless given), in points: {xMin, yMin,
+// xMax, yMax}.
 struct WordBox {
     QString word;
     double xMin, yMin, xMax, yMax;

@@ -12,21 +12,21 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QComboBox>
+#include <QDate>
+#include <QFile>
 #include <QGraphicsScene>
 #include <QGraphicsTextItem>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QScreen>
-#include <QScrollBar>
-#include <QSettings>
-#include <QComboBox>
-#include <QDate>
-#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -68,7 +68,6 @@ const QStringList kStepLabels{
     "Długość dźwigni",
     "Średnica dźwigni",
 };
-
 
 } // namespace
 
@@ -236,10 +235,10 @@ class AnalysisWindowTest : public QObject {
         QTest::newRow("emptied field") << "collarOuterDiameter"
                                        << ""
                                        << "Pole Dz: puste, wpisz liczbę." << false;
-        QTest::newRow("whole number field") << "allowableCompression"
-                                            << "180,5"
-                                            << "Pole kc: «180,5» nie jest liczbą całkowitą."
-                                            << false;
+        QTest::newRow("whole number field")
+            << "allowableCompression"
+            << "180,5"
+            << "Pole kc: «180,5» nie jest liczbą całkowitą." << false;
         QTest::newRow("parameter out of range")
             << "Fr"
             << "5"
@@ -303,8 +302,7 @@ class AnalysisWindowTest : public QObject {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("anchor");
-        QTest::newRow("default") << ""
-                                 << QStringList{"Wszystkie warunki spełnione."} << "";
+        QTest::newRow("default") << "" << QStringList{"Wszystkie warunki spełnione."} << "";
         QTest::newRow("C45, eleven and more nut threads")
             << "liftHeight=150;load=27;material=C45;Fr=200"
             << QStringList{"Niespełnione warunki: 1",
@@ -337,8 +335,8 @@ class AnalysisWindowTest : public QObject {
         QTextBrowser* report = Analysis()->Report();
         report->verticalScrollBar()->setValue(0);
         emit label->linkActivated("#" + anchor);
-        const QTextCursor found = report->document()->find(
-            expected.last().section(':', 0, 0).section(". ", 1));
+        const QTextCursor found =
+            report->document()->find(expected.last().section(':', 0, 0).section(". ", 1));
         QVERIFY(!found.isNull());
         QTextCursor at(report->document());
         at.setPosition(found.position());
@@ -392,8 +390,9 @@ class AnalysisWindowTest : public QObject {
             auto* text = dynamic_cast<QGraphicsTextItem*>(item);
             if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
             ++texts;
-            const QString where = text->toPlainText() + " at " +
-                                  QString("%1x%2").arg(Analysis()->width()).arg(Analysis()->height());
+            const QString where =
+                text->toPlainText() + " at " +
+                QString("%1x%2").arg(Analysis()->width()).arg(Analysis()->height());
             QVERIFY2(!text->toPlainText().contains(QChar(0x2026)) &&
                          !text->toPlainText().contains("..."),
                      qPrintable(where));
@@ -499,9 +498,9 @@ class AnalysisWindowTest : public QObject {
         }
         const QString text = all.join('\n');
         QCOMPARE(all.first(), QString("Pełna analiza podnośnika"));
-        for (const char* expected : {"Projekt:", "podnosnik-7", "Autor:", "Anna Nowak", "Udźwig Q",
-                                     "25 kN", "18 kN/cm²", "115 MPa",
-                                     "Siła ręki na dźwigni Fr", "250 N", "Materiał śruby", "E295"})
+        for (const char* expected :
+             {"Projekt:", "podnosnik-7", "Autor:", "Anna Nowak", "Udźwig Q", "25 kN", "18 kN/cm²",
+              "115 MPa", "Siła ręki na dźwigni Fr", "250 N", "Materiał śruby", "E295"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
         // Every step once, with its number, the way the columns give it.
