@@ -1,10 +1,14 @@
 #include "AnalysisWindow.h"
 
-#include "AnalysisDocument.h"
+#include "AnalysisInputFault.h"
 #include "AnalysisNumber.h"
+#include "AnalysisReportBrowser.h"
 #include "AnalysisReportHtml.h"
+#include "AnalysisText.h"
 #include "Application.h"
 #include "BucklingChart.h"
+#include "CalculationDocument.h"
+#include "DesignInputs.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
 #include "MainWindowLayout.h"
@@ -12,9 +16,12 @@
 #include "ReportPdfExport.h"
 #include "ReportPrinting.h"
 #include "TypedNameFileDialog.h"
+#include "UserSettings.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -30,18 +37,22 @@
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace screwjack;
 
 namespace {
 
-constexpr QSize kNormalSize{1120, 760};
-constexpr int kParameterWidth = 300;
+// Fits a 1024 × 768 screen with the window manager's frame and a panel.
+constexpr QSize kNormalSize{1000, 690};
+constexpr int kParameterWidth = 280;
+// Room left on the screen for the frame the window manager adds around the window.
+constexpr QSize kFrameAllowance{16, 48};
 // The printed document's margins on every side, in millimetres.
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;
-// The chart's picture on paper, in pixels: three times the 600 × 400 it takes on the page.
-constexpr QSize kChartPicture{1800, 1200};
+const QString kAuthorKey = QStringLiteral("analysis/documentAuthor");
+const QString kInvalidFieldStyle = QStringLiteral("QLineEdit { border: 2px solid #c80000; }");
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -90,23 +101,42 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
     setFont(FormFont());
 
-    report_ = new QTextBrowser;
+    report_ = new AnalysisReportBrowser;
     report_->setObjectName(QStringLiteral("analysisReport"));
     report_->setFont(DialogFont());
     report_->setOpenLinks(false);
     report_->setUndoRedoEnabled(false);
     chart_ = new BucklingChart;
-    chart_->setMinimumHeight(260);
+    // Room for the legend beside the plot and the longest tick labels at the window's least size.
+    chart_->setMinimumSize(480, 260);
 
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(report_);
-    right->addWidget(chart_);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
+    // The verdict first: always in sight above the report, each failed check a link to its step.
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("analysisSummary"));
+    summary_->setFont(DialogFont());
+    summary_->setTextFormat(Qt::RichText);
+    summary_->setWordWrap(true);
+    summary_->setFrameShape(QFrame::StyledPanel);
+    summary_->setMargin(6);
+    summary_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard |
+                                      Qt::TextSelectableByMouse);
+    connect(summary_, &QLabel::linkActivated, this, [this](const QString& link) {
+        report_->scrollToAnchor(link.startsWith(u'#') ? link.mid(1) : link);
+    });
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(report_);
+    splitter->addWidget(chart_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+    auto* right = new QVBoxLayout;
+    right->addWidget(summary_);
+    right->addWidget(splitter, 1);
 
     auto* row = new QHBoxLayout(this);
     row->addWidget(CreateParameters());
-    row->addWidget(right, 1);
+    row->addLayout(right, 1);
     resize(kNormalSize);
 }
 
@@ -152,7 +182,21 @@ QWidget* AnalysisWindow::CreateParameters() {
         label->setBuddy(field);
         column->addWidget(field);
     }
-    column->addSpacing(12);
+    column->addSpacing(8);
+
+    // The author named in the documents, kept from one run to the next.
+    auto* authorLabel = new QLabel(QStringLiteral("&Autor dokumentu (w PDF i wydruku):"));
+    authorLabel->setWordWrap(true);
+    author_ = new QLineEdit(UserSettings().value(kAuthorKey).toString());
+    author_->setObjectName(QStringLiteral("documentAuthor"));
+    author_->setFixedHeight(ui::kFieldHeight);
+    author_->setAccessibleName(QStringLiteral("Autor dokumentu"));
+    connect(author_, &QLineEdit::editingFinished, this,
+            [this] { UserSettings().setValue(kAuthorKey, author_->text()); });
+    authorLabel->setBuddy(author_);
+    column->addWidget(authorLabel);
+    column->addWidget(author_);
+    column->addSpacing(8);
 
     // Alt+Z and Alt+D press them from anywhere in the window.
     auto* savePdf = new QPushButton(QStringLiteral("&Zapisz PDF…"));
@@ -219,12 +263,14 @@ void AnalysisWindow::ShowAnalysis() {
             const QScreen* screen =
                 this->screen() ? this->screen() : QGuiApplication::primaryScreen();
             const QRect area = screen->availableGeometry();
-            resize(size().boundedTo(area.size()));
+            resize(size().boundedTo(area.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
             lastPosition_ = area.topLeft() + QPoint(std::max(0, (area.width() - width()) / 2),
                                                     std::max(0, (area.height() - height()) / 2));
         }
         move(lastPosition_);
         show();
+        // Once the window manager has framed it, the frame too stays on the screen.
+        QTimer::singleShot(0, this, &AnalysisWindow::KeepOnScreen);
     } else if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
@@ -250,65 +296,135 @@ void AnalysisWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+void AnalysisWindow::KeepOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame)) return;
+    const QSize frameExtra = frame.size() - size();
+    resize(size().boundedTo(area.size() - frameExtra));
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - frameGeometry().width())),
+         std::max(area.top(), std::min(y(), area.bottom() + 1 - frameGeometry().height())));
+}
+
+void AnalysisWindow::MarkParameter(std::optional<AnalysisParameter> faulty) {
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        if (info.parameter == AnalysisParameter::ScrewMaterial) continue;
+        QLineEdit* edit = ParameterEdit(info.parameter);
+        edit->setStyleSheet(faulty == info.parameter ? kInvalidFieldStyle : QString());
+    }
+}
+
 void AnalysisWindow::Recompute() {
     stale_ = false;
     const int scrolled = report_->verticalScrollBar()->value();
     const AnalysisParameterTexts texts = ParameterTexts();
-    FullAnalysis analysis;
+    const RecordingFieldSource fields(fields_);
+    analysis_ = FullAnalysis();
     try {
-        AnalyseJack(fields_, texts, analysis);
+        AnalyseJack(fields, texts, analysis_);
     } catch (const Exception& failure) {
-        reportHtml_ = AnalysisErrorHtml(failure.Message());
-        report_->setHtml(reportHtml_);
+        const std::optional<AnalysisInputFault> fault =
+            FindAnalysisInputFault(failure, fields, texts);
+        error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
+        // The steps made before the failure stay, as on the command line.
+        reportHtml_ = AnalysisStepsHtml(analysis_) + AnalysisErrorHtml(error_->toStdString());
+        report_->ShowHtml(reportHtml_);
+        summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
+        MarkParameter(fault ? fault->parameter : std::nullopt);
         chart_->ClearDesign();
         return;
     }
-    reportHtml_ = AnalysisReportHtml(analysis);
-    report_->setHtml(reportHtml_);
+    error_.reset();
+    MarkParameter(std::nullopt);
+    reportHtml_ = AnalysisReportHtml(analysis_);
+    report_->ShowHtml(reportHtml_);
     report_->verticalScrollBar()->setValue(scrolled);
+    summary_->setText(AnalysisSummaryHtml(analysis_));
     // Both converted without fault in the analysis just made.
     const double youngsModulus = Store(ParseReal(fields_.FieldText(FieldName::YoungsModulus)));
-    chart_->ShowDesign(*ReadAnalysisParameters(texts).material, youngsModulus, analysis);
+    chart_->ShowDesign(*ReadAnalysisParameters(texts).material, youngsModulus, analysis_);
 }
 
-std::unique_ptr<QTextDocument> AnalysisWindow::PrintedDocument(const QDateTime& when) {
+QString AnalysisWindow::DesignName() const {
+    const QString path = designPath_ ? designPath_() : QString();
+    return path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
+}
+
+CalculationDocument AnalysisWindow::Document(const QDateTime& when) {
     if (stale_) Recompute();
-    std::vector<std::pair<QString, QString>> fieldRows, parameterRows;
-    for (const ui::FieldPlace& place : ui::kFieldPlaces) {
-        QString caption = QString::fromUtf8(place.labelCaption);
-        caption.chop(caption.endsWith(u':') ? 1 : 0);
-        fieldRows.emplace_back(caption, QString::fromStdString(fields_.FieldText(place.field)));
-    }
+    CalculationDocument document;
+    document.title = windowTitle();
+    document.designName = DesignName();
+    document.author = author_->text().trimmed();
+    document.when = when;
+    document.font = DialogFont();
+    std::map<QString, QString> bySymbol;
     const AnalysisParameterTexts texts = ParameterTexts();
-    for (const AnalysisParameterInfo& info : kAnalysisParameters)
-        parameterRows.emplace_back(ParameterCaption(info),
-                                   QString::fromStdString(texts.Text(info.parameter)));
-    // Drawn at its size on the screen when shown, so the letters keep their proportions.
-    QSize shown = chart_->size();
-    if (!chart_->isVisible() || shown.isEmpty()) shown = QSize(600, 400);
-    const QSize picture = shown.scaled(kChartPicture, Qt::KeepAspectRatio);
-    return ComposeAnalysisDocument(windowTitle(), when, fieldRows, parameterRows, reportHtml_,
-                                   chart_->Picture(picture), DialogFont());
+    for (const std::vector<DesignInput>& group : {FieldInputs(fields_), ParameterInputs(texts)}) {
+        for (const DesignInput& input : group) {
+            document.inputs.emplace_back(input.caption, input.value);
+            bySymbol[input.symbol] = input.value;
+        }
+    }
+    document.rows = AnalysisCalculationRows(analysis_, bySymbol);
+    if (error_) {
+        document.closingHtml = AnalysisErrorHtml(error_->toStdString());
+    } else {
+        document.closingHtml = VerdictHtml(analysis_);
+        const BucklingChart* chart = chart_;
+        document.chart = [chart](QPainter& painter, const QRectF& target) {
+            chart->Paint(painter, target);
+        };
+        const QSize shown =
+            chart_->isVisible() && !chart_->size().isEmpty() ? chart_->size() : QSize(600, 400);
+        document.chartAspect = qreal(shown.height()) / shown.width();
+    }
+    return document;
+}
+
+PdfDocumentInfo AnalysisWindow::DocumentInfo() const {
+    const QString name = DesignName();
+    PdfDocumentInfo info;
+    info.title = name.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(": ") + name;
+    info.author = author_->text().trimmed();
+    info.subject = error_ ? *error_ : QString::fromStdString(VerdictText(analysis_));
+    info.creator = QCoreApplication::applicationName();
+    return info;
+}
+
+QString AnalysisWindow::OfferedPdfName() const {
+    const QString path = designPath_ ? designPath_() : QString();
+    if (path.isEmpty())
+        return lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_;
+    const QString folder = lastPdfPath_.isEmpty() ? QFileInfo(path).absolutePath()
+                                                  : QFileInfo(lastPdfPath_).absolutePath();
+    return QDir(folder).filePath(DesignName() + QStringLiteral(" - analiza.pdf"));
 }
 
 void AnalysisWindow::SavePdf() {
-    const QString chosen =
-        fileDialog_(this, lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_);
+    const QString chosen = fileDialog_(this, OfferedPdfName());
     if (chosen.isEmpty()) return;
     lastPdfPath_ = chosen;
     WritePdf(chosen);
 }
 
 void AnalysisWindow::WritePdf(const QString& path) {
+    UserSettings().setValue(kAuthorKey, author_->text());
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                            QPageLayout::Millimeter);
-    const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
-    WritePdfFile(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
+    const CalculationDocument document = Document(QDateTime::currentDateTime());
+    WritePdfFile(path, CalculationPdf(document, page, kPdfResolution, DocumentInfo()));
 }
 
 void AnalysisWindow::Print() {
-    const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
-    printer_->Execute(*document, windowTitle(),
-                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
+    UserSettings().setValue(kAuthorKey, author_->text());
+    const CalculationDocument document = Document(QDateTime::currentDateTime());
+    const PdfDocumentInfo info = DocumentInfo();
+    printer_->Execute(
+        [&](const QPageLayout& page, int resolution) {
+            return CalculationPdf(document, page, resolution, info);
+        },
+        windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
 }

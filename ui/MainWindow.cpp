@@ -68,6 +68,7 @@ AnalysisWindow* MainWindow::Analysis() const {
     if (!analysisWindow_) {
         // The analysis reads the fields as they stand and follows every change.
         analysisWindow_ = std::make_unique<AnalysisWindow>(*this);
+        analysisWindow_->SetDesignPath([this] { return Project()->CurrentPath(); });
         for (QLineEdit* edit : fieldEdits_) {
             connect(edit, &QLineEdit::textChanged, analysisWindow_.get(),
                     &AnalysisWindow::FieldsChanged);

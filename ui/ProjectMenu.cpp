@@ -1,5 +1,7 @@
 #include "ProjectMenu.h"
 
+#include "DesignInputs.h"
+
 #include "Application.h"
 #include "DesignFile.h"
 #include "DesignNameLabel.h"
@@ -184,7 +186,14 @@ void ProjectMenu::ExportPdf() {
     const QString chosen = fileDialog_(&window_, FileDialogKind::ExportPdf, offered);
     if (chosen.isEmpty()) return;
     lastPdfPath_ = chosen;
-    ExportReportPdf(*window_.Report()->document(), chosen, window_.windowTitle());
+    ReportDocumentHeading heading;
+    heading.title = window_.windowTitle() + QStringLiteral(" — raport obliczeń");
+    heading.designName =
+        currentPath_.isEmpty() ? QString() : QFileInfo(currentPath_).completeBaseName();
+    heading.when = QDateTime::currentDateTime();
+    for (const DesignInput& input : FieldInputs(window_))
+        heading.inputs.emplace_back(input.caption, input.value);
+    ExportReportPdf(*window_.Report()->document(), chosen, heading);
 }
 
 void ProjectMenu::SetCurrentPath(const QString& path) {
