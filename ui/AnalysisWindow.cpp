@@ -4,13 +4,16 @@
 #include "AnalysisNumber.h"
 #include "AnalysisReportHtml.h"
 #include "Application.h"
+#include "Contrast.h"
 #include "BucklingChart.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
+#include "KeyFilter.h"
 #include "MainWindowLayout.h"
 #include "Numbers.h"
 #include "ReportPrinting.h"
 #include "SafeFileWrite.h"
+#include "ToolTips.h"
 #include "TypedNameFileDialog.h"
 
 #include <QBoxLayout>
@@ -45,10 +48,6 @@ constexpr QSize kChartPicture{1800, 1200};
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString WithUnit(const QString& text, std::string_view unit) {
-    return unit.empty() ? text : text + QStringLiteral(" ") + Text(unit);
 }
 
 QString Capitalised(QString text) {
@@ -96,6 +95,9 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     report_->setOpenLinks(false);
     report_->setUndoRedoEnabled(false);
     chart_ = new BucklingChart;
+    // The report's and the chart's colours are chosen for a white page, whatever the desktop's.
+    KeepLightPage(*report_);
+    KeepLightPage(*chart_);
     chart_->setMinimumHeight(260);
 
     auto* right = new QSplitter(Qt::Vertical);
@@ -118,6 +120,8 @@ QWidget* AnalysisWindow::CreateParameters() {
     group->setFont(DialogFont());
     group->setFixedWidth(kParameterWidth);
     auto* column = new QVBoxLayout(group);
+    // A typed point is a decimal comma, as in the main window's fields.
+    auto* decimalComma = new KeyFilter(KeyFilter::Rule::DecimalComma, group);
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         const QString caption = ParameterCaption(info);
         auto* label = new QLabel(caption + QStringLiteral(":"));
@@ -133,20 +137,16 @@ QWidget* AnalysisWindow::CreateParameters() {
                 materialBox_->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
             connect(materialBox_, &QComboBox::currentIndexChanged, this,
                     &AnalysisWindow::Recompute);
-            materialBox_->setToolTip(QStringLiteral("domyślnie %1").arg(Text(info.defaultText)));
             field = materialBox_;
         } else {
             auto* edit = new QLineEdit(Text(info.defaultText));
             edit->setObjectName(Text(info.key));
-            edit->setToolTip(
-                QStringLiteral("domyślnie %1, zakres %2–%3")
-                    .arg(WithUnit(Text(info.defaultText), info.unit),
-                         Text(FormatAnalysisNumber(info.minimum)),
-                         WithUnit(Text(FormatAnalysisNumber(info.maximum)), info.unit)));
+            edit->installEventFilter(decimalComma);
             connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recompute);
             parameterEdits_[static_cast<std::size_t>(info.parameter)] = edit;
             field = edit;
         }
+        field->setToolTip(ParameterToolTip(info));
         field->setFixedHeight(ui::kFieldHeight);
         field->setAccessibleName(caption);
         label->setBuddy(field);
