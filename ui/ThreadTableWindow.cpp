@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -106,7 +107,13 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
 
 void ThreadTableWindow::FitScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    setFixedSize(screen ? kClientSize.boundedTo(screen->availableGeometry().size()) : kClientSize);
+    if (!screen) return;
+    const QSize room = screen->availableGeometry().size();
+    QSize size = kClientSize;
+    // Scrolling down, the window is wider by the scroll bar where the screen has the room.
+    if (size.height() > room.height())
+        size.rwidth() += scrollArea_->verticalScrollBar()->sizeHint().width();
+    setFixedSize(size.boundedTo(room));
 }
 
 void ThreadTableWindow::ShowTable() {

@@ -138,7 +138,11 @@ class ScaleTest : public QObject {
         QCOMPARE(table->SelectedRow(), std::optional<int>(last));
         const QRect row(image->mapTo(scroll->viewport(), image->RowRect(last).topLeft()),
                         image->RowRect(last).size());
-        QVERIFY(scroll->viewport()->rect().contains(row));
+        QVERIFY(row.top() >= 0 && row.bottom() <= scroll->viewport()->rect().bottom());
+        // Where only the height does not fit, the window is wider by the scroll bar, so no
+        // column is cut.
+        if (room.width() >= 580 + scroll->verticalScrollBar()->sizeHint().width())
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
 
         form_->ShowAnalysis();
         QVERIFY(QTest::qWaitForWindowExposed(form_->Analysis()));
