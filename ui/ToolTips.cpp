@@ -52,15 +52,15 @@ QString FieldToolTip(const FieldInfo& field) {
 
 QString ParameterToolTip(const AnalysisParameterInfo& parameter) {
     QString symbol = Text(parameter.symbol);
-    QString defaultLine = QStringLiteral("Domyślnie: ") + WithUnit(Text(parameter.defaultText),
-                                                                   parameter.unit);
+    QString defaultLine =
+        QStringLiteral("Domyślnie: ") + WithUnit(Text(parameter.defaultText), parameter.unit);
     if (parameter.parameter == AnalysisParameter::ScrewMaterial) {
         symbol.clear();
     } else {
-        defaultLine += QStringLiteral(", zakres %1–%2")
-                           .arg(Text(FormatAnalysisNumber(parameter.minimum)),
-                                WithUnit(Text(FormatAnalysisNumber(parameter.maximum)),
-                                         parameter.unit));
+        defaultLine +=
+            QStringLiteral(", zakres %1–%2")
+                .arg(Text(FormatAnalysisNumber(parameter.minimum)),
+                     WithUnit(Text(FormatAnalysisNumber(parameter.maximum)), parameter.unit));
     }
     QString meaning = Capitalised(Text(parameter.label));
     if (!symbol.isEmpty()) meaning += QStringLiteral(" ") + symbol;

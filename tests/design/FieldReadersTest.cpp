@@ -25,29 +25,30 @@ TEST_P(FieldReadersTest, TableNamesExactlyTheFieldsRead) {
     GetParam().run(fields);
     const std::set<FieldName> read(fields.Reads().begin(), fields.Reads().end());
     for (const FieldInfo& field : kFields) {
-        EXPECT_EQ(read.contains(field.name), (field.readBy & GetParam().bit) != 0)
-            << field.symbol;
+        EXPECT_EQ(read.contains(field.name), (field.readBy & GetParam().bit) != 0) << field.symbol;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCalculation, FieldReadersTest,
-    ::testing::Values(Reader{"Check", kReadByCheck,
-                             [](const FieldSource& fields) {
-                                 testing::RecordingReport report;
-                                 CheckJackDesign(fields, report);
-                             }},
-                      Reader{"Estimate", kReadByEstimate,
-                             [](const FieldSource& fields) {
-                                 testing::RecordingReport report;
-                                 EstimateCoreDiameter(fields, report);
-                             }},
-                      Reader{"FullAnalysis", kReadByFullAnalysis,
-                             [](const FieldSource& fields) {
-                                 FullAnalysis analysis;
-                                 AnalyseJack(fields, AnalysisParameterTexts(), analysis);
-                             }}),
-    [](const ::testing::TestParamInfo<Reader>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryCalculation, FieldReadersTest,
+                         ::testing::Values(Reader{"Check", kReadByCheck,
+                                                  [](const FieldSource& fields) {
+                                                      testing::RecordingReport report;
+                                                      CheckJackDesign(fields, report);
+                                                  }},
+                                           Reader{"Estimate", kReadByEstimate,
+                                                  [](const FieldSource& fields) {
+                                                      testing::RecordingReport report;
+                                                      EstimateCoreDiameter(fields, report);
+                                                  }},
+                                           Reader{"FullAnalysis", kReadByFullAnalysis,
+                                                  [](const FieldSource& fields) {
+                                                      FullAnalysis analysis;
+                                                      AnalyseJack(fields, AnalysisParameterTexts(),
+                                                                  analysis);
+                                                  }}),
+                         [](const ::testing::TestParamInfo<Reader>& info) {
+                             return std::string(info.param.name);
+                         });
 
 // "Oblicz" takes the friction angle 5°54' whatever μ says, so its report is the same for any μ.
 TEST(FieldReadersTest, CheckDoesNotDependOnThreadFriction) {

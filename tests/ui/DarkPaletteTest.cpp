@@ -132,7 +132,8 @@ class DarkPaletteTest : public QObject {
         analysis->grab().save("dark-analysis.png");
         QCOMPARE(Measured(report).background, QColor(Qt::white));
         QVERIFY(ContrastRatio(Measured(report).text, QColor(Qt::white)) >= 4.5);
-        const TextColours chart = Measured(analysis->findChild<QWidget*>("bucklingChart")->grab().toImage());
+        const TextColours chart =
+            Measured(analysis->findChild<QWidget*>("bucklingChart")->grab().toImage());
         QVERIFY(ContrastRatio(chart.background, QColor(Qt::white)) < 1.2);
         QVERIFY(ContrastRatio(chart.text, chart.background) >= 4.5);
     }

@@ -411,9 +411,9 @@ class MainWindowTest : public QObject {
         // A point is the decimal comma: dropped, "0.1" would read "01".
         QTest::newRow("point") << "coreDiameter" << int(Qt::Key_Period) << none << "."
                                << "22,5,";
-        QTest::newRow("keypad decimal, point") << "threadFriction" << int(Qt::Key_Period)
-                                               << keypad << "."
-                                               << "22,5,";
+        QTest::newRow("keypad decimal, point")
+            << "threadFriction" << int(Qt::Key_Period) << keypad << "."
+            << "22,5,";
         QTest::newRow("keypad decimal, comma") << "load" << int(Qt::Key_Comma) << keypad << ","
                                                << "22,5,";
         QTest::newRow("keypad digit") << "load" << int(Qt::Key_3) << keypad << "3"

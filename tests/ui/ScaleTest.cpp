@@ -105,8 +105,8 @@ class ScaleTest : public QObject {
             const QImage shot = Rendered(*widget, scale_);
             const QImage at96 = Rendered(*widget, 1);
             shot.save(Saved("main-window"));
-            const QImage down = shot.scaled(at96.size(), Qt::IgnoreAspectRatio,
-                                            Qt::SmoothTransformation);
+            const QImage down =
+                shot.scaled(at96.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
             const double difference = MeanDifference(down.convertToFormat(QImage::Format_RGB32),
                                                      at96.convertToFormat(QImage::Format_RGB32));
             qInfo() << "mean difference" << difference;
@@ -129,8 +129,8 @@ class ScaleTest : public QObject {
         table->grab().save(Saved("thread-table"));
         auto* scroll = table->findChild<QScrollArea*>("threadTableScrollArea");
         auto* image = table->findChild<screwjack::ThreadTableImage*>("threadTableImage");
-        const bool fits = QSize(580, 646).width() <= room.width() &&
-                          QSize(580, 646).height() <= room.height();
+        const bool fits =
+            QSize(580, 646).width() <= room.width() && QSize(580, 646).height() <= room.height();
         QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, !fits);
         table->activateWindow();
         QTest::keyClick(table, Qt::Key_End);
