@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end test of typed input and a changed design, under openbox on an X server of its own.
 # A design made by screwjack-cli is opened from the command line; "0.5" typed into μ reads "0,5"
-# (saved with Ctrl+Shift+S, read back from the file); μ changed again, the window closed by the
+# (in the field, and saved with Ctrl+Shift+S, in the file); μ changed again, the window closed by the
 # window manager: the question about the changed design appears, "Anuluj" (Escape) keeps the
 # window; closed again, Enter answers "Zapisz": the program ends with the change in the file.
 # Usage: input.sh <screwjack binary> <screwjack-cli binary> <output folder>
@@ -42,9 +42,22 @@ xdotool windowfocus --sync "$main"
 # μ's text as the design file holds it.
 saved_mu() { sed -n 's/^ *"mu": "\(.*\)",\{0,1\}$/\1/p' "$design"; }
 
+# Types into the focused field, replacing its text, until the field holds what is expected
+# (a key lost on a busy X server is typed again).
+type_expecting() { # <typed> <expected>
+    local arrived=
+    for _ in 1 2 3 4 5; do
+        xdotool key --clearmodifiers End shift+Home
+        xdotool type --delay 30 "$1"
+        arrived=$(field_text)
+        [ "$arrived" = "$2" ] && return 0
+    done
+    fail "typed \"$1\", the field holds \"$arrived\", not \"$2\""
+}
+
 # The report view has the focus; Tab walks h, Q, ks, E, then μ.
 xdotool key Tab Tab Tab Tab Tab
-type_field 0.5
+type_expecting 0.5 0,5
 xdotool key --clearmodifiers ctrl+shift+s
 for _ in $(seq 50); do
     [ "$(saved_mu)" = "0,5" ] && break
@@ -63,7 +76,7 @@ wait_for_question() {
 }
 
 xdotool windowfocus --sync "$main"
-type_field 0.7
+type_expecting 0.7 0,7
 wmctrl -i -c "$main"
 wait_for_question || fail "closing a changed design asked nothing"
 sleep 0.5
