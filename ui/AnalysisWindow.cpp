@@ -11,8 +11,8 @@
 #include "KeyFilter.h"
 #include "MainWindowLayout.h"
 #include "Numbers.h"
+#include "ReportPdfExport.h"
 #include "ReportPrinting.h"
-#include "SafeFileWrite.h"
 #include "ToolTips.h"
 #include "TypedNameFileDialog.h"
 
@@ -304,7 +304,7 @@ void AnalysisWindow::WritePdf(const QString& path) {
                            QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                            QPageLayout::Millimeter);
     const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
-    WriteFileSafely(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
+    WritePdfFile(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
 }
 
 void AnalysisWindow::Print() {

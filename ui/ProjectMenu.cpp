@@ -7,6 +7,7 @@
 #include "MainWindow.h"
 #include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
+#include "ReportErrors.h"
 #include "ReportPdfExport.h"
 #include "ReportView.h"
 #include "SafeFileWrite.h"
@@ -213,8 +214,12 @@ void ProjectMenu::SaveDesignAs() {
 void ProjectMenu::SaveDesignTo(const QString& path) {
     const screwjack::Design design = window_.FieldsAsDesign();
     const std::string text = screwjack::WriteDesign(design);
-    WriteFileSafely(path, QByteArray::fromStdString(text));
     const QString full = QFileInfo(path).absoluteFilePath();
+    try {
+        WriteFileSafely(path, QByteArray::fromStdString(text));
+    } catch (const screwjack::EWriteError& error) {
+        throw screwjack::CannotSaveDesign(full.toStdString(), error.Reason());
+    }
     savedDesign_ = design;
     justSaved_ = true;
     SetCurrentPath(full);

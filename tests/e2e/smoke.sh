@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # End-to-end smoke test of the real program on an X server of its own: start it, find the window
-# "Podnośnik", press "Oblicz" with the mouse, take a screenshot, end the program with the menu's
-# "Zakończ" and check that it exited cleanly.
+# "Podnośnik", check that it ignores SIGPIPE, press "Oblicz" with the mouse, take a screenshot,
+# end the program with the menu's "Zakończ" and check that it exited cleanly.
 # Usage: smoke.sh <screwjack binary> <output folder>
 # The folder receives screen.png (the whole screen) and window.png (the main window only).
 set -euo pipefail
@@ -21,6 +21,11 @@ app_pid=$!
 
 app_log=$out/screwjack.log
 window=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
+
+# SIGPIPE (signal 13, bit 12 of the mask) is ignored: a pipe whose reader has gone is an error
+# box, not the end of the program.
+ignored=$(sed -n 's/^SigIgn:[[:space:]]*//p' "/proc/$app_pid/status")
+(( (16#$ignored >> 12) & 1 )) || fail "the program does not ignore SIGPIPE (SigIgn $ignored)"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 menu_height=$((HEIGHT - client_height))

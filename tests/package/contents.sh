@@ -24,7 +24,7 @@ field() { dpkg-deb --field "$deb" "$1"; }
 [ "$(field Package)" = screwjack ] || problem "Package: $(field Package)"
 [ "$(field Version)" = "$version" ] || problem "Version: $(field Version)"
 [ "$(field Architecture)" = "$architecture" ] || problem "Architecture: $(field Architecture)"
-[ "$(field Recommends)" = "fonts-wine, qt6-translations-l10n" ] ||
+[ "$(field Recommends)" = "fonts-wine, qt6-translations-l10n, libc-l10n" ] ||
     problem "Recommends: $(field Recommends)"
 # Found by dpkg-shlibdeps in the programs' libraries, with versions.
 for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do

@@ -45,7 +45,7 @@ apt() {
         >>"$work/apt.log" 2>&1 || fail "apt-get $* failed: $(tail -n 20 "$work/apt.log")"
 }
 
-# The two Recommends are installed by setup.sh already; nothing is fetched from the network.
+# The Recommends are installed by setup.sh already; nothing is fetched from the network.
 installed=yes
 apt install --no-install-recommends "$deb"
 dpkg-query --show --showformat='${db:Status-Status}' screwjack | grep -qx installed ||

@@ -23,8 +23,12 @@
 
 namespace {
 
-// The failure as the error box shows it: a write that did not reach the disk.
-const QString kWriteFailure = QStringLiteral("Failed to Save Stream.");
+// The failure as the error box shows it: the report's own save keeps its one text; a design and
+// a PDF name the file and the system's reason (EIO from the shim).
+QString WriteFailure(const QString& failure, const QString& path) {
+    if (failure.isEmpty()) return QStringLiteral("Failed to Save Stream.");
+    return failure + " „" + path + "”: Input/output error.";
+}
 
 enum class Save { Design, Report, ReportPdf, AnalysisPdf };
 
@@ -102,15 +106,21 @@ class SyncFailureTest : public QObject {
 
     void failedSyncKeepsTheOldFile_data() {
         QTest::addColumn<Save>("save");
-        QTest::addColumn<QString>("file"); // as it stands on the disk
-        QTest::newRow("Projekt > Zapisz projekt jako") << Save::Design << "projekt.podnosnik";
-        QTest::newRow("Plik > Zapisz") << Save::Report << "raport.txt";
-        QTest::newRow("Projekt > Eksportuj raport do PDF") << Save::ReportPdf << "raport.pdf";
-        QTest::newRow("Pełna analiza > Zapisz PDF") << Save::AnalysisPdf << "analiza.pdf";
+        QTest::addColumn<QString>("file");    // as it stands on the disk
+        QTest::addColumn<QString>("failure"); // how the box names the file; empty: not at all
+        QTest::newRow("Projekt > Zapisz projekt jako") << Save::Design << "projekt.podnosnik"
+                                                       << "Nie można zapisać projektu";
+        QTest::newRow("Plik > Zapisz") << Save::Report << "raport.txt"
+                                       << "";
+        QTest::newRow("Projekt > Eksportuj raport do PDF") << Save::ReportPdf << "raport.pdf"
+                                                           << "Nie można zapisać pliku PDF";
+        QTest::newRow("Pełna analiza > Zapisz PDF") << Save::AnalysisPdf << "analiza.pdf"
+                                                    << "Nie można zapisać pliku PDF";
     }
     void failedSyncKeepsTheOldFile() {
         QFETCH(Save, save);
         QFETCH(QString, file);
+        QFETCH(QString, failure);
         const QString path = folder_.filePath(file);
         const QByteArray old = QByteArray("poprzednia wersja, zapisana na dysku\n").repeated(20);
         {
@@ -124,7 +134,7 @@ class SyncFailureTest : public QObject {
         // The shim fails the sync only in the test's folder, by its real path.
         qputenv("SCREWJACK_FAIL_SYNC_IN", QFile::encodeName(QDir(folder_.path()).canonicalPath()));
         RunSave(save);
-        QCOMPARE(program_->ShownErrors(), std::vector<QString>{kWriteFailure});
+        QCOMPARE(program_->ShownErrors(), std::vector<QString>{WriteFailure(failure, path)});
         QCOMPARE(ReadBytes(path), old);
         QCOMPARE(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{file});
 
