@@ -14,12 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-<<<<<<< HEAD
 #include <QMessageBox>
-=======
 #include <QPointer>
 #include <QProgressDialog>
->>>>>>> main
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
