@@ -22,6 +22,7 @@ struct Design {
         return fieldTexts[static_cast<std::size_t>(name) - 1];
     }
     std::string& Text(FieldName name) { return fieldTexts[static_cast<std::size_t>(name) - 1]; }
+    friend bool operator==(const Design&, const Design&) = default;
 };
 
 // Every field at the text the main window opens with.

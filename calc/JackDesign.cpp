@@ -23,9 +23,6 @@ constexpr Extended k1_13 = 1.13L;
 constexpr Extended kPi = 3.14159265358979323846264338327950288L;
 constexpr Extended kTwoPi = 2 * 3.14159265358979323846264338327950288L; // exactly twice kPi
 
-constexpr int kFrictionAngleDegrees = 5; // the apparent friction angle of the thread, 5°54'
-constexpr int kFrictionAngleMinutes = 54;
-
 // A report line put together in place from texts and numbers in the report's form, so that a
 // line costs no string of its own.
 class LineText {

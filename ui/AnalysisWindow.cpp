@@ -8,13 +8,16 @@
 #include "Application.h"
 #include "BucklingChart.h"
 #include "CalculationDocument.h"
+#include "Contrast.h"
 #include "DesignInputs.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
+#include "KeyFilter.h"
 #include "MainWindowLayout.h"
 #include "Numbers.h"
 #include "ReportPdfExport.h"
 #include "ReportPrinting.h"
+#include "ToolTips.h"
 #include "TypedNameFileDialog.h"
 #include "UserSettings.h"
 
@@ -32,6 +35,7 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
@@ -46,6 +50,9 @@ namespace {
 // Fits a 1024 × 768 screen with the window manager's frame and a panel.
 constexpr QSize kNormalSize{1000, 690};
 constexpr int kParameterWidth = 280;
+// The least the chart shrinks to on a screen too small for the window's usual least size.
+constexpr int kChartLeastWidth = 240;
+constexpr int kChartLeastHeight = 160;
 // Room left on the screen for the frame the window manager adds around the window.
 constexpr QSize kFrameAllowance{16, 48};
 // The printed document's margins on every side, in millimetres.
@@ -56,10 +63,6 @@ const QString kInvalidFieldStyle = QStringLiteral("QLineEdit { border: 2px solid
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString WithUnit(const QString& text, std::string_view unit) {
-    return unit.empty() ? text : text + QStringLiteral(" ") + Text(unit);
 }
 
 QString Capitalised(QString text) {
@@ -107,6 +110,9 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     report_->setOpenLinks(false);
     report_->setUndoRedoEnabled(false);
     chart_ = new BucklingChart;
+    // The report's and the chart's colours are chosen for a white page, whatever the desktop's.
+    KeepLightPage(*report_);
+    KeepLightPage(*chart_);
     // Room for the legend beside the plot and the longest tick labels at the window's least size.
     chart_->setMinimumSize(480, 260);
 
@@ -135,7 +141,15 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     right->addWidget(splitter, 1);
 
     auto* row = new QHBoxLayout(this);
-    row->addWidget(CreateParameters());
+    // The parameters scroll where a small screen or a large scale leaves them too little height.
+    parameters_ = new QScrollArea;
+    parameters_->setObjectName(QStringLiteral("parameterScrollArea"));
+    parameters_->setFrameShape(QFrame::NoFrame);
+    parameters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    parameters_->setWidgetResizable(true);
+    parameters_->setWidget(CreateParameters());
+    parameters_->setFixedWidth(kParameterWidth);
+    row->addWidget(parameters_);
     row->addLayout(right, 1);
     resize(kNormalSize);
 }
@@ -148,6 +162,8 @@ QWidget* AnalysisWindow::CreateParameters() {
     group->setFont(DialogFont());
     group->setFixedWidth(kParameterWidth);
     auto* column = new QVBoxLayout(group);
+    // A typed point is a decimal comma, as in the main window's fields.
+    auto* decimalComma = new KeyFilter(KeyFilter::Rule::DecimalComma, group);
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         const QString caption = ParameterCaption(info);
         auto* label = new QLabel(caption + QStringLiteral(":"));
@@ -163,20 +179,16 @@ QWidget* AnalysisWindow::CreateParameters() {
                 materialBox_->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
             connect(materialBox_, &QComboBox::currentIndexChanged, this,
                     &AnalysisWindow::Recompute);
-            materialBox_->setToolTip(QStringLiteral("domyślnie %1").arg(Text(info.defaultText)));
             field = materialBox_;
         } else {
             auto* edit = new QLineEdit(Text(info.defaultText));
             edit->setObjectName(Text(info.key));
-            edit->setToolTip(
-                QStringLiteral("domyślnie %1, zakres %2–%3")
-                    .arg(WithUnit(Text(info.defaultText), info.unit),
-                         Text(FormatAnalysisNumber(info.minimum)),
-                         WithUnit(Text(FormatAnalysisNumber(info.maximum)), info.unit)));
+            edit->installEventFilter(decimalComma);
             connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recompute);
             parameterEdits_[static_cast<std::size_t>(info.parameter)] = edit;
             field = edit;
         }
+        field->setToolTip(ParameterToolTip(info));
         field->setFixedHeight(ui::kFieldHeight);
         field->setAccessibleName(caption);
         label->setBuddy(field);
@@ -263,7 +275,17 @@ void AnalysisWindow::ShowAnalysis() {
             const QScreen* screen =
                 this->screen() ? this->screen() : QGuiApplication::primaryScreen();
             const QRect area = screen->availableGeometry();
-            resize(size().boundedTo(area.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+            const QSize room = area.size() - kFrameAllowance;
+            // On a screen narrower than the window's least width the chart gives way first.
+            const int missingWidth = minimumSizeHint().width() - room.width();
+            if (missingWidth > 0)
+                chart_->setMinimumWidth(
+                    std::max(kChartLeastWidth, chart_->minimumWidth() - missingWidth));
+            const int missingHeight = minimumSizeHint().height() - room.height();
+            if (missingHeight > 0)
+                chart_->setMinimumHeight(
+                    std::max(kChartLeastHeight, chart_->minimumHeight() - missingHeight));
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
             lastPosition_ = area.topLeft() + QPoint(std::max(0, (area.width() - width()) / 2),
                                                     std::max(0, (area.height() - height()) / 2));
         }

@@ -22,6 +22,7 @@ class BucklingChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTextBrowser;
 class QTextDocument;
 
@@ -97,6 +98,7 @@ class AnalysisWindow : public QWidget {
     QComboBox* materialBox_ = nullptr;
     AnalysisReportBrowser* report_ = nullptr;
     BucklingChart* chart_ = nullptr;
+    QScrollArea* parameters_ = nullptr;
     QLabel* summary_ = nullptr;
     QLineEdit* author_ = nullptr;
     QString reportHtml_;               // what the report view shows
