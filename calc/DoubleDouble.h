@@ -96,8 +96,8 @@ inline constexpr Value kHalfPiValue{kHalfPi[0], kHalfPi[1]};
 
 // The elementary functions to about 2^-100 relative error (DoubleDouble.cpp).
 Value ArcTangent(Value t); // any finite t
-Value Tangent(Value x); // |x| below 2^30 to full accuracy
-Value Cosine(Value x);  // |x| below 2^30 to full accuracy
-Value CubeRoot(double x); // finite x
+Value Tangent(Value x);    // |x| below 2^30 to full accuracy
+Value Cosine(Value x);     // |x| below 2^30 to full accuracy
+Value CubeRoot(double x);  // finite x
 
 } // namespace screwjack::dd

@@ -288,8 +288,7 @@ std::partial_ordering operator<=>(Float80 a, Float80 b) {
     };
     const u128 ma = magnitude(a), mb = magnitude(b);
     if (ma == mb) return std::partial_ordering::equivalent;
-    return (ma < mb) != a.Negative() ? std::partial_ordering::less
-                                     : std::partial_ordering::greater;
+    return (ma < mb) != a.Negative() ? std::partial_ordering::less : std::partial_ordering::greater;
 }
 
 bool operator==(Float80 a, Float80 b) {
@@ -315,8 +314,8 @@ Float80 FromLongDouble(long double x) {
     const long double whole = std::ldexp(fraction, LDBL_MANT_DIG);
     const long double highPart = std::floor(std::ldexp(whole, -64));
     const long double lowPart = whole - std::ldexp(highPart, 64);
-    const u128 magnitude = (u128{static_cast<std::uint64_t>(highPart)} << 64) |
-                           static_cast<std::uint64_t>(lowPart);
+    const u128 magnitude =
+        (u128{static_cast<std::uint64_t>(highPart)} << 64) | static_cast<std::uint64_t>(lowPart);
     return Float80::Round(std::signbit(x), exponent - LDBL_MANT_DIG, magnitude);
 }
 

@@ -58,7 +58,9 @@ class Float80 {
     // The binary exponent b of a finite non-zero |x| = 1.f · 2^b, subnormals included.
     int BinaryExponent() const;
 
-    constexpr Float80 operator-() const { return FromBits(signAndExponent_ ^ 0x8000, significand_); }
+    constexpr Float80 operator-() const {
+        return FromBits(signAndExponent_ ^ 0x8000, significand_);
+    }
     constexpr Float80 Abs() const { return FromBits(signAndExponent_ & 0x7FFF, significand_); }
 
     friend Float80 operator+(Float80 a, Float80 b);

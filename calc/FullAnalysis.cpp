@@ -265,7 +265,8 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
 
     steps.Add(ThreadEfficiency, "ηt = tan γ/tan(γ + ρ′)",
               Concat({"ηt = tan ", gamma, "/tan(", gamma, " + ", rho, ")"}),
-              CheckedQuotient(analysis_math::Tan(gammaRadians), analysis_math::Tan(gammaRadians + rhoRadians)));
+              CheckedQuotient(analysis_math::Tan(gammaRadians),
+                              analysis_math::Tan(gammaRadians + rhoRadians)));
     steps.Add(JackEfficiency, "η = Q·P/(2π·T)", Concat({"η = ", Q, "·", P, "/(2π·", T, ")"}),
               CheckedQuotient(f.Q * f.P, 2 * pi * totalTorque));
 

@@ -137,8 +137,8 @@ EighteenDigits FormEighteenDigits(Float80 magnitude, int binaryExponent) {
     if (digits >= 1000000000000000000ULL) {
         // Divided by 10 at working precision and rounded, ties to even: the quotient has six
         // bits for its fraction, so this is the exact quotient rounded to nearest-even.
-        digits = static_cast<std::uint64_t>(
-            NearestInt64(Float80::FromUint64(digits) / kPowersUnit[1]));
+        digits =
+            static_cast<std::uint64_t>(NearestInt64(Float80::FromUint64(digits) / kPowersUnit[1]));
         ++exponent;
     }
     return {digits, exponent};

@@ -55,8 +55,7 @@ TEST(AnalysisMath, CorrectlyRoundedAgainstTheLongDoubleLibraryOverRandomArgument
     std::mt19937_64 random(23);
     std::uniform_real_distribution<double> angle(-1.5, 1.5), ratio(-20, 20), volume(1e-6, 1e9);
     auto nearest = [](double value, long double reference) {
-        const long double unit =
-            std::nextafter(std::fabs(value), HUGE_VAL) - std::fabs(value);
+        const long double unit = std::nextafter(std::fabs(value), HUGE_VAL) - std::fabs(value);
         return std::fabs(value - reference) <= unit * (0.5L + 0x1p-8L);
     };
     for (int i = 0; i < 100000; ++i) {

@@ -28,12 +28,39 @@ using screwjack::FieldName;
 using Json = nlohmann::ordered_json;
 
 // Texts at the edges of what the number reading takes, and beyond.
-constexpr std::string_view kEdgeTexts[] = {
-    "0",     "",        ",",          "-0",    "1E400",       "1E-400",  "5E",  "5e-2",
-    "1E5000", "1E4999", "-1E-4999",   "+7",    "99999999999999999999", "0,00000001",
-    "-5",    "1.5",     "1,2,3",      " 12,5 ", "12,5\t",     "abc",     "$1F", "0x10",
-    "2147483648", "-2147483648", "2147483647", "1E308",   "1,8E308",     "4,9E-324", "- 5",
-    "00000000000000000000000000325", "325,0000000000000000000001", "1E-5120", "E5"};
+constexpr std::string_view kEdgeTexts[] = {"0",
+                                           "",
+                                           ",",
+                                           "-0",
+                                           "1E400",
+                                           "1E-400",
+                                           "5E",
+                                           "5e-2",
+                                           "1E5000",
+                                           "1E4999",
+                                           "-1E-4999",
+                                           "+7",
+                                           "99999999999999999999",
+                                           "0,00000001",
+                                           "-5",
+                                           "1.5",
+                                           "1,2,3",
+                                           " 12,5 ",
+                                           "12,5\t",
+                                           "abc",
+                                           "$1F",
+                                           "0x10",
+                                           "2147483648",
+                                           "-2147483648",
+                                           "2147483647",
+                                           "1E308",
+                                           "1,8E308",
+                                           "4,9E-324",
+                                           "- 5",
+                                           "00000000000000000000000000325",
+                                           "325,0000000000000000000001",
+                                           "1E-5120",
+                                           "E5"};
 
 class Generator {
   public:
@@ -60,7 +87,8 @@ class Generator {
         }
         if (!select && fields.contains("d3") && Below(2) == 0) AimAtTheWindows(fields);
         for (auto n = edges ? 1 + Below(2) : 0; n > 0; --n) {
-            const screwjack::FieldInfo& field = screwjack::kFields[Below(screwjack::kFields.size())];
+            const screwjack::FieldInfo& field =
+                screwjack::kFields[Below(screwjack::kFields.size())];
             fields[std::string(field.symbol)] = Edge();
         }
         request["fields"] = fields;
@@ -84,8 +112,8 @@ class Generator {
                 parameters["material"] = std::string(
                     screwjack::kScrewMaterials[Below(screwjack::kScrewMaterials.size())].name);
             } else {
-                parameters[std::string(info.key)] = Decimal(
-                    info.minimum + Uniform() * (info.maximum - info.minimum), Below(4));
+                parameters[std::string(info.key)] =
+                    Decimal(info.minimum + Uniform() * (info.maximum - info.minimum), Below(4));
             }
         }
         request["parameters"] = parameters;
@@ -123,7 +151,8 @@ class Generator {
     }
 
     void SetThreadRow(Json& fields) {
-        const screwjack::ThreadRow& row = screwjack::kThreadTable[Below(screwjack::kThreadTable.size())];
+        const screwjack::ThreadRow& row =
+            screwjack::kThreadTable[Below(screwjack::kThreadTable.size())];
         fields["d"] = std::string(row.d);
         fields["P"] = std::string(row.P);
         fields["d2"] = std::string(row.d2);
@@ -149,7 +178,8 @@ class Generator {
         for (char& c : text) {
             if (c == ',') c = '.';
         }
-        const double value = std::strtod(text.c_str(), nullptr) * (1.0 / 3 + Uniform() * (3 - 1.0 / 3));
+        const double value =
+            std::strtod(text.c_str(), nullptr) * (1.0 / 3 + Uniform() * (3 - 1.0 / 3));
         const bool integer = field.name == FieldName::CollarOuterDiameter ||
                              field.name == FieldName::CollarInnerDiameter ||
                              field.name == FieldName::AllowableCompression ||
@@ -164,7 +194,8 @@ class Generator {
         if (Below(2) == 0) {
             char text[64];
             std::snprintf(text, sizeof text, "%.*e", static_cast<int>(Below(17)),
-                          (Below(2) ? -1 : 1) * Uniform() * std::pow(10.0, static_cast<double>(Below(61)) - 30));
+                          (Below(2) ? -1 : 1) * Uniform() *
+                              std::pow(10.0, static_cast<double>(Below(61)) - 30));
             std::string result(text);
             for (char& c : result) {
                 if (c == '.') c = ',';

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdint>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -51,7 +51,7 @@ TEST(CheckedArithmetic, StoringBelowTheDoubleRangeGivesZeroOrSubnormal) {
 
 TEST(CheckedArithmetic, IntermediateBeyondTheExtendedRangeOverflows) {
     const std::function<void()> operations[] = {
-        [] { kLargest * Extended(2); },
+        [] { kLargest* Extended(2); },
         [] { kLargest + kLargest; },
         [] { -kLargest - kLargest; },
         [] { kLargest / Extended(0.5); },

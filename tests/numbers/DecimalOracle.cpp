@@ -6,10 +6,10 @@
 #include <cfloat>
 #include <clocale>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
-#include <cstdint>
 #include <stdexcept>
 
 namespace screwjack::test {
@@ -56,12 +56,14 @@ long double CorrectlyRoundedExtended(const std::string& cText) {
     std::fesetround(mode);
     if (truncated == 0 || !std::isfinite(truncated)) return RoundedToExtended(truncated);
     int exponent;
-    const long double whole = std::ldexp(std::frexp(std::fabs(truncated), &exponent), LDBL_MANT_DIG);
+    const long double whole =
+        std::ldexp(std::frexp(std::fabs(truncated), &exponent), LDBL_MANT_DIG);
     const long double high = std::floor(std::ldexp(whole, -64));
-    const auto magnitude = ((static_cast<unsigned __int128>(static_cast<std::uint64_t>(high)) << 64) |
-                            static_cast<std::uint64_t>(whole - std::ldexp(high, 64)))
-                               << 1 |
-                           (inexact ? 1 : 0);
+    const auto magnitude =
+        ((static_cast<unsigned __int128>(static_cast<std::uint64_t>(high)) << 64) |
+         static_cast<std::uint64_t>(whole - std::ldexp(high, 64)))
+            << 1 |
+        (inexact ? 1 : 0);
     return ToLongDouble(
         Float80::Round(std::signbit(truncated), exponent - LDBL_MANT_DIG - 1, magnitude));
 #endif

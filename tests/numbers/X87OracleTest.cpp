@@ -143,8 +143,8 @@ class OperandSource {
         // n/2 or n/4 for n of up to 64 bits: ties, near-ties and whole numbers.
         const std::uint64_t n = Random() >> Below(64);
         const Float80 whole = Float80::FromUint64(n | 1);
-        const Float80 scale = Float80::FromBits(0x3FFF - static_cast<std::uint16_t>(Below(3)),
-                                                Float80::kIntegerBit);
+        const Float80 scale =
+            Float80::FromBits(0x3FFF - static_cast<std::uint16_t>(Below(3)), Float80::kIntegerBit);
         const Float80 x = whole * scale;
         return negative ? -x : x;
     }
