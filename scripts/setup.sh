@@ -17,7 +17,8 @@ if [ "$mode" = test ]; then
              xvfb xdotool xclip x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
-             lintian appstream man-db bash-completion)
+             lintian appstream man-db bash-completion
+             g++-aarch64-linux-gnu qemu-user googletest)
 fi
 
 missing=()
