@@ -16,6 +16,9 @@ struct TextStyle {
     bool terminal = false;
 };
 
+// "default", "green" or "red", as the JSON output names a line's colour.
+const char* ColourName(ReportColor colour);
+
 // The columns a UTF-8 text takes in a terminal, one per code point.
 std::size_t DisplayWidth(std::string_view text);
 

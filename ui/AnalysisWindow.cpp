@@ -275,7 +275,8 @@ std::unique_ptr<QTextDocument> AnalysisWindow::PrintedDocument(const QDateTime& 
     if (stale_) Recompute();
     std::vector<std::pair<QString, QString>> fieldRows, parameterRows;
     for (const ui::FieldPlace& place : ui::kFieldPlaces) {
-        QString caption = QString::fromUtf8(place.labelCaption);
+        const std::string_view label = Field(place.field).label;
+        QString caption = QString::fromUtf8(label.data(), qsizetype(label.size()));
         caption.chop(caption.endsWith(u':') ? 1 : 0);
         fieldRows.emplace_back(caption, QString::fromStdString(fields_.FieldText(place.field)));
     }
