@@ -9,8 +9,10 @@
 #include "Colors.h"
 #include "DesignFile.h"
 #include "ErrorText.h"
+#include "Extended.h"
 #include "Fields.h"
 #include "JsonOutput.h"
+#include "Numbers.h"
 #include "Output.h"
 #include "ScrewMaterials.h"
 #include "ThreadTable.h"
@@ -43,6 +45,12 @@ Json ErrorJson(const Exception& failure) {
     return Json{{"kind", failure.KindName()}, {"message", failure.Message()}};
 }
 
+// {"error": {"kind", "message"}, "errorBox": the message as the error box shows it}
+std::string FailureJson(const Exception& failure) {
+    return cli::JsonLine(
+        Json{{"error", ErrorJson(failure)}, {"errorBox", ErrorBoxText(failure.Message())}});
+}
+
 // The message as the error box shows it, or null.
 Json ErrorBoxJson(const std::optional<cli::RunError>& error) {
     if (!error) return nullptr;
@@ -72,12 +80,16 @@ std::string AnalysisRun(const cli::FieldValues& values) {
     result["texts"] = std::move(texts);
     result["verdict"] = run.error ? Json(nullptr) : Json(VerdictText(run.analysis));
     result["errorBox"] = ErrorBoxJson(run.error);
+    // The chart's curves need E as the analysis read it, which it did before the critical stress.
+    if (run.analysis.Find(AnalysisStepId::CriticalStress)) {
+        result["youngsModulus"] = Store(ParseReal(values.FieldText(FieldName::YoungsModulus)));
+    }
     return cli::JsonLine(result);
 }
 
 } // namespace
 
-// {"fields": [{"symbol", "label", "default", "keyFiltered"}], "parameters": [{"key", "symbol",
+// {"fields": [{"symbol", "label", "default", "keyFiltered", "fromThreadTable"}], "parameters": [{"key", "symbol",
 //  "label", "unit", "default", "minimum", "maximum"}], "materials": [{"name", "yieldStrength",
 //  "tetmajer": null|{"a", "b", "limitSlenderness"}}], "threads": [rows as "table --json"],
 //  "colours": {"green": [r, g, b], "red": [r, g, b]}, "designFile": {...}}
@@ -87,7 +99,9 @@ std::string Catalogue() {
         fields.push_back(Json{{"symbol", field.symbol},
                               {"label", field.label},
                               {"default", field.defaultText},
-                              {"keyFiltered", field.keyFiltered}});
+                              {"keyFiltered", field.keyFiltered},
+                              {"fromThreadTable",
+                               ThreadFieldText(kThreadTable.front(), field.name).has_value()}});
     }
     Json parameters = Json::array();
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
@@ -143,8 +157,9 @@ std::string Catalogue() {
 // report keeps it from run to run, and give what "verify --json" prints, the colour in force at
 // the end ("colour") and the error box's text ("errorBox", or null). analyse gives what
 // "analyse --json" prints, with each step's result and check as the report words them
-// ("texts"), the closing verdict and the error box's text. A wrong request gives
-// {"error": {"kind": "UsageError", "message"}}.
+// ("texts"), the closing verdict, the error box's text, and E as the analysis read it
+// ("youngsModulus", once the critical stress is made) for the chart's curves. A wrong request
+// gives {"error": {"kind": "UsageError", "message"}, "errorBox"}.
 std::string Run(const std::string& request, const std::string& colourInForce) {
     try {
         const cli::BatchRequest parsed = cli::ParseBatchRequest(request);
@@ -161,13 +176,13 @@ std::string Run(const std::string& request, const std::string& colourInForce) {
                                   std::string(cli::CommandWord(parsed.command->command)));
         }
     } catch (const cli::UsageError& failure) {
-        return cli::JsonLine(Json{{"error", ErrorJson(failure)}});
+        return FailureJson(failure);
     }
 }
 
 // A design file's text, opened under the file's name: {"fields": {symbol: text},
-// "parameters": {key: text}}, or {"error": {"kind": "EDesignFile", "message"}} with the message
-// of a design that cannot be opened. size is the file's size in bytes, refused above the limit
+// "parameters": {key: text}}, or {"error": {"kind": "EDesignFile", "message"}, "errorBox"} with
+// the message of a design that cannot be opened. size is the file's size in bytes, refused above the limit
 // before the text is looked at.
 std::string OpenDesign(const std::string& name, const std::string& text, double size) {
     try {
@@ -190,20 +205,20 @@ std::string OpenDesign(const std::string& name, const std::string& text, double 
         return cli::JsonLine(Json{{"fields", std::move(fields)},
                                   {"parameters", std::move(parameters)}});
     } catch (const EDesignFile& failure) {
-        return cli::JsonLine(Json{{"error", ErrorJson(failure)}});
+        return FailureJson(failure);
     }
 }
 
 // The design file's text for a request's fields and parameters ({"command": "analyse",
 // "fields": {...}, "parameters": {...}}, every field and parameter given or left at its
-// default): {"text"} or {"error"}.
+// default): {"text"} or {"error", "errorBox"}.
 std::string SaveDesign(const std::string& request) {
     try {
         const cli::BatchRequest parsed = cli::ParseBatchRequest(request);
         const cli::FieldValues values = cli::RequestValues(parsed, cli::FieldValues());
         return cli::JsonLine(Json{{"text", WriteDesign(values.AsDesign())}});
     } catch (const Exception& failure) {
-        return cli::JsonLine(Json{{"error", ErrorJson(failure)}});
+        return FailureJson(failure);
     }
 }
 
