@@ -112,7 +112,9 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
     const double lambdaLimit = StepValue(analysis, AnalysisStepId::SlendernessLimit);
     const double sigmaC = StepValue(analysis, AnalysisStepId::CompressiveStress);
     const double sigmaCritical = StepValue(analysis, AnalysisStepId::CriticalStress);
-    const auto inelastic = [&](double l) { return screwjack::InelasticCriticalStress(material, E, l); };
+    const auto inelastic = [&](double l) {
+        return screwjack::InelasticCriticalStress(material, E, l);
+    };
     const auto euler = [&](double l) { return screwjack::EulerCriticalStress(E, l); };
 
     const double slendernessEnd =
@@ -136,7 +138,9 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
 void BucklingChart::DrawCurves(const screwjack::ScrewMaterial& material, double E,
                                double lambdaLimit, double slendernessEnd, double stressEnd) {
     SetRanges(slendernessEnd, stressEnd);
-    const auto inelastic = [&](double l) { return screwjack::InelasticCriticalStress(material, E, l); };
+    const auto inelastic = [&](double l) {
+        return screwjack::InelasticCriticalStress(material, E, l);
+    };
     const auto euler = [&](double l) { return screwjack::EulerCriticalStress(E, l); };
     QList<QPointF> below, above;
     below.reserve(kCurvePoints + 1);

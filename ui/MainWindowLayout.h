@@ -32,8 +32,8 @@ inline constexpr int kFontPixels = 13;
 inline constexpr int kLinkRgb[3]{0, 0, 128}; // navy
 
 struct FieldPlace {
-    FieldName field; // its label is named after it: "liftHeight" has "liftHeightLabel"; the
-                     // label's caption is the field's (Fields.h)
+    FieldName field;    // its label is named after it: "liftHeight" has "liftHeightLabel"; the
+                        // label's caption is the field's (Fields.h)
     int labelX, labelY; // within the group
     int fieldX, fieldY;
     int fieldWidth;

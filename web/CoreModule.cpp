@@ -89,19 +89,20 @@ std::string AnalysisRun(const cli::FieldValues& values) {
 
 } // namespace
 
-// {"fields": [{"symbol", "label", "default", "keyFiltered", "fromThreadTable"}], "parameters": [{"key", "symbol",
+// {"fields": [{"symbol", "label", "default", "keyFiltered", "fromThreadTable"}], "parameters":
+// [{"key", "symbol",
 //  "label", "unit", "default", "minimum", "maximum"}], "materials": [{"name", "yieldStrength",
 //  "tetmajer": null|{"a", "b", "limitSlenderness"}}], "threads": [rows as "table --json"],
 //  "colours": {"green": [r, g, b], "red": [r, g, b]}, "designFile": {...}}
 std::string Catalogue() {
     Json fields = Json::array();
     for (const FieldInfo& field : kFields) {
-        fields.push_back(Json{{"symbol", field.symbol},
-                              {"label", field.label},
-                              {"default", field.defaultText},
-                              {"keyFiltered", field.keyFiltered},
-                              {"fromThreadTable",
-                               ThreadFieldText(kThreadTable.front(), field.name).has_value()}});
+        fields.push_back(Json{
+            {"symbol", field.symbol},
+            {"label", field.label},
+            {"default", field.defaultText},
+            {"keyFiltered", field.keyFiltered},
+            {"fromThreadTable", ThreadFieldText(kThreadTable.front(), field.name).has_value()}});
     }
     Json parameters = Json::array();
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
@@ -141,14 +142,13 @@ std::string Catalogue() {
                                {"fine", DashAsNull(row.fine)},
                                {"coarse", DashAsNull(row.coarse)}});
     }
-    return cli::JsonLine(
-        Json{{"fields", std::move(fields)},
-             {"parameters", std::move(parameters)},
-             {"materials", std::move(materials)},
-             {"threads", std::move(threads)},
-             {"colours", Json{{"green", RgbJson(kGreenRgb)}, {"red", RgbJson(kRedRgb)}}},
-             {"designFile", Json{{"extension", kDesignFileExtension},
-                                 {"limit", kDesignFileLimit}}}});
+    return cli::JsonLine(Json{
+        {"fields", std::move(fields)},
+        {"parameters", std::move(parameters)},
+        {"materials", std::move(materials)},
+        {"threads", std::move(threads)},
+        {"colours", Json{{"green", RgbJson(kGreenRgb)}, {"red", RgbJson(kRedRgb)}}},
+        {"designFile", Json{{"extension", kDesignFileExtension}, {"limit", kDesignFileLimit}}}});
 }
 
 // A request line as batch takes it ({"command": "verify", "fields": {...}}; verify, estimate
@@ -182,13 +182,12 @@ std::string Run(const std::string& request, const std::string& colourInForce) {
 
 // A design file's text, opened under the file's name: {"fields": {symbol: text},
 // "parameters": {key: text}}, or {"error": {"kind": "EDesignFile", "message"}, "errorBox"} with
-// the message of a design that cannot be opened. size is the file's size in bytes, refused above the limit
-// before the text is looked at.
+// the message of a design that cannot be opened. size is the file's size in bytes, refused above
+// the limit before the text is looked at.
 std::string OpenDesign(const std::string& name, const std::string& text, double size) {
     try {
         if (size > static_cast<double>(kDesignFileLimit)) {
-            throw CannotOpenDesign(name,
-                                   DesignFileTooLarge(static_cast<unsigned long long>(size)));
+            throw CannotOpenDesign(name, DesignFileTooLarge(static_cast<unsigned long long>(size)));
         }
         Design design;
         try {
@@ -202,8 +201,8 @@ std::string OpenDesign(const std::string& name, const std::string& text, double 
         Json parameters = Json::object();
         for (const AnalysisParameterInfo& info : kAnalysisParameters)
             parameters[std::string(info.key)] = design.parameters.Text(info.parameter);
-        return cli::JsonLine(Json{{"fields", std::move(fields)},
-                                  {"parameters", std::move(parameters)}});
+        return cli::JsonLine(
+            Json{{"fields", std::move(fields)}, {"parameters", std::move(parameters)}});
     } catch (const EDesignFile& failure) {
         return FailureJson(failure);
     }
