@@ -143,7 +143,7 @@ void WriteTableText(std::ostream& out) {
     }
 }
 
-void WriteTableJson(std::ostream& out) {
+Json TableJson() {
     Json threads = Json::array();
     for (const ThreadRow& row : kThreadTable) {
         threads.push_back(Json{{"designation", ThreadDesignation(row)},
@@ -158,7 +158,11 @@ void WriteTableJson(std::ostream& out) {
                                {"fine", DimensionJson(row.fine)},
                                {"coarse", DimensionJson(row.coarse)}});
     }
-    WriteJson(out, Json{{"threads", std::move(threads)}});
+    return Json{{"threads", std::move(threads)}};
+}
+
+void WriteTableJson(std::ostream& out) {
+    WriteJson(out, TableJson());
 }
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style) {

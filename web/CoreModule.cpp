@@ -30,11 +30,6 @@ Json RgbJson(Rgb rgb) {
     return Json::array({rgb.red, rgb.green, rgb.blue});
 }
 
-Json DashAsNull(std::string_view text) {
-    if (text == "-") return nullptr;
-    return std::string(text);
-}
-
 ReportColor ColourNamed(const std::string& name) {
     if (name == cli::ColourName(ReportColor::Green)) return ReportColor::Green;
     if (name == cli::ColourName(ReportColor::Red)) return ReportColor::Red;
@@ -128,25 +123,11 @@ std::string Catalogue() {
                                  {"yieldStrength", material.yieldStrength},
                                  {"tetmajer", std::move(tetmajer)}});
     }
-    Json threads = Json::array();
-    for (const ThreadRow& row : kThreadTable) {
-        threads.push_back(Json{{"designation", ThreadDesignation(row)},
-                               {"series", row.series},
-                               {"d", row.d},
-                               {"P", row.P},
-                               {"d2", row.d2},
-                               {"d3", row.d3},
-                               {"D1", row.D1},
-                               {"D4", row.D4},
-                               {"Sr", row.Sr},
-                               {"fine", DashAsNull(row.fine)},
-                               {"coarse", DashAsNull(row.coarse)}});
-    }
     return cli::JsonLine(Json{
         {"fields", std::move(fields)},
         {"parameters", std::move(parameters)},
         {"materials", std::move(materials)},
-        {"threads", std::move(threads)},
+        {"threads", cli::TableJson()["threads"]},
         {"colours", Json{{"green", RgbJson(kGreenRgb)}, {"red", RgbJson(kRedRgb)}}},
         {"designFile", Json{{"extension", kDesignFileExtension}, {"limit", kDesignFileLimit}}}});
 }
