@@ -177,6 +177,12 @@ Float80 operator+(Float80 a, Float80 b) {
                        : Float80::Round(negativeB, exponent, small - big);
 }
 
+Float80 operator-(Float80 a, Float80 b) {
+    // A NaN operand comes through with its own sign, not negated.
+    if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
+    return a + -b;
+}
+
 Float80 operator*(Float80 a, Float80 b) {
     if (a.IsNaN() || b.IsNaN()) return PropagateNaN(a, b);
     const bool negative = a.Negative() != b.Negative();

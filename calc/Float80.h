@@ -62,7 +62,7 @@ class Float80 {
     constexpr Float80 Abs() const { return FromBits(signAndExponent_ & 0x7FFF, significand_); }
 
     friend Float80 operator+(Float80 a, Float80 b);
-    friend Float80 operator-(Float80 a, Float80 b) { return a + -b; }
+    friend Float80 operator-(Float80 a, Float80 b);
     friend Float80 operator*(Float80 a, Float80 b);
     friend Float80 operator/(Float80 a, Float80 b);
     friend Float80 Sqrt(Float80 x);

@@ -20,6 +20,7 @@ if [ "$mode" = test ]; then
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
              lintian appstream man-db bash-completion
+             g++-aarch64-linux-gnu qemu-user googletest
              "${web_packages[@]}" chromium)
   # The web page's tests drive Chromium from node with an npm package; a node that came
   # without npm gets Debian's.

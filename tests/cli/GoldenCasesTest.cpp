@@ -31,7 +31,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 const fs::path kCasesDir = SCREWJACK_CLI_CASES;
-const std::string kProgram = SCREWJACK_CLI_PATH;
+// SCREWJACK_CLI names another program to run, such as a script that runs an arm64 build
+// under qemu-user.
+const std::string kProgram = std::getenv("SCREWJACK_CLI") ? std::getenv("SCREWJACK_CLI")
+                                                          : SCREWJACK_CLI_PATH;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);

@@ -33,7 +33,7 @@ TEST(CheckedArithmetic, InvalidOperations) {
 
 TEST(CheckedArithmetic, StoringBeyondTheDoubleRangeOverflows) {
     const Extended product = Extended(1e200) * Extended(1e200);
-    EXPECT_GT(product.Value(), 1e399L); // Fine at working precision.
+    EXPECT_GT(ToLongDouble(product.Value()), 1e399L); // Fine at working precision.
     ExpectFailure<EOverflow>([&] { Store(product); }, kOverflow);
     ExpectFailure<EOverflow>([&] { Store(-product); }, kOverflow);
 }

@@ -49,7 +49,7 @@ void PrintTo(const AcceptedCase& c, std::ostream* os) {
 class ParseRealAccepts : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(ParseRealAccepts, GivesTheValue) {
-    const long double value = ParseReal(GetParam().text).Value();
+    const long double value = ToLongDouble(ParseReal(GetParam().text).Value());
     EXPECT_TRUE(Identical(value, GetParam().value))
         << "\"" << GetParam().text << "\" read as " << test::Scientific(value, 20);
 }
@@ -190,7 +190,7 @@ TEST(ParseRealRejectsOverflow, AccumulatedDigitsBeforeScalingToZero) {
 TEST(ParseRealScaling, ScaleOfMinus5119StillUsesTheTables) {
     const std::string text =
         Join({"1", std::string(3999, '0'), ",", std::string(120, '0'), "E-4999"}); // 10^-1000
-    const long double value = ParseReal(text).Value();
+    const long double value = ToLongDouble(ParseReal(text).Value());
     const long double exact = test::CorrectlyRoundedExtended("1e-1000");
     EXPECT_NEAR(value / exact, 1.0L, 1e-15L);
 }
@@ -227,7 +227,7 @@ TEST(ParseRealScaling, NineteenDigitsAndSmallScaleAreCorrectlyRounded) {
             break;
         }
         const long double expected = test::CorrectlyRoundedExtended(test::WithFullStop(text));
-        const long double value = ParseReal(text).Value();
+        const long double value = ToLongDouble(ParseReal(text).Value());
         ASSERT_TRUE(value == expected)
             << "\"" << text << "\" read as " << test::Scientific(value, 20)
             << ", correctly rounded " << test::Scientific(expected, 20);
@@ -258,7 +258,7 @@ TEST(ParseRealScaling, LargeScalesStayWithinSixUnitsInTheLastPlace) {
         text += std::to_string(scale(random));
         const long double expected = test::CorrectlyRoundedExtended(test::WithFullStop(text));
         if (!std::isnormal(expected)) continue; // Outside the 80-bit normal range.
-        const long double value = ParseReal(text).Value();
+        const long double value = ToLongDouble(ParseReal(text).Value());
         const long double ulps = UlpsApart(value, expected);
         worst = std::max(worst, ulps);
         ASSERT_LE(ulps, 6.5L) << "\"" << text << "\"";

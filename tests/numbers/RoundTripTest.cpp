@@ -95,7 +95,7 @@ double StoreOrInfinity(const Extended& value) {
     try {
         return Store(value);
     } catch (const EOverflow&) {
-        return std::copysign(HUGE_VAL, value.Value());
+        return std::copysign(HUGE_VAL, ToLongDouble(value.Value()));
     }
 }
 
