@@ -7,9 +7,9 @@
 namespace screwjack::analysis_math {
 namespace {
 
-// The double nearest to hi + lo: their sum rounded once.
+// The double nearest to hi + lo: their sum rounded once (a zero keeps its sign).
 double Rounded(dd::Value v) {
-    return v.hi + v.lo;
+    return v.lo == 0 ? v.hi : v.hi + v.lo;
 }
 
 // A NaN or an infinity goes on as it came, for RequireFinite to turn into the failure.
