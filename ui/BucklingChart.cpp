@@ -1,6 +1,7 @@
 #include "BucklingChart.h"
 
 #include "AnalysisNumber.h"
+#include "BucklingCurve.h"
 #include "Colors.h"
 
 #include <QAreaSeries>
@@ -13,7 +14,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 namespace {
 
@@ -31,18 +31,6 @@ QString Number(double x) {
 double StepValue(const screwjack::FullAnalysis& analysis, AnalysisStepId id) {
     const screwjack::AnalysisStep* step = analysis.Find(id);
     return step ? step->value : 0;
-}
-
-// σkr below λgr: the Tetmajer line, or Johnson's parabola through Re.
-double InelasticStress(const screwjack::ScrewMaterial& material, double E, double lambda) {
-    if (material.tetmajer) return material.tetmajer->a - material.tetmajer->b * lambda;
-    const double Re = material.yieldStrength;
-    const double reach = Re * lambda / (2 * std::numbers::pi);
-    return Re - reach * reach / E;
-}
-
-double EulerStress(double E, double lambda) {
-    return std::numbers::pi * std::numbers::pi * E / (lambda * lambda);
 }
 
 // The design point and its label: green when the buckling check is met, red when it is not.
@@ -158,8 +146,10 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
     const double lambdaLimit = StepValue(analysis, AnalysisStepId::SlendernessLimit);
     const double sigmaC = StepValue(analysis, AnalysisStepId::CompressiveStress);
     const double sigmaCritical = StepValue(analysis, AnalysisStepId::CriticalStress);
-    const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
-    const auto euler = [&](double l) { return EulerStress(E, l); };
+    const auto inelastic = [&](double l) {
+        return screwjack::InelasticCriticalStress(material, E, l);
+    };
+    const auto euler = [&](double l) { return screwjack::EulerCriticalStress(E, l); };
 
     const double slendernessEnd =
         RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
@@ -191,8 +181,10 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
 void BucklingChart::DrawCurves(const screwjack::ScrewMaterial& material, double E,
                                double lambdaLimit, double slendernessEnd, double stressEnd) {
     SetRanges(slendernessEnd, stressEnd);
-    const auto inelastic = [&](double l) { return InelasticStress(material, E, l); };
-    const auto euler = [&](double l) { return EulerStress(E, l); };
+    const auto inelastic = [&](double l) {
+        return screwjack::InelasticCriticalStress(material, E, l);
+    };
+    const auto euler = [&](double l) { return screwjack::EulerCriticalStress(E, l); };
     QList<QPointF> below, above;
     below.reserve(kCurvePoints + 1);
     above.reserve(kCurvePoints + 1);

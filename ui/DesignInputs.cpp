@@ -1,5 +1,6 @@
 #include "DesignInputs.h"
 
+#include "Fields.h"
 #include "MainWindowLayout.h"
 
 using namespace screwjack;
@@ -24,35 +25,17 @@ QString CaptionWithoutUnit(QString caption) {
 
 } // namespace
 
-QString FieldUnit(FieldName name) {
-    switch (name) {
-    case FieldName::Load:
-        return QStringLiteral("kN");
-    case FieldName::YoungsModulus:
-    case FieldName::AllowableCompression:
-    case FieldName::AllowableTorsion:
-        return QStringLiteral("MPa");
-    // The allowable tension of "Oblicz" is in kN/cm².
-    case FieldName::AllowableTension:
-        return QStringLiteral("kN/cm²");
-    case FieldName::ThreadFriction:
-        return QString();
-    default:
-        return QStringLiteral("mm");
-    }
-}
-
 std::vector<DesignInput> FieldInputs(const FieldSource& fields) {
     std::vector<DesignInput> inputs;
     for (const ui::FieldPlace& place : ui::kFieldPlaces) {
-        QString caption = CaptionWithoutUnit(QString::fromUtf8(place.labelCaption));
+        QString caption = CaptionWithoutUnit(Text(Field(place.field).label));
         const QString symbol = place.field == FieldName::ThreadFriction
                                    ? QStringLiteral("μ")
                                    : Text(Field(place.field).symbol);
         if (!caption.endsWith(symbol)) caption += QStringLiteral(" ") + symbol;
         inputs.push_back({caption, symbol,
                           WithUnit(QString::fromStdString(fields.FieldText(place.field)),
-                                   FieldUnit(place.field))});
+                                   Text(Field(place.field).unit))});
     }
     return inputs;
 }

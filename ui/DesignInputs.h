@@ -14,9 +14,6 @@ struct DesignInput {
     QString value;   // the text as typed, with its unit: "20 kN"
 };
 
-// The unit of a field as the calculations read it ("mm", "kN/cm²"); empty for a pure number.
-QString FieldUnit(screwjack::FieldName name);
-
 // The fourteen fields in the main window's order, each caption as its label shows it.
 std::vector<DesignInput> FieldInputs(const screwjack::FieldSource& fields);
 // The analysis parameters in table order.

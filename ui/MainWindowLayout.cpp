@@ -66,7 +66,8 @@ QWidget* MainWindow::CreateGroup() {
         const FieldInfo& field = Field(place.field);
         const QString objectName =
             QString::fromUtf8(field.objectName.data(), qsizetype(field.objectName.size()));
-        const QString caption = QString::fromUtf8(place.labelCaption);
+        const QString caption =
+            QString::fromUtf8(field.label.data(), qsizetype(field.label.size()));
         auto* label = new QLabel(caption, group);
         label->setObjectName(objectName + QStringLiteral("Label"));
         label->move(place.labelX, place.labelY);
