@@ -96,6 +96,9 @@ int RunCommandLine(std::span<const std::string> arguments, std::istream& in, std
     case Command::Help:
         WriteUsage(out);
         return kExitCompleted;
+    case Command::Version:
+        out << "screwjack-cli " SCREWJACK_VERSION "\n";
+        return kExitCompleted;
     case Command::Design:
         out << design;
         return kExitCompleted;

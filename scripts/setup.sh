@@ -10,7 +10,7 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-translations-l10n libcups2-dev qt6-charts-dev
           libqt6opengl6-dev libxcb1-dev)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
-  packages+=(dpkg-dev file)
+  packages+=(dpkg-dev file debhelper fakeroot lintian xz-utils git)
 fi
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales
