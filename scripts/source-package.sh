@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the release: the tarball screwjack_VERSION.orig.tar.xz of a commit (git archive; its
-# files dated by the commit, so the same commit gives the same bytes) and, from that tarball
-# unpacked in OUTPUT_FOLDER, the Debian source package (.dsc and .debian.tar.xz), unsigned.
+# files dated by the commit, so the same commit gives the same bytes), which leaves the Debian
+# packaging out, and, from that tarball unpacked in OUTPUT_FOLDER with the commit's debian/ added,
+# the Debian source package (.dsc and .debian.tar.xz), unsigned.
 # With --binary it builds the binary packages too (dpkg-buildpackage -us -uc), their tests and
 # -dbgsym packages included. VERSION is the upstream part of the newest debian/changelog entry.
 # Usage: scripts/source-package.sh [--binary] [--tree TREE-ISH] OUTPUT_FOLDER
@@ -30,12 +31,13 @@ output=$(realpath "$1")
 version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog --file - --show-field Version)
 upstream=${version%-*}
 tarball=$output/screwjack_$upstream.orig.tar.xz
-git archive --format=tar --prefix="screwjack-$upstream/" "$tree" | xz -9 --threads=1 >"$tarball"
+git archive --format=tar --prefix="screwjack-$upstream/" "$tree" ':(exclude)debian' |
+  xz -9 --threads=1 >"$tarball"
 
-cd "$output"
-rm -rf "screwjack-$upstream"
-tar -xf "$tarball"
-cd "screwjack-$upstream"
+rm -rf "$output/screwjack-$upstream"
+tar -xf "$tarball" -C "$output"
+git archive --format=tar "$tree" debian | tar -xf - -C "$output/screwjack-$upstream"
+cd "$output/screwjack-$upstream"
 if [ -n "$binary" ]; then
   dpkg-buildpackage -us -uc
 else
