@@ -7,6 +7,9 @@ set -euo pipefail
 program=$1
 
 failures=0
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 # Row: display platform ("" for none), expected status, expected standard output, expected
 # standard error, then the arguments.
 row() {
