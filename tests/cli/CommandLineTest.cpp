@@ -66,19 +66,18 @@ TEST(ParseArguments, TakesAnalysisParametersByKeyBesideTheFields) {
 }
 
 TEST(ParseArguments, HelpWinsOverEverythingElse) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"},
-          {"verify", "-h"},
-          {"nonsense", "--help"},
-          {"--version", "--help"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                      {"verify", "-h"},
+                                                      {"nonsense", "--help"},
+                                                      {"--version", "--help"}}) {
         EXPECT_EQ(ParseArguments(arguments).command, Command::Help);
     }
 }
 
 TEST(ParseArguments, VersionWinsOverAllButHelp) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--version"}, {"verify", "--version", "h=1"},
-          {"nonsense", "--colour", "--version"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--version"},
+                                                      {"verify", "--version", "h=1"},
+                                                      {"nonsense", "--colour", "--version"}}) {
         EXPECT_EQ(ParseArguments(arguments).command, Command::Version);
     }
 }
@@ -110,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ConventionRow{{"-h"}, 0, "Użycie:\n", ""},
                     ConventionRow{{"--version"}, 0, "screwjack-cli 1.0.0\n", ""},
                     ConventionRow{{"table", "--version"}, 0, "screwjack-cli 1.0.0\n", ""},
-                    ConventionRow{{"--versions"}, 64, "", "screwjack-cli: nieznana opcja: --versions\n"},
+                    ConventionRow{
+                        {"--versions"}, 64, "", "screwjack-cli: nieznana opcja: --versions\n"},
                     ConventionRow{{"-v"}, 64, "", "screwjack-cli: nieznana opcja: -v\n"}));
 
 struct BadCommandLine {

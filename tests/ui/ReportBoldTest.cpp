@@ -64,8 +64,9 @@ class ReportBoldTest : public QObject {
         const double bold = StrokeWidth(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()));
         QVERIFY2(regular > 0.5, qPrintable(QStringLiteral("regular strokes %1").arg(regular)));
         // Tahoma's own bold file draws strokes no wider than the regular ones (ratio 1.02).
-        QVERIFY2(bold >= 1.3 * regular,
-                 qPrintable(QStringLiteral("bold strokes %1 px, regular %2 px").arg(bold).arg(regular)));
+        QVERIFY2(
+            bold >= 1.3 * regular,
+            qPrintable(QStringLiteral("bold strokes %1 px, regular %2 px").arg(bold).arg(regular)));
     }
 };
 
