@@ -16,15 +16,16 @@ fail() {
 
 rm -rf "$work"
 mkdir -p "$work/first"
+# Moved aside, so that the second run has to write them anew (CPack leaves an equal file be).
 for deb in "$@"; do
     [ -f "$deb" ] || fail "no package $deb from the first run"
-    cp -p "$deb" "$work/first/"
+    mv "$deb" "$work/first/"
 done
 # A second apart at least, so that a file date taken from the clock would differ.
 sleep 1
 "$package_script" "$build" >"$work/second.log" 2>&1 || fail "the second run failed: $(tail -n 20 "$work/second.log")"
 for deb in "$@"; do
-    [ "$deb" -nt "$work/first/$(basename "$deb")" ] || fail "the second run did not make $deb anew"
+    [ -f "$deb" ] || fail "the second run did not make $deb"
     cmp "$work/first/$(basename "$deb")" "$deb" || fail "$(basename "$deb") differs between two runs"
 done
 echo "PASS: $# packages byte for byte the same in two runs"
