@@ -70,7 +70,7 @@ for package in screwjack-cli screwjack; do
     [ -n "$id" ] || { problem "$package has no build id"; continue; }
     debug=root-$package-dbgsym/usr/lib/debug/.build-id/${id:0:2}/${id:2}.debug
     [ -f "$debug" ] || { problem "$package-dbgsym lacks $debug"; continue; }
-    readelf --sections "$debug" | grep -q '\.debug_info' || problem "$debug holds no .debug_info"
+    readelf --sections "$debug" 2>/dev/null | grep -q '\.debug_info' || problem "$debug holds no .debug_info"
 done
 
 depends() { dpkg-deb --field "${1}_${version}_$architecture.deb" Depends; }
