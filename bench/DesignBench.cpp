@@ -199,7 +199,8 @@ void BatchOfVerifications(benchmark::State& state, screwjack::cli::BatchFormat f
     DiscardingBuffer discard;
     std::ostream out(&discard);
     for (auto _ : state) {
-        std::istringstream in(input);
+        std::istringstream stream(input);
+        screwjack::cli::StreamInput in(stream);
         benchmark::DoNotOptimize(screwjack::cli::RunBatch(in, out, format));
     }
 }

@@ -1,10 +1,12 @@
 #include "DesignFile.h"
 
+#include "ScrewMaterials.h"
+#include "SystemReason.h"
+
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <optional>
 #include <set>
@@ -37,8 +39,11 @@ std::string Quoted(std::string_view text) {
 }
 
 // The whole file as a tree, refusing a key given twice in one object, which a plain parse would
-// settle silently by keeping one of them.
+// settle silently by keeping one of them, and a NUL byte, at which the parser would stop reading
+// as if the file ended there.
 Json ParseRefusingRepeatedKeys(std::string_view text) {
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos)
+        throw EDesignFile("plik zawiera bajt NUL (bajt " + std::to_string(nul + 1) + ")");
     std::vector<std::set<std::string>> openObjects;
     const Json::parser_callback_t noteKeys = [&](int, Json::parse_event_t event, Json& parsed) {
         if (event == Json::parse_event_t::object_start) {
@@ -57,6 +62,8 @@ Json ParseRefusingRepeatedKeys(std::string_view text) {
     } catch (const Json::parse_error& error) {
         throw EDesignFile("to nie jest poprawny plik JSON (błąd w bajcie " +
                           std::to_string(error.byte) + ")");
+    } catch (const Json::out_of_range&) {
+        throw EDesignFile("liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych");
     }
 }
 
@@ -106,6 +113,18 @@ void ReadFields(const Json& file, Design& design) {
     }
 }
 
+// A material the table lacks could be neither shown nor analysed; a name too long to be one is
+// not repeated in the message.
+void RequireKnownMaterial(const std::string& name) {
+    if (FindScrewMaterial(name)) return;
+    constexpr std::size_t kLongestNameQuoted = 64;
+    const std::string named = name.size() <= kLongestNameQuoted
+                                  ? Quoted(name)
+                                  : "(tekst o długości " + std::to_string(name.size()) + " bajtów)";
+    throw EDesignFile("nieznany materiał śruby " + named + " (do wyboru: " + ScrewMaterialNames() +
+                      ")");
+}
+
 void ReadParameters(const Json& file, Design& design) {
     const auto parameters = file.find("parameters");
     if (parameters == file.end()) return;
@@ -118,6 +137,7 @@ void ReadParameters(const Json& file, Design& design) {
             throw EDesignFile("parametr " + Quoted(item.key()) + " nie jest tekstem");
         design.parameters.Set(*parameter, item.value().get<std::string>());
     }
+    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::ScrewMaterial));
 }
 
 // JSON holds UTF-8 only; each text is tried on its own so that the message names it.
@@ -130,7 +150,7 @@ void RequireUtf8(const std::string& text, std::string_view what) {
 }
 
 std::string OsReason() {
-    return std::strerror(errno);
+    return SystemReason(errno);
 }
 
 class ReadOnlyFile {
@@ -183,6 +203,10 @@ std::string ReadDesignBytes(const std::string& path) {
 
 EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault) {
     return EDesignFile("Nie można otworzyć projektu " + Quoted(path) + ": " + std::string(fault));
+}
+
+EDesignFile CannotSaveDesign(std::string_view path, std::string_view reason) {
+    return EDesignFile("Nie można zapisać projektu " + Quoted(path) + ": " + std::string(reason));
 }
 
 Design DefaultDesign() {

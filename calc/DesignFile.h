@@ -51,6 +51,8 @@ class EDesignFile : public Exception {
 
 // "Nie można otworzyć projektu „<path>”: <fault>", the failure of opening a design.
 EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault);
+// "Nie można zapisać projektu „<path>”: <reason>", the failure of writing a design file.
+EDesignFile CannotSaveDesign(std::string_view path, std::string_view reason);
 
 // The file's text in the newest version: indented by two blanks, the fields in FieldName order,
 // then every parameter in table order, ending with a line break. Throws EDesignFile when a text is

@@ -20,6 +20,13 @@ class Exception : public std::runtime_error {
     std::string message_;
 };
 
+// A command the user abandoned (a slow save cancelled): it ends quietly, with no error box.
+class EAbort : public Exception {
+  public:
+    EAbort() : Exception("Operation aborted") {}
+    const char* KindName() const noexcept override { return "EAbort"; }
+};
+
 class EConvertError : public Exception {
   public:
     using Exception::Exception;

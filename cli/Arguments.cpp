@@ -49,6 +49,12 @@ void CheckOptionsFit(const Invocation& invocation) {
     if (invocation.csv && invocation.json) {
         throw UsageError("--json i --csv wykluczają się");
     }
+    // A batch answers in JSON lines already; a design file is JSON itself.
+    if (invocation.json &&
+        (invocation.command == Command::Batch || invocation.command == Command::Design)) {
+        throw UsageError("polecenie " + std::string(CommandWord(invocation.command)) +
+                         " nie ma opcji --json");
+    }
 }
 
 } // namespace

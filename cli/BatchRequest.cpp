@@ -153,6 +153,9 @@ class RequestReader {
 } // namespace
 
 BatchRequest ParseBatchRequest(std::string_view line) {
+    // The parser would take a NUL for the end of the line and ignore what follows it.
+    if (const std::size_t nul = line.find('\0'); nul != std::string_view::npos)
+        throw UsageError("wiersz zawiera bajt NUL (znak " + std::to_string(nul + 1) + ")");
     RequestReader reader;
     Json::sax_parse(line, &reader);
 

@@ -11,9 +11,6 @@
 #include "TerminalText.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
-#include <fstream>
 
 namespace screwjack::cli {
 namespace {
@@ -30,17 +27,17 @@ int ReportRun(const RunResult& result, const Invocation& invocation, std::ostrea
 }
 
 // Every line's fields over the design's (or the defaults).
-int RunBatchInput(const Invocation& invocation, const FieldValues& fields, std::istream& in,
+int RunBatchInput(const Invocation& invocation, const FieldValues& fields, BatchInput& in,
                   std::ostream& out, std::ostream& err) {
     const BatchFormat format = invocation.csv ? BatchFormat::Csv : BatchFormat::JsonLines;
-    if (invocation.inputFile.empty()) return RunBatch(in, out, format, fields);
-    std::ifstream file(invocation.inputFile, std::ios::binary);
-    if (!file) {
-        err << "screwjack-cli: nie można otworzyć pliku " << EscapeForTerminal(invocation.inputFile)
-            << ": " << std::strerror(errno) << '\n';
+    try {
+        if (invocation.inputFile.empty()) return RunBatch(in, out, format, fields);
+        DescriptorInput file = DescriptorInput::Open(invocation.inputFile);
+        return RunBatch(file, out, format, fields);
+    } catch (const EBatchInput& error) {
+        err << "screwjack-cli: " << EscapeForTerminal(error.Message()) << '\n';
         return kExitBatchInput;
     }
-    return RunBatch(file, out, format, fields);
 }
 
 } // namespace
@@ -64,7 +61,7 @@ int SelectionExitStatus(std::span<const RowResult> rows) {
     return anyPasses ? kExitCompleted : kExitCheckFailed;
 }
 
-int RunCommandLine(std::span<const std::string> arguments, std::istream& in, std::ostream& out,
+int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::ostream& out,
                    std::ostream& err, bool terminal) {
     Invocation invocation;
     try {

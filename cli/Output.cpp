@@ -245,7 +245,7 @@ void WriteUsage(std::ostream& out) {
     }
     out << "TEKST jest brany dosłownie, z przecinkiem dziesiętnym; „h=” to puste pole.\n"
            "select bierze d, P, d2, d3 i D1 z kolejnych wierszy tabeli gwintów.\n"
-           "--json wypisuje wynik jako jeden obiekt JSON.\n"
+           "--json wypisuje wynik jako jeden obiekt JSON (nie dla batch ani design).\n"
            "--design PLIK bierze pola z pliku projektu (.podnosnik); pola podane w wierszu\n"
            "poleceń mają pierwszeństwo.\n"
            "\n"
@@ -255,7 +255,8 @@ void WriteUsage(std::ostream& out) {
            "TEKST, nad polami z --design PLIK; parameters: PARAMETR i jego TEKST dla analyse),\n"
            "i na każdy wiersz wypisuje wiersz JSON jak --json, z kluczami line (numer wiersza),\n"
            "command i status (kod wyjścia tego polecenia); --csv: wiersz CSV z głównymi\n"
-           "wynikami. Błędny wiersz daje wynik z błędem, a batch idzie dalej.\n"
+           "wynikami. Błędny wiersz daje wynik z błędem, a batch idzie dalej; tak też wiersz\n"
+           "z bajtem NUL i wiersz dłuższy niż 1 MiB.\n"
            "\n"
            "Kod wyjścia:\n"
            "   0  przebieg zakończony werdyktem końcowym lub wynikiem wstępnym;\n"
@@ -266,7 +267,12 @@ void WriteUsage(std::ostream& out) {
            "      batch: błąd w którymś wierszu (opisany w jego wyniku)\n"
            "  64  błędne wywołanie\n"
            "  66  plik projektu nie daje się odczytać albo nie jest projektem;\n"
-           "      batch: nie można otworzyć PLIKU wejścia\n";
+           "      batch: nie można otworzyć ani przeczytać wejścia (folder, zamknięte\n"
+           "      wejście, błąd odczytu)\n"
+           "  70  błąd wewnętrzny programu\n"
+           "  74  nie można zapisać wyniku (pełny dysk, zamknięty potok przy ignorowanym\n"
+           "      sygnale SIGPIPE); batch kończy się przy pierwszym nieudanym zapisie\n"
+           "Gdy czytający wynik zamknie potok, program kończy sygnał SIGPIPE (jak inne filtry).\n";
     WriteAnalysisUsage(out);
 }
 

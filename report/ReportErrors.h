@@ -30,6 +30,15 @@ class EWriteError : public Exception {
     std::string reason_;
 };
 
+// Writing a file other than the report's own save failed: "<what> „<path>”: <reason>", the file's
+// full path and the system's reason.
+class EWriteFailed : public Exception {
+  public:
+    EWriteFailed(const std::string& what, const std::string& path, const std::string& reason)
+        : Exception(what + " „" + path + "”: " + reason) {}
+    const char* KindName() const noexcept override { return "EWriteFailed"; }
+};
+
 inline constexpr const char* kNoDefaultPrinterMessage =
     "There is no default printer currently selected";
 

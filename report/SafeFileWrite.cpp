@@ -2,15 +2,25 @@
 
 #include "ReportErrors.h"
 
+#include "Exceptions.h"
+#include "SystemReason.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QProgressDialog>
 #include <QRandomGenerator>
+#include <QSocketNotifier>
+#include <QTimer>
 
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <memory>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -58,9 +68,7 @@ class TemporaryName {
     std::string name_;
 };
 
-std::string SystemReason(int error) {
-    return std::strerror(error);
-}
+using screwjack::SystemReason;
 
 [[noreturn]] void ThrowCannotCreate(const QString& path, int error) {
     throw EFCreateError(QFileInfo(path).absoluteFilePath().toStdString(), SystemReason(error));
@@ -79,16 +87,110 @@ void WriteAll(int descriptor, const QByteArray& bytes) {
     }
 }
 
+// A write into a pipe or a device that has taken all it can for now: the event loop waits for
+// room, and from half a second on a progress dialog shows, whose "Anuluj" abandons the write.
+class WaitForRoom {
+  public:
+    WaitForRoom(int descriptor, const QString& path, qsizetype total)
+        : descriptor_(descriptor), path_(path), total_(total) {
+        started_.start();
+    }
+
+    // Returns once the descriptor takes more, or when the dialog is due; throws EAbort when the
+    // user cancels.
+    void Wait(qsizetype written) {
+        const bool widgets = qobject_cast<QApplication*>(QCoreApplication::instance()) != nullptr;
+        if (!progress_ && widgets && started_.elapsed() >= kDialogDelayMs) ShowDialog();
+        QEventLoop loop;
+        QSocketNotifier room(descriptor_, QSocketNotifier::Write);
+        QObject::connect(&room, &QSocketNotifier::activated, &loop, &QEventLoop::quit);
+        QTimer dialogDue;
+        dialogDue.setSingleShot(true);
+        QObject::connect(&dialogDue, &QTimer::timeout, &loop, &QEventLoop::quit);
+        if (progress_) {
+            progress_->setValue(
+                static_cast<int>(written * kSteps / std::max<qsizetype>(1, total_)));
+            QObject::connect(progress_.get(), &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+        } else if (widgets) {
+            dialogDue.start(static_cast<int>(kDialogDelayMs - started_.elapsed()));
+        }
+        // Until the dialog shows, nothing the user does reaches the windows; once it does, it is
+        // modal, and its button is all that takes input.
+        loop.exec(progress_ ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);
+        if (progress_ && progress_->wasCanceled()) throw screwjack::EAbort();
+    }
+
+  private:
+    static constexpr qint64 kDialogDelayMs = 500;
+    static constexpr int kSteps = 1000;
+
+    void ShowDialog() {
+        progress_ = std::make_unique<QProgressDialog>(
+            QStringLiteral("Zapisywanie pliku „%1”…").arg(QFileInfo(path_).absoluteFilePath()),
+            QStringLiteral("Anuluj"), 0, kSteps, QApplication::activeWindow());
+        progress_->setObjectName(QStringLiteral("slowWriteProgress"));
+        progress_->setWindowTitle(QStringLiteral("Zapisywanie"));
+        progress_->setWindowModality(Qt::ApplicationModal);
+        progress_->setAutoClose(false);
+        progress_->setAutoReset(false);
+        progress_->setMinimumDuration(0);
+        progress_->show();
+    }
+
+    int descriptor_;
+    QString path_;
+    qsizetype total_;
+    QElapsedTimer started_;
+    std::unique_ptr<QProgressDialog> progress_;
+};
+
+// Writes everything to a descriptor that may take it bit by bit (O_NONBLOCK), waiting in the
+// event loop whenever it takes nothing.
+void WriteAllWaiting(int descriptor, const QString& path, const QByteArray& bytes) {
+    const char* data = bytes.constData();
+    qsizetype written = 0;
+    std::unique_ptr<WaitForRoom> waiting;
+    while (written < bytes.size()) {
+        const ssize_t count =
+            ::write(descriptor, data + written, static_cast<size_t>(bytes.size() - written));
+        if (count > 0) {
+            written += count;
+        } else if (count < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            if (!waiting) waiting = std::make_unique<WaitForRoom>(descriptor, path, bytes.size());
+            waiting->Wait(written);
+        } else if (count < 0 && errno != EINTR) {
+            throw EWriteError(SystemReason(errno));
+        } else if (count == 0) {
+            throw EWriteError(SystemReason(EIO));
+        }
+    }
+}
+
 // A FIFO or device: written where it is. O_NONBLOCK keeps a FIFO without a reader from
-// blocking the open (it fails with ENXIO instead); the writes themselves may then block.
+// blocking the open (it fails with ENXIO instead) and the writes from freezing the window.
 void WriteInPlace(const QString& path, const QByteArray& nativePath, const QByteArray& bytes,
                   int extraFlags = 0) {
     FileDescriptor file(
         ::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | extraFlags, 0666));
     if (file.Get() < 0) ThrowCannotCreate(path, errno);
-    const int flags = ::fcntl(file.Get(), F_GETFL);
-    if (flags >= 0) ::fcntl(file.Get(), F_SETFL, flags & ~O_NONBLOCK);
+    WriteAllWaiting(file.Get(), path, bytes);
+    if (!file.Close()) throw EWriteError(SystemReason(errno));
+}
+
+// An existing file overwritten where it is, when no new file can be made beside it. The space
+// the new content needs is reserved first, so that a full disk refuses the save before a byte
+// of the old content is touched; a file system that cannot reserve space refuses it too.
+void OverwriteReserved(const QString& path, const std::string& target, const QByteArray& bytes) {
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_CLOEXEC));
+    if (file.Get() < 0) ThrowCannotCreate(path, errno);
+    if (!bytes.isEmpty() &&
+        ::fallocate(file.Get(), FALLOC_FL_KEEP_SIZE, 0, static_cast<off_t>(bytes.size())) != 0)
+        throw EWriteError(SystemReason(errno));
     WriteAll(file.Get(), bytes);
+    if (::ftruncate(file.Get(), static_cast<off_t>(bytes.size())) != 0)
+        throw EWriteError(SystemReason(errno));
+    if (::fsync(file.Get()) != 0 && errno != EINVAL && errno != ENOSYS)
+        throw EWriteError(SystemReason(errno));
     if (!file.Close()) throw EWriteError(SystemReason(errno));
 }
 
@@ -158,10 +260,7 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes) {
         // A folder the user may not create files in, holding a file the user may write: the
         // file is written in place, as the only way to save there at all.
         if (exists && (error == EACCES || error == EPERM || error == EROFS)) {
-            FileDescriptor inPlace(::open(target.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC));
-            if (inPlace.Get() < 0) ThrowCannotCreate(path, errno);
-            WriteAll(inPlace.Get(), bytes);
-            if (!inPlace.Close()) throw EWriteError(SystemReason(errno));
+            OverwriteReserved(path, target, bytes);
             return;
         }
         ThrowCannotCreate(path, error);

@@ -5,6 +5,7 @@ cd "$(dirname "$0")/.."
 scripts/setup.sh test
 cmake --preset release
 cmake --build --preset release
-# A minute of fuzzing the number model, then every test; the test summary closes the output.
+# A minute of fuzzing (numbers, design files, batch input: 20 s each), then every test; the test
+# summary closes the output.
 scripts/fuzz.sh 60
 ctest --preset release

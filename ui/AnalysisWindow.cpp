@@ -9,8 +9,8 @@
 #include "FullAnalysis.h"
 #include "MainWindowLayout.h"
 #include "Numbers.h"
+#include "ReportPdfExport.h"
 #include "ReportPrinting.h"
-#include "SafeFileWrite.h"
 #include "TypedNameFileDialog.h"
 
 #include <QBoxLayout>
@@ -304,7 +304,7 @@ void AnalysisWindow::WritePdf(const QString& path) {
                            QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                            QPageLayout::Millimeter);
     const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
-    WriteFileSafely(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
+    WritePdfFile(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
 }
 
 void AnalysisWindow::Print() {

@@ -5,9 +5,17 @@
 #include "Exceptions.h"
 
 #include <QFileInfo>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMessageBox>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTextBoundaryFinder>
 
+#include <algorithm>
+#include <csignal>
 #include <exception>
 #include <utility>
 
@@ -50,6 +58,32 @@ QString WithLineBreaksInLongRuns(const QString& text) {
     return shown;
 }
 
+// A text too tall for half the screen scrolls inside the box, so that the box and its button stay
+// on the screen; a shorter one leaves the box as the toolkit lays it out.
+void LetTallTextScroll(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    if (!label || !grid || !screen) return;
+    const QRect room = screen->availableGeometry();
+    const int width = std::min(room.width() / 2, 500);
+    const int height =
+        label->fontMetrics()
+            .boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, label->text())
+            .height();
+    if (height <= room.height() / 2) return;
+    auto* scroll = new QScrollArea(&box);
+    scroll->setObjectName(QStringLiteral("errorTextScroll"));
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    scroll->setWidgetResizable(true);
+    delete grid->replaceWidget(label, scroll);
+    label->setWordWrap(true);
+    scroll->setWidget(label);
+    scroll->setMinimumSize(width + scroll->verticalScrollBar()->sizeHint().width(),
+                           room.height() / 2);
+}
+
 ErrorPresenter& CurrentErrorPresenter() {
     static ErrorPresenter presenter = ShowErrorBox;
     return presenter;
@@ -75,6 +109,7 @@ std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& capt
         QMessageBox::Critical, caption, WithLineBreaksInLongRuns(text), QMessageBox::Ok, parent);
     // A field text that looks like markup is shown as typed.
     box->setTextFormat(Qt::PlainText);
+    LetTallTextScroll(*box);
     return box;
 }
 
@@ -96,6 +131,12 @@ ErrorPresenter SetErrorPresenter(ErrorPresenter presenter) {
 
 void ShowCurrentException() noexcept {
     try {
+        try {
+            throw;
+        } catch (const screwjack::EAbort&) {
+            return; // the user's own choice needs no telling
+        } catch (...) {
+        }
         const QString message = CurrentExceptionMessage();
         const QString text = QString::fromStdString(screwjack::ErrorBoxText(message.toStdString()));
         CurrentErrorPresenter()(ApplicationTitle(), text);
@@ -106,6 +147,9 @@ void ShowCurrentException() noexcept {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setStyle(new ApplicationStyle);
+    // A pipe whose reader has gone fails the write (EPIPE), which the error box then names,
+    // instead of ending the program and everything unsaved in it.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {

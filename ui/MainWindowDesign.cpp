@@ -25,14 +25,34 @@ Design MainWindow::FieldsAsDesign() const {
     return design;
 }
 
+namespace {
+
+// "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767" when the text is longer than the
+// box it goes into holds.
+std::optional<std::string> TextDoesNotFit(const std::string& text, const QLineEdit& box,
+                                          std::string_view what, std::string_view name) {
+    const qsizetype length = Text(text).size();
+    if (length <= box.maxLength()) return std::nullopt;
+    return "tekst " + std::string(what) + " „" + std::string(name) + "” ma " +
+           std::to_string(length) + " znaków, a pole mieści najwyżej " +
+           std::to_string(box.maxLength());
+}
+
+} // namespace
+
 std::optional<std::string> MainWindow::DesignDoesNotFit(const Design& design) const {
     for (const FieldInfo& field : kFields) {
-        const qsizetype length = Text(design.Text(field.name)).size();
-        const int room = FieldEdit(field.name)->maxLength();
-        if (length > room) {
-            return "tekst pola „" + std::string(field.symbol) + "” ma " + std::to_string(length) +
-                   " znaków, a pole mieści najwyżej " + std::to_string(room);
-        }
+        if (auto fault = TextDoesNotFit(design.Text(field.name), *FieldEdit(field.name), "pola",
+                                        field.symbol))
+            return fault;
+    }
+    // The material is one of the table's, which the file's reader makes sure of.
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        if (info.parameter == AnalysisParameter::ScrewMaterial) continue;
+        if (auto fault =
+                TextDoesNotFit(design.parameters.Text(info.parameter),
+                               *Analysis()->ParameterEdit(info.parameter), "parametru", info.key))
+            return fault;
     }
     return std::nullopt;
 }

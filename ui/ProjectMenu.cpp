@@ -6,6 +6,7 @@
 #include "Fonts.h"
 #include "MainWindow.h"
 #include "MenuAccelerators.h"
+#include "ReportErrors.h"
 #include "ReportPdfExport.h"
 #include "ReportView.h"
 #include "SafeFileWrite.h"
@@ -163,8 +164,12 @@ void ProjectMenu::SaveDesignAs() {
 
 void ProjectMenu::SaveDesignTo(const QString& path) {
     const std::string text = screwjack::WriteDesign(window_.FieldsAsDesign());
-    WriteFileSafely(path, QByteArray::fromStdString(text));
     const QString full = QFileInfo(path).absoluteFilePath();
+    try {
+        WriteFileSafely(path, QByteArray::fromStdString(text));
+    } catch (const screwjack::EWriteError& error) {
+        throw screwjack::CannotSaveDesign(full.toStdString(), error.Reason());
+    }
     SetCurrentPath(full);
     recent_.Add(full);
     ListRecentDesigns();

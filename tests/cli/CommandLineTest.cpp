@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 #include "Arguments.h"
+#include "Batch.h"
 #include "DesignFile.h"
 #include "Fields.h"
 #include "TerminalText.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <fstream>
@@ -28,7 +30,8 @@ struct Outcome {
 
 Outcome RunCli(std::vector<std::string> arguments, bool colour = false,
                const std::string& input = "") {
-    std::istringstream in(input);
+    std::istringstream stream(input);
+    StreamInput in(stream);
     std::ostringstream out, err;
     const int status = RunCommandLine(arguments, in, out, err, colour);
     return {status, out.str(), err.str()};
@@ -158,6 +161,8 @@ INSTANTIATE_TEST_SUITE_P(
                        "polecenie batch czyta jeden plik, a podano drugi: b.jsonl"},
         BadCommandLine{{"verify", "--csv"}, "--csv działa tylko z poleceniem batch"},
         BadCommandLine{{"batch", "--csv", "--json"}, "--json i --csv wykluczają się"},
+        BadCommandLine{{"batch", "--json"}, "polecenie batch nie ma opcji --json"},
+        BadCommandLine{{"design", "h=1", "--json"}, "polecenie design nie ma opcji --json"},
         BadCommandLine{{"-", "batch"}, "nieznane polecenie: -"}));
 
 TEST(ParseArguments, BatchReadsAFileOrStandardInput) {
@@ -167,7 +172,7 @@ TEST(ParseArguments, BatchReadsAFileOrStandardInput) {
     EXPECT_TRUE(fromFile.csv);
     EXPECT_EQ(fromFile.inputFile, "sweep.jsonl");
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"batch"}, {"batch", "-"}, {"batch", "--json", "-"}}) {
+         {std::vector<std::string>{"batch"}, {"batch", "-"}, {"batch", "--csv", "-"}}) {
         EXPECT_EQ(ParseArguments(arguments).inputFile, "");
     }
 }
@@ -486,6 +491,95 @@ TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
     EXPECT_EQ(notUtf8.status, kExitDesignFile);
     EXPECT_EQ(notUtf8.out, "");
     EXPECT_EQ(notUtf8.err, "screwjack-cli: tekst pola „kr” nie jest poprawnym tekstem UTF-8.\n");
+}
+
+// Not the library's internal error (70) but the file refused with its name.
+TEST(RunCommandLine, ANumberBeyondTheDoubleRangeRefusesTheDesignFile) {
+    const TemporaryFile huge(R"({"format": "screwjack-design", "version": 2, "x": 1e309})");
+    const Outcome outcome = RunCli({"verify", "--design", huge.Path()});
+    EXPECT_EQ(outcome.status, kExitDesignFile);
+    EXPECT_EQ(outcome.err, "screwjack-cli: Nie można otworzyć projektu „" + huge.Path() +
+                               "”: liczba w pliku wykracza poza zakres liczb "
+                               "zmiennoprzecinkowych.\n");
+}
+
+// Input handed over in the pieces given, one per read, as a pipe would; what out holds when each
+// read starts is kept.
+class PiecewiseInput : public BatchInput {
+  public:
+    PiecewiseInput(std::vector<std::string> pieces, const std::ostringstream& out)
+        : pieces_(std::move(pieces)), out_(out) {}
+    std::size_t Read(char* buffer, std::size_t size) override {
+        outAtRead.push_back(out_.str());
+        if (next_ == pieces_.size()) return 0;
+        std::string& piece = pieces_[next_];
+        const std::size_t count = std::min(size, piece.size());
+        std::copy_n(piece.data(), count, buffer);
+        piece.erase(0, count);
+        if (piece.empty()) ++next_;
+        return count;
+    }
+    std::vector<std::string> outAtRead;
+
+  private:
+    std::vector<std::string> pieces_;
+    std::size_t next_ = 0;
+    const std::ostringstream& out_;
+};
+
+std::vector<nlohmann::json> JsonLines(const std::string& text) {
+    std::vector<nlohmann::json> values;
+    for (const std::string& line : Lines(text))
+        values.push_back(nlohmann::json::parse(line));
+    return values;
+}
+
+TEST(RunBatch, AnswersALineBeforeWaitingForTheRestOfTheNext) {
+    std::ostringstream out;
+    PiecewiseInput in({"{\"command\":\"estimate\"}\n{\"command\":\"est", "imate\"}\n"}, out);
+    EXPECT_EQ(RunBatch(in, out, BatchFormat::JsonLines), kExitCompleted);
+    ASSERT_EQ(in.outAtRead.size(), 3u);
+    EXPECT_EQ(in.outAtRead[0], "");
+    ASSERT_EQ(JsonLines(in.outAtRead[1]).size(), 1u);
+    EXPECT_EQ(JsonLines(in.outAtRead[1])[0]["line"], 1);
+    ASSERT_EQ(JsonLines(out.str()).size(), 2u);
+    EXPECT_EQ(JsonLines(out.str())[1]["line"], 2);
+}
+
+// A line too long, or with a NUL in it, is an error of its own; the lines after it are answered.
+// The long line comes in reads of 64 KiB and is answered once it passes the limit, before the
+// rest of it has been read.
+TEST(RunBatch, ALineTooLongOrWithANulIsAnErrorAndTheBatchGoesOn) {
+    constexpr std::size_t kLimit = 1024 * 1024; // the design file's limit
+    std::ostringstream out;
+    PiecewiseInput in({std::string(kLimit, ' ') + "x", std::string(3 * kLimit, 'x') + "\n",
+                       std::string("{\"command\":\"estimate\"}\0{\"fields\":{}}\n", 37),
+                       "{\"command\":\"estimate\"}"},
+                      out);
+    EXPECT_EQ(RunBatch(in, out, BatchFormat::JsonLines), kExitError);
+    const std::vector<nlohmann::json> results = JsonLines(out.str());
+    ASSERT_EQ(results.size(), 3u);
+    EXPECT_EQ(results[0]["line"], 1);
+    EXPECT_EQ(results[0]["status"], kExitError);
+    EXPECT_EQ(results[0]["error"]["message"], "wiersz jest dłuższy niż 1048576 bajtów");
+    EXPECT_EQ(results[1]["line"], 2);
+    EXPECT_EQ(results[1]["error"]["message"], "wiersz zawiera bajt NUL (znak 23)");
+    EXPECT_EQ(results[2]["line"], 3);
+    EXPECT_EQ(results[2]["status"], kExitCompleted);
+    // Answered while the rest of the line was still to come: the 17th read (16 of 64 KiB, then
+    // one byte) passes 1 MiB, and the answer is out before the 18th.
+    const auto answered = std::find_if(in.outAtRead.begin(), in.outAtRead.end(),
+                                       [](const std::string& text) { return !text.empty(); });
+    EXPECT_EQ(answered - in.outAtRead.begin(), 17);
+}
+
+// A read error is no end of the input: the lines before it are answered, then 66 with the reason.
+TEST(RunCommandLine, BatchInputThatCannotBeReadEndsWithItsStatus) {
+    const char* folder = "/tmp";
+    const Outcome outcome = RunCli({"batch", folder});
+    EXPECT_EQ(outcome.status, kExitBatchInput);
+    EXPECT_EQ(outcome.out, "");
+    EXPECT_EQ(outcome.err, "screwjack-cli: nie można przeczytać pliku /tmp: Is a directory\n");
 }
 
 TEST(RunCommandLine, BatchReadsTheFileNamedInsteadOfStandardInput) {

@@ -1,10 +1,10 @@
 // Runs screwjack-cli on every case under cases/: <name>.args holds the command and one argument
 // per line, <name>.exit the expected exit status, and one file the expected output:
 // - <name>.json: the --json output (empty: nothing on standard output); the case runs with
-//   --json added, and once more without it for the plain text. <name>.err is the exact
-//   standard error of a run that ends in an error; for a wrong command line it may give the
-//   message that standard error starts with, before the usage. <name>.txt, where present,
-//   holds the expected text output that the JSON has no "lines" to give.
+//   --json added (design, whose output is JSON already, without it), and once more without it for
+//   the plain text. <name>.err is the exact standard error of a run that ends in an error; for a
+//   wrong command line it may give the message that standard error starts with, before the usage.
+//   <name>.txt, where present, holds the expected text output that the JSON has no "lines" to give.
 // - <name>.jsonl: JSON lines (a batch), compared line by line as JSON values;
 // - <name>.csv: CSV (a batch with --csv), compared byte for byte;
 // - <name>.out: the whole standard output of the arguments as given (--version), byte for byte.
@@ -150,7 +150,8 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     const std::string expectedText = ReadFile(kCasesDir / (name + ".json"));
 
     std::vector<std::string> jsonArguments = arguments;
-    jsonArguments.push_back("--json");
+    // design writes a design file, which is JSON itself, and takes no --json.
+    if (arguments.front() != "design") jsonArguments.push_back("--json");
     const ProgramRun run = RunProgram(jsonArguments);
     EXPECT_EQ(run.status, expectedStatus) << run.err;
 

@@ -4,14 +4,19 @@
 #include <nlohmann/json.hpp>
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <locale.h>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace screwjack {
 namespace {
@@ -104,9 +109,13 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
     for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
         design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
     for (std::size_t i = 0; i < kAnalysisParameters.size(); ++i) {
-        // Short enough that the whole design stays under the file size limit.
-        design.parameters.Set(kAnalysisParameters[i].parameter,
-                              GetParam().text.substr(0, 100) + (i % 2 ? std::to_string(i) : ""));
+        // Short enough that the whole design stays under the file size limit; the material is
+        // one of the table's, as a file must name.
+        const AnalysisParameter parameter = kAnalysisParameters[i].parameter;
+        design.parameters.Set(parameter, parameter == AnalysisParameter::ScrewMaterial
+                                             ? "C45"
+                                             : GetParam().text.substr(0, 100) +
+                                                   (i % 2 ? std::to_string(i) : ""));
     }
     const std::string text = WriteDesign(design);
     const Design parsed = ParseDesign(text);
@@ -254,7 +263,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "nieznane pole „Edit1”"},
         BadFile{"FieldTwice",
                 R"({"format": "screwjack-design", "version": 1, "fields": {"h": "1", "h": "2"}})",
-                "klucz „h” występuje więcej niż raz"}),
+                "klucz „h” występuje więcej niż raz"},
+        BadFile{"NumberBeyondDouble",
+                R"({"format": "screwjack-design", "version": 2, "fields": {}, "x": 1e309})",
+                "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
+        BadFile{"VersionBeyondDouble", R"({"format": "screwjack-design", "version": 1e309})",
+                "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
+        BadFile{"NegativeBeyondDouble", R"({"fields": {"h": -1e400}})",
+                "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
+        // The parser would stop at the NUL as if the file ended there and open the first design.
+        BadFile{"NulAndMoreAfterTheDesign", kDefaultFile + std::string("\0{\"h\": 1}", 10),
+                "plik zawiera bajt NUL (bajt 453)"},
+        BadFile{"AnotherValueAfterTheDesign", kDefaultFile + "{}",
+                "to nie jest poprawny plik JSON (błąd w bajcie 453)"},
+        BadFile{"UnknownMaterial", Edited([](Json& j) { j["parameters"]["material"] = "St3"; }),
+                "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)"},
+        BadFile{"MaterialTooLongToBeOne",
+                Edited([](Json& j) { j["parameters"]["material"] = std::string(900000, 'M'); }),
+                "nieznany materiał śruby (tekst o długości 900000 bajtów) "
+                "(do wyboru: S235, E295, E335, C45)"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // The whole message of a file that cannot be opened: its path, then the fault.
@@ -289,6 +316,43 @@ TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {
     const fs::path pipe = folder / "potok.podnosnik";
     ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
     EXPECT_EQ(OpenFailure(pipe), Prefix(pipe) + "to nie jest zwykły plik");
+}
+
+// Sets environment variables for as long as it lives.
+class Environment {
+  public:
+    ~Environment() {
+        // Latest first, so that a variable set twice gets its first value back.
+        for (auto kept = kept_.rbegin(); kept != kept_.rend(); ++kept) {
+            const auto& [name, value] = *kept;
+            value ? ::setenv(name.c_str(), value->c_str(), 1) : ::unsetenv(name.c_str());
+        }
+    }
+    void Set(const std::string& name, const char* value) {
+        const char* before = std::getenv(name.c_str());
+        kept_.emplace_back(name, before ? std::optional<std::string>(before) : std::nullopt);
+        value ? ::setenv(name.c_str(), value, 1) : ::unsetenv(name.c_str());
+    }
+
+  private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> kept_;
+};
+
+// The system's reason comes in the user's language where the system has it (glibc's Polish
+// messages), in UTF-8 even where the environment names no character set for it.
+TEST(DesignFileOnDisk, TheSystemsReasonIsInTheUsersLanguage) {
+    const TemporaryFolder folder;
+    const locale_t polish = ::newlocale(LC_MESSAGES_MASK, "pl_PL.UTF-8", locale_t(nullptr));
+    if (!polish) GTEST_SKIP() << "no pl_PL.UTF-8 locale (scripts/setup.sh test makes it)";
+    ::freelocale(polish);
+    const fs::path missing = folder / "brak.podnosnik";
+    Environment environment;
+    environment.Set("LC_ALL", "pl_PL.UTF-8");
+    EXPECT_EQ(OpenFailure(missing), Prefix(missing) + "Nie ma takiego pliku ani katalogu");
+    environment.Set("LC_ALL", nullptr);
+    environment.Set("LC_MESSAGES", "pl_PL.UTF-8");
+    environment.Set("LC_CTYPE", "C");
+    EXPECT_EQ(OpenFailure(missing), Prefix(missing) + "Nie ma takiego pliku ani katalogu");
 }
 
 TEST(DesignFileOnDisk, ALargeFileIsRefusedByItsSize) {

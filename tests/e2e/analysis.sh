@@ -19,31 +19,23 @@ app_pid=$!
 app_log=$out/screwjack.log
 
 main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
-sleep 0.5
-xdotool windowfocus --sync "$main"
+focus_window "$main"
 xdotool key --clearmodifiers ctrl+f
 analysis=$(wait_for_window '^Pełna analiza podnośnika$') || fail "Ctrl+F opened no analysis window"
-sleep 0.5
 
 # Back in the main window: the report view has the focus, Tab enters h, the next Tab Q.
-xdotool windowfocus --sync "$main"
+focus_window "$main"
 xdotool key Tab Tab
-xdotool key --clearmodifiers End shift+Home
-xdotool type --delay 30 27
-sleep 0.3
+type_field 27
 
-xdotool windowfocus --sync "$analysis"
+focus_window "$analysis"
 xdotool key --clearmodifiers alt+z
 dialog=$(wait_for_window '^Zapisz PDF$') || fail "Alt+Z opened no save dialog"
-sleep 0.5
-xdotool windowfocus --sync "$dialog"
-xdotool key --clearmodifiers ctrl+a
-xdotool type --delay 20 "$out/files/analiza"
+focus_window "$dialog"
+type_field "$out/files/analiza"
 xdotool key Return
 pdf="$out/files/analiza.pdf"
-for _ in $(seq 100); do [ -s "$pdf" ] && break; sleep 0.1; done
-sleep 0.3
-[ -s "$pdf" ] || fail "nothing saved as analiza.pdf: $(ls "$out/files")"
+wait_for_file "$pdf" || fail "nothing saved as analiza.pdf: $(ls "$out/files")"
 
 pdftotext -enc UTF-8 "$pdf" "$out/analiza.txt"
 "$cli" analyse Q=27 >"$out/expected.txt" || true

@@ -26,10 +26,11 @@ start_xvfb "$out/xvfb.log"
 answer_dialog() { # <title pattern> <name>
     local dialog
     dialog=$(wait_for_window "$1") || fail "no dialog matching $1"
-    sleep 0.5
-    xdotool windowfocus --sync "$dialog"
-    xdotool type --delay 20 "$2"
+    focus_window "$dialog"
+    type_field "$2"
     xdotool key Return
+    dialog_closed() { ! app_windows | grep -qx "$dialog"; }
+    wait_until dialog_closed || fail "the dialog $1 stayed open"
 }
 
 start_program() { # [design file]
@@ -37,34 +38,23 @@ start_program() { # [design file]
     app_pid=$!
     app_log=$out/screwjack.log
     main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
-    sleep 0.5
-    xdotool windowfocus --sync "$main"
+    focus_window "$main"
 }
 
 # "Oblicz" from the menu (Alt+P opens "Plik", B is its accelerator), then the report saved with
 # Ctrl+S under the given name.
 calculate_and_save_report() { # <name without extension>
-    xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers alt+p
-    sleep 0.5
-    xdotool key b
-    sleep 0.5
-    xdotool windowfocus --sync "$main"
+    menu_command "$main" alt+p b
+    focus_window "$main"
     xdotool key --clearmodifiers ctrl+s
     answer_dialog '^(Save As|Zachowaj jako)$' "$out/files/$1"
     wait_for_file "$out/files/$1.txt" || fail "nothing saved as $1.txt: $(ls "$out/files")"
 }
 
 quit_program() {
-    xdotool windowfocus --sync "$main"
-    xdotool key --clearmodifiers alt+p
-    sleep 0.5
-    xdotool key a
-    for _ in $(seq 50); do
-        kill -0 "$app_pid" 2>/dev/null || break
-        sleep 0.1
-    done
-    kill -0 "$app_pid" 2>/dev/null && fail "the program did not end after Zakończ"
+    menu_command "$main" alt+p a
+    program_ended() { ! kill -0 "$app_pid" 2>/dev/null; }
+    wait_until program_ended || fail "the program did not end after Zakończ"
     wait "$app_pid" || fail "the program ended with status $?"
     app_pid=
 }
@@ -78,9 +68,7 @@ type_field 25
 xdotool key Tab
 type_field 120
 # "Projekt" opens with Alt+R ("Plik" has P); A is the accelerator of "Zapisz projekt jako…".
-xdotool key --clearmodifiers alt+r
-sleep 0.5
-xdotool key a
+menu_command "$main" alt+r a
 answer_dialog '^Zapisz projekt jako$' "$out/files/projekt"
 wait_for_file "$out/files/projekt.podnosnik" ||
     fail "no design saved as projekt.podnosnik: $(ls "$out/files")"

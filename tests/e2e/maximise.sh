@@ -34,7 +34,6 @@ app_pid=$!
 
 app_log=$out/screwjack.log
 window=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
-sleep 0.5
 
 # Sets X, Y (the window's top-left corner on the screen), WIDTH and HEIGHT.
 geometry() {
@@ -47,13 +46,9 @@ geometry() {
 }
 
 # Waits until the window's size satisfies the test given as arithmetic on WIDTH and HEIGHT.
+size_is() { geometry; (($1)); }
 wait_for_size() {
-    for _ in $(seq 100); do
-        geometry
-        if (($1)); then sleep 0.5; geometry; return 0; fi
-        sleep 0.1
-    done
-    return 1
+    wait_until size_is "$1"
 }
 
 # The colour of a pixel of the window, as ImageMagick names it.
@@ -61,37 +56,45 @@ pixel() { # <x> <y> within the window
     convert "$out/screen.png" -format "%[pixel:p{$((X + $1)),$((Y + $2))}]" info:
 }
 
+# The window manager sets the actions once it manages the window.
+offers_actions() {
+    allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
+    for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
+        grep -q "$action" <<<"$allowed" || return 1
+    done
+}
+wait_until offers_actions || fail "the window manager does not offer $action: $allowed"
+
 geometry
 normal_width=$WIDTH normal_height=$HEIGHT
 [ "$normal_width" -eq "$client_width" ] || fail "window width $normal_width, expected $client_width"
 menu_height=$((normal_height - client_height))
 
-allowed=$(xprop -id "$window" _NET_WM_ALLOWED_ACTIONS)
-for action in _NET_WM_ACTION_MAXIMIZE_HORZ _NET_WM_ACTION_MAXIMIZE_VERT _NET_WM_ACTION_RESIZE; do
-    grep -q "$action" <<<"$allowed" || fail "the window manager does not offer $action: $allowed"
-done
-
 wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
 wait_for_size "WIDTH > 1200 && HEIGHT > 900" ||
     fail "not maximised: ${WIDTH}x${HEIGHT} on a 1280x1024 screen"
-xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ ||
-    fail "the window manager does not show the window as maximised"
+shown_maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
+wait_until shown_maximised || fail "the window manager does not show the window as maximised"
 
-import -display "$DISPLAY" -window root "$out/screen.png"
 white=$(convert xc:white -format '%[pixel:p{0,0}]' info:)
 bottom=$((HEIGHT - 1))
 # The report view (white) reaches the right edge and down to the panel, which stays 30 high at
-# the bottom; the group keeps its width.
-[ "$(pixel $((WIDTH - 20)) $((menu_height + 20)))" = "$white" ] ||
-    fail "no report view at the top right of the maximised window (see $out/screen.png)"
-[ "$(pixel $((WIDTH - 20)) $((bottom - panel_height - 5)))" = "$white" ] ||
-    fail "the report view does not reach down to the panel (see $out/screen.png)"
-[ "$(pixel $((WIDTH - 20)) $((bottom - panel_height / 2)))" != "$white" ] ||
-    fail "no panel at the bottom of the maximised window (see $out/screen.png)"
-[ "$(pixel $((group_width - 20)) $((bottom - panel_height - 20)))" != "$white" ] ||
-    fail "the group does not reach down to the panel (see $out/screen.png)"
-[ "$(pixel $((group_width + 20)) $((bottom - panel_height - 20)))" = "$white" ] ||
-    fail "the report view does not start where the group ends (see $out/screen.png)"
+# the bottom; the group keeps its width. The window may still be drawing at its new size:
+# pictures are taken until one shows all of it; problem says what the last one lacked.
+maximised_layout() {
+    import -display "$DISPLAY" -window root "$out/screen.png"
+    problem="no report view at the top right of the maximised window"
+    [ "$(pixel $((WIDTH - 20)) $((menu_height + 20)))" = "$white" ] || return 1
+    problem="the report view does not reach down to the panel"
+    [ "$(pixel $((WIDTH - 20)) $((bottom - panel_height - 5)))" = "$white" ] || return 1
+    problem="no panel at the bottom of the maximised window"
+    [ "$(pixel $((WIDTH - 20)) $((bottom - panel_height / 2)))" != "$white" ] || return 1
+    problem="the group does not reach down to the panel"
+    [ "$(pixel $((group_width - 20)) $((bottom - panel_height - 20)))" != "$white" ] || return 1
+    problem="the report view does not start where the group ends"
+    [ "$(pixel $((group_width + 20)) $((bottom - panel_height - 20)))" = "$white" ] || return 1
+}
+wait_until maximised_layout || fail "$problem (see $out/screen.png)"
 maximised="${WIDTH}x${HEIGHT}"
 
 wmctrl -i -r "$window" -b remove,maximized_vert,maximized_horz

@@ -25,8 +25,7 @@ app_pid=$!
 app_log=$out/screwjack.log
 
 main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
-sleep 0.5
-xdotool windowfocus --sync "$main"
+focus_window "$main"
 
 # The report view has the focus; Tab enters liftHeight (h), the next Tab load (Q).
 xdotool key Tab
@@ -34,23 +33,18 @@ type_field 300
 xdotool key Tab
 type_field 25
 # "Oblicz" from the menu: Alt+P opens "Plik", B is the accelerator of "Oblicz".
-xdotool key --clearmodifiers alt+p
-sleep 0.5
-xdotool key b
-sleep 0.5
+menu_command "$main" alt+p b
 
 save_with_keyboard() { # <text to type into the dialog's name field, empty for none>
-    xdotool windowfocus --sync "$main"
+    focus_window "$main"
     xdotool key --clearmodifiers ctrl+s
     local dialog
     dialog=$(wait_for_window '^(Save As|Zachowaj jako)$') || fail "no save dialog after Ctrl+S"
-    sleep 0.5
-    xdotool windowfocus --sync "$dialog"
-    if [ -n "$1" ]; then
-        xdotool key --clearmodifiers ctrl+a
-        xdotool type --delay 20 "$1"
-    fi
+    focus_window "$dialog"
+    [ -n "$1" ] && type_field "$1"
     xdotool key Return
+    dialog_closed() { ! app_windows | grep -qx "$dialog"; }
+    wait_until dialog_closed || fail "the save dialog stayed open"
 }
 
 save_with_keyboard "$out/files/raport"

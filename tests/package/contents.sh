@@ -56,8 +56,12 @@ for relation in "fonts-wine," "libcups2 (>= 1.6.0),"; do
     has_depends "$desktop_deb" "$relation" ||
         problem "screwjack Depends lacks $relation: $(field "$desktop_deb" Depends)"
 done
-[ "$(field "$desktop_deb" Recommends)" = qt6-translations-l10n ] ||
+# Qt's own dialogs in Polish; the system's reasons (a full disk, a broken pipe) in Polish in the
+# programs' messages.
+[ "$(field "$desktop_deb" Recommends)" = "libc-l10n, qt6-translations-l10n" ] ||
     problem "screwjack Recommends: $(field "$desktop_deb" Recommends)"
+[ "$(field "$cli_deb" Recommends)" = libc-l10n ] ||
+    problem "screwjack-cli Recommends: $(field "$cli_deb" Recommends)"
 
 files() { dpkg-deb --contents "$1" | awk '{print $6}' | sed 's|^\./|/|'; }
 expect_files() {

@@ -56,6 +56,15 @@ statuses=$(sed -nE 's/^ {1,3}([0-9]{1,3})  .*/\1/p' <<<"$help")
 for status in $statuses; do
     grep -qx "\.B $status" <<<"$tags" || problem "no item for the exit status $status"
 done
+# One list of exit statuses: the page's items after EXIT STATUS and the README's table hold the
+# same statuses as --help.
+page_statuses=$(sed -n '/^\.SH EXIT STATUS$/,/^\.SH /{/^\.TP$/{n;s/^\.B \([0-9]*\)$/\1/p}}' "$page")
+readme=$(dirname "$0")/../../README.md
+readme_statuses=$(sed -nE 's/^\| ([0-9]{1,3}) \| .*/\1/p' "$readme")
+for list in "page:$page_statuses" "README:$readme_statuses"; do
+    [ "$(sort -n <<<"${list#*:}")" = "$(sort -n <<<"$statuses")" ] ||
+        problem "the ${list%%:*} lists the exit statuses $(echo ${list#*:}), --help $(echo $statuses)"
+done
 
 field_pattern='^  ([^ ]+) +(Edit[0-9]+) +([^ ]+)$'
 help_fields=$(sed -nE "s/$field_pattern/\1 \3/p" <<<"$help" | sort)

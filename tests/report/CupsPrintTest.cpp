@@ -21,6 +21,7 @@
 #include <csignal>
 #include <cstring>
 #include <functional>
+#include <map>
 #include <memory>
 #include <sys/mount.h>
 
@@ -65,12 +66,15 @@ bool SchedulerRunning() {
     return lpstat.readAllStandardOutput().startsWith("scheduler is running");
 }
 
-// A cups-pdf queue of the test's own, removed again at the end.
+// A cups-pdf queue of the test's own, removed again at the end; with the driver's own
+// description or the one in ppdFile.
 class Queue {
   public:
-    explicit Queue(QString name) : name_(std::move(name)) {
-        created_ = RunTool("lpadmin", {"-p", name_, "-E", "-v", "cups-pdf:/", "-m",
-                                       "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"});
+    explicit Queue(QString name, const QString& ppdFile = {}) : name_(std::move(name)) {
+        const QStringList driver = ppdFile.isEmpty()
+                                       ? QStringList{"-m", "lsb/usr/cups-pdf/CUPS-PDF_opt.ppd"}
+                                       : QStringList{"-P", ppdFile};
+        created_ = RunTool("lpadmin", QStringList{"-p", name_, "-E", "-v", "cups-pdf:/"} + driver);
     }
     ~Queue() {
         RunTool("cancel", {"-a", name_});
@@ -236,6 +240,73 @@ TEST_F(CupsPrintTest, PrintToFile) {
               "Cannot print to file \"" + full.toStdString() + "\". No space left on device");
     EXPECT_EQ(QDir(folder.filePath("pelny")).entryList(QDir::Files | QDir::Hidden),
               QStringList{"zapchaj"});
+}
+
+// The printer dialog's choices travel with the job: the server keeps them as the job's
+// attributes. The queue is a cups-pdf printer whose description also offers two-sided printing
+// (cups-pdf's own offers one side only, and the dialog then offers no choice).
+struct DialogChoice {
+    int copies;
+    QPrinter::DuplexMode duplex;
+    QPageSize::PageSizeId paper;
+    const char* sides; // the job's "sides"
+    QStringList media; // the job's "media": the printer description's name or the IPP one
+};
+
+class JobOptionsTest : public CupsPrintTest, public testing::WithParamInterface<DialogChoice> {};
+
+INSTANTIATE_TEST_SUITE_P(Choices, JobOptionsTest,
+                         testing::Values(DialogChoice{2,
+                                                      QPrinter::DuplexLongSide,
+                                                      QPageSize::A4,
+                                                      "two-sided-long-edge",
+                                                      {"A4", "iso_a4_210x297mm"}},
+                                         DialogChoice{3,
+                                                      QPrinter::DuplexShortSide,
+                                                      QPageSize::A5,
+                                                      "two-sided-short-edge",
+                                                      {"A5", "iso_a5_148x210mm"}}));
+
+// The duplex option as the PostScript Printer Description format defines it.
+constexpr const char* kDuplexOption = R"(
+*OpenUI *Duplex/2-Sided Printing: PickOne
+*OrderDependency: 10 AnySetup *Duplex
+*DefaultDuplex: None
+*Duplex None/Off: "<</Duplex false>>setpagedevice"
+*Duplex DuplexNoTumble/Long Edge: "<</Duplex true/Tumble false>>setpagedevice"
+*Duplex DuplexTumble/Short Edge: "<</Duplex true/Tumble true>>setpagedevice"
+*CloseUI: *Duplex
+)";
+
+TEST_P(JobOptionsTest, CopiesSidesAndPaperReachTheServer) {
+    const DialogChoice choice = GetParam();
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString ppd = folder.filePath("dwustronna.ppd");
+    QFile description(ppd);
+    ASSERT_TRUE(description.open(QIODevice::WriteOnly));
+    description.write(sample::ReadFileBytes("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd") +
+                      kDuplexOption);
+    description.close();
+    Queue twoSided("Dwustronna", ppd);
+    ASSERT_TRUE(twoSided.Created());
+    const std::size_t before = CompletedJobs(twoSided.Name()).size();
+
+    ReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
+        chosen.setPrinterName(twoSided.Name());
+        chosen.setCopyCount(choice.copies);
+        chosen.setDuplex(choice.duplex);
+        chosen.setPageSize(QPageSize(choice.paper));
+        return true;
+    });
+    printer.Execute(*view_.document(), kJobTitle);
+
+    const std::vector<CompletedJob> jobs = WaitForCompletedJobs(before + 1, twoSided.Name());
+    ASSERT_EQ(jobs.size(), before + 1);
+    std::map<QString, QString> job = sample::JobAttributes(jobs.back().id, twoSided.Name());
+    EXPECT_EQ(job["copies"], QString::number(choice.copies));
+    EXPECT_EQ(job["sides"], choice.sides);
+    EXPECT_TRUE(choice.media.contains(job["media"])) << job["media"].toStdString();
 }
 
 // Run on a server of its own: the print server stops while the printer dialog is open.

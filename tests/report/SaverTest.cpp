@@ -1,6 +1,7 @@
 #include "ReportErrors.h"
 #include "ReportSaver.h"
 #include "ReportView.h"
+#include "SafeFileWrite.h"
 #include "SampleReport.h"
 #include "SaveFileType.h"
 
@@ -14,6 +15,7 @@
 
 #include <csignal>
 #include <fcntl.h>
+#include <grp.h>
 #include <poll.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
@@ -381,6 +383,51 @@ TEST_F(FullDiskTest, FailedSaveUnderANewNameLeavesNoFile) {
     ExpectSaveFails(InFolder("nowy"), 2, "Failed to Save Stream");
     const QStringList all = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(all, QStringList{"zapchaj"});
+}
+
+// As a user (nobody) who may write the file but not create files in its folder: no temporary
+// file can be made beside it, so the file is written in place, but only once its room is sure.
+// On the full disk the save fails and the old file stays byte for byte; with room it succeeds.
+TEST_F(FullDiskTest, AFileInAFolderTheUserMayNotWriteIsKeptOrWrittenWhole) {
+    constexpr uid_t kNobody = 65534;
+    constexpr gid_t kNogroup = 65534;
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("wspolny"));
+    const QString path = InFolder("wspolny/projekt.podnosnik");
+    const QByteArray old = QByteArray("{\"stary\": \"projekt\"}\n").repeated(20);
+    WriteFile(path, old);
+    ASSERT_EQ(::chown(QFile::encodeName(path).constData(), kNobody, kNogroup), 0);
+    const QByteArray replacement(20000, 'n');
+
+    // 0: saved; 1: EWriteError with the system's reason for a full disk; 2: anything else.
+    const auto saveAsNobody = [&] {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(kNogroup, kNogroup, kNogroup) != 0 ||
+                ::setresuid(kNobody, kNobody, kNobody) != 0)
+                ::_exit(3);
+            try {
+                WriteFileSafely(path, replacement);
+                ::_exit(0);
+            } catch (const screwjack::EWriteError& error) {
+                ::_exit(error.Reason() == std::strerror(ENOSPC) ? 1 : 2);
+            } catch (...) {
+                ::_exit(2);
+            }
+        }
+        int status = -1;
+        ::waitpid(child, &status, 0);
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    };
+
+    FillDisk();
+    EXPECT_EQ(saveAsNobody(), 1);
+    EXPECT_EQ(sample::ReadFileBytes(path), old);
+    EXPECT_EQ(QDir(InFolder("wspolny")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{"projekt.podnosnik"});
+
+    ASSERT_TRUE(QFile::remove(InFolder("zapchaj")));
+    EXPECT_EQ(saveAsNobody(), 0);
+    EXPECT_EQ(sample::ReadFileBytes(path), replacement);
 }
 
 } // namespace

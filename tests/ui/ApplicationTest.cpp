@@ -2,6 +2,7 @@
 #include "MenuAccelerators.h"
 #include "UiTestMain.h"
 
+#include <QAbstractButton>
 #include <QEvent>
 #include <QFile>
 #include <QLabel>
@@ -10,6 +11,7 @@
 #include <QMessageBox>
 #include <QProxyStyle>
 #include <QScreen>
+#include <QScrollArea>
 
 #include <memory>
 #include <stdexcept>
@@ -165,6 +167,9 @@ class ApplicationTest : public QObject {
         QTest::newRow("long words and blanks")
             << QString("Podnośnik ") + QString(300, u'w') + " " + QString(200, u'z') + ".";
         QTest::newRow("combining marks") << QString("'") + QString("e\u0301").repeated(200) + "'.";
+        // As long as a field may be: too tall for the screen when wrapped, it scrolls.
+        QTest::newRow("longest field text")
+            << "'" + QString("12345 ").repeated(5461) + "1' is not a valid floating point value.";
         QTest::newRow("markup stays text")
             << QString("'<b>1</b>' is not a valid floating point value.");
     }
@@ -176,14 +181,21 @@ class ApplicationTest : public QObject {
         const QRect screen = box->screen()->availableGeometry();
         QVERIFY2(box->frameGeometry().width() <= screen.width(),
                  qPrintable(QString::number(box->frameGeometry().width())));
-        QVERIFY(box->frameGeometry().height() <= screen.height());
+        QVERIFY2(box->frameGeometry().height() <= screen.height(),
+                 qPrintable(QString::number(box->frameGeometry().height())));
         auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
         QVERIFY(label);
         // All of the text is there, zero-width spaces aside, and the lines it breaks into fit
         // the label, which lies within the box.
         QCOMPARE(QString(label->text()).remove(QChar(0x200B)), text);
         QCOMPARE(label->textFormat(), Qt::PlainText);
-        QVERIFY(box->rect().contains(label->geometry()));
+        // The label lies within the box, or within the area it scrolls in, which does; the
+        // button can be reached.
+        const auto* scroll = box->findChild<QScrollArea*>(QStringLiteral("errorTextScroll"));
+        QVERIFY(box->rect().contains(scroll ? scroll->geometry() : label->geometry()));
+        QVERIFY(!scroll || scroll->widget() == label);
+        const QAbstractButton* ok = box->button(QMessageBox::Ok);
+        QVERIFY(screen.contains(QRect(ok->mapToGlobal(QPoint(0, 0)), ok->size())));
         const QRect needed = label->fontMetrics().boundingRect(QRect(0, 0, label->width(), 100000),
                                                                Qt::TextWordWrap, label->text());
         QVERIFY2(needed.width() <= label->width() && needed.height() <= label->height(),

@@ -6,17 +6,31 @@
 #include "UiTestMain.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QTimer>
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <csignal>
+#include <fcntl.h>
 #include <memory>
+#include <poll.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 #include <vector>
 
 using screwjack::FieldName;
@@ -64,6 +78,57 @@ void WriteBytes(const QString& path, const QByteArray& bytes) {
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
 }
+
+// A named pipe with the test as its reader, cut to 4 KiB so that a PDF fills it. The reader takes
+// `take` bytes and then quits; with nothing to take it stops reading. So that a writer that
+// blocks (a frozen window) cannot hang the test, it reads everything after 20 s.
+class PipeReader {
+  public:
+    PipeReader(const QString& path, qsizetype take) : name_(QFile::encodeName(path)) {
+        const QByteArray& name = name_;
+        if (::mkfifo(name.constData(), 0600) != 0) qFatal("no FIFO %s", name.constData());
+        descriptor_ = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+        if (descriptor_ < 0) qFatal("cannot open the FIFO %s", name.constData());
+        ::fcntl(descriptor_, F_SETPIPE_SZ, 4096);
+        thread_ = std::thread([this, take] { Read(take); });
+    }
+    ~PipeReader() {
+        stop_ = true;
+        thread_.join();
+        if (descriptor_ >= 0) ::close(descriptor_);
+        ::unlink(name_.constData());
+    }
+    bool Drained() const { return drained_; }
+
+  private:
+    void Read(qsizetype take) {
+        using Clock = std::chrono::steady_clock;
+        const auto deadline = Clock::now() + std::chrono::seconds(20);
+        qsizetype taken = 0;
+        char buffer[4096];
+        while (!stop_) {
+            pollfd ready{descriptor_, POLLIN, 0};
+            ::poll(&ready, 1, 50);
+            const bool drain = Clock::now() > deadline;
+            if (drain) drained_ = true;
+            if (!(ready.revents & POLLIN) || (!drain && taken >= take)) continue;
+            const ssize_t got =
+                ::read(descriptor_, buffer,
+                       drain ? sizeof buffer : std::min<std::size_t>(sizeof buffer, take - taken));
+            if (got > 0) taken += got;
+            if (take > 0 && taken >= take) {
+                ::close(std::exchange(descriptor_, -1));
+                return;
+            }
+        }
+    }
+
+    QByteArray name_;
+    int descriptor_ = -1;
+    std::thread thread_;
+    std::atomic<bool> stop_ = false;
+    std::atomic<bool> drained_ = false;
+};
 
 } // namespace
 
@@ -138,6 +203,9 @@ class DesignWindowTest : public QObject {
 
   private slots:
     void initTestCase() {
+        // QTest's crash handler takes SIGPIPE back from what Application set; the program itself
+        // ignores it (checked on the running program by tests/e2e/smoke.sh).
+        std::signal(SIGPIPE, SIG_IGN);
         QVERIFY(settingsFolder_.isValid());
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settingsFolder_.path());
     }
@@ -256,6 +324,22 @@ class DesignWindowTest : public QObject {
         QTest::newRow("longer than its field")
             << QByteArray(good).replace("\"325\"", "\"" + QByteArray(40000, '3') + "\"")
             << "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767.";
+        QTest::newRow("number beyond the double range")
+            << QByteArray(good).replace("\"version\": 2", "\"version\": 1e309")
+            << "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych.";
+        QTest::newRow("NUL and another design after it")
+            << good + QByteArray(1, '\0') + good
+            << QStringLiteral("plik zawiera bajt NUL (bajt %1)").arg(good.size() + 1);
+        QTest::newRow("parameter longer than its field")
+            << QByteArray(good).replace("\"250\"", "\"" + QByteArray(40000, '2') + "\"")
+            << "tekst parametru „Fr” ma 40000 znaków, a pole mieści najwyżej 32767.";
+        QTest::newRow("unknown material")
+            << QByteArray(good).replace("\"E295\"", "\"St3\"")
+            << "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)";
+        QTest::newRow("material of 900 000 characters")
+            << QByteArray(good).replace("\"E295\"", "\"" + QByteArray(900000, 'M') + "\"")
+            << "nieznany materiał śruby (tekst o długości 900000 bajtów) (do wyboru: S235, E295, "
+               "E335, C45)";
         QTest::newRow("100 MB") << QByteArray("sparse")
                                 << "plik jest za duży na projekt (100000000 bajtów, najwyżej "
                                    "1048576)"; // a closing parenthesis takes no full stop
@@ -317,6 +401,75 @@ class DesignWindowTest : public QObject {
                  "Cannot create file \"" + nowhere + "\". No such file or directory.");
         QCOMPARE(Project()->CurrentPath(), good);
         QCOMPARE(DesignName(), QString("dobry.podnosnik"));
+    }
+
+    // A full disk: the box names the file and the system's reason.
+    void aFullDiskIsNamedWithTheFile_data() {
+        QTest::addColumn<QString>("item");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("design") << "saveDesignAsMenuItem"
+                                << "Nie można zapisać projektu „/dev/full”: No space left on "
+                                   "device.";
+        QTest::newRow("PDF") << "exportPdfMenuItem"
+                             << "Nie można zapisać pliku PDF „/dev/full”: No space left on device.";
+    }
+    void aFullDiskIsNamedWithTheFile() {
+        QFETCH(QString, item);
+        QFETCH(QString, message);
+        Child<QPushButton>("calculateButton")->click();
+        answers_.push_back("/dev/full");
+        Trigger(item);
+        QCOMPARE(shown_.size(), 1u);
+        QCOMPARE(shown_[0].text, message);
+        QCOMPARE(Project()->CurrentPath(), QString());
+    }
+
+    // "Eksportuj raport do PDF…" into a named pipe whose reader stops reading: the window does
+    // not freeze; after half a second a progress dialog offers "Anuluj", which ends the export
+    // without an error box.
+    void aPipeThatStopsReadingCanBeCancelled() {
+        Child<QPushButton>("calculateButton")->click();
+        const QString fifo = InFolder("potok.pdf");
+        PipeReader reader(fifo, 0);
+        QPointer<QProgressDialog> shown;
+        bool cancelled = false;
+        QTimer cancel;
+        connect(&cancel, &QTimer::timeout, this, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* progress = qobject_cast<QProgressDialog*>(widget);
+                if (!progress || !progress->isVisible()) continue;
+                shown = progress;
+                for (QPushButton* button : progress->findChildren<QPushButton*>()) {
+                    if (button->text() == "Anuluj" && !cancelled) {
+                        cancelled = true;
+                        button->click();
+                    }
+                }
+            }
+        });
+        cancel.start(50);
+        answers_.push_back(fifo);
+        Trigger("exportPdfMenuItem");
+        cancel.stop();
+        QVERIFY2(!reader.Drained(), "the export waited for the reader, the window frozen");
+        QVERIFY(cancelled);
+        QVERIFY(shown.isNull()); // gone with the export
+        QVERIFY(shown_.empty());
+        QVERIFY(form_->isVisible());
+        QCOMPARE(Project()->CurrentPath(), QString());
+    }
+
+    // The reader quits after 1 000 bytes: the program lives on and the box names the file and
+    // the reason.
+    void aPipeWhoseReaderQuitsIsAnError() {
+        Child<QPushButton>("calculateButton")->click();
+        const QString fifo = InFolder("potok.pdf");
+        PipeReader reader(fifo, 1000);
+        answers_.push_back(fifo);
+        Trigger("exportPdfMenuItem");
+        QCOMPARE(shown_.size(), 1u);
+        QCOMPARE(shown_[0].text, "Nie można zapisać pliku PDF „" + fifo + "”: Broken pipe.");
+        QVERIFY(form_->isVisible());
     }
 
     void recentDesignsAreKeptBetweenRuns() {
