@@ -13,7 +13,7 @@
 
 namespace screwjack::cli {
 
-enum class Command { Verify, Estimate, Select, Table, Design, Analyse, Batch, Help };
+enum class Command { Verify, Estimate, Select, Table, Design, Analyse, Batch, Help, Version };
 
 // FIELD=TEXT assignments, in the order given.
 using FieldTexts = std::vector<std::pair<FieldName, std::string>>;
@@ -41,7 +41,8 @@ class UsageError : public Exception {
 // symbol or its alias, TEXT taken byte for byte after the first '='), PARAMETER=TEXT for
 // "analyse" and "design" (PARAMETER a key of kAnalysisParameters), "--json", "--design FILE" (or
 // "--design=FILE"), for batch a FILE ("-" is standard input) and "--csv", and "--help" or "-h",
-// which wins over everything else. Throws UsageError.
+// which wins over everything else, then "--version", which wins over all but that. Throws
+// UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
 
 // The command a command word ("verify") names.

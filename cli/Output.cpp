@@ -229,7 +229,9 @@ void WriteShortUsage(std::ostream& out) {
            "  screwjack-cli batch [PLIK] [--design PLIK] [--csv]\n"
            "      polecenia z kolejnych wierszy JSON, wynik na wiersz\n"
            "  screwjack-cli --help\n"
-           "      pełny opis\n";
+           "      pełny opis\n"
+           "  screwjack-cli --version\n"
+           "      wersja programu\n";
 }
 
 void WriteUsage(std::ostream& out) {

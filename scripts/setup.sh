@@ -12,10 +12,11 @@ packages=(cmake ninja-build g++ pkg-config
           qt6-translations-l10n libcups2-dev qt6-charts-dev libqpdf-dev
           libqt6opengl6-dev libxcb1-dev)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
-  packages+=(dpkg-dev file)
+  packages+=(dpkg-dev file debhelper fakeroot lintian xz-utils git)
 fi
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales libc-l10n
+             librsvg2-bin python3
              xvfb xdotool xclip x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
