@@ -18,14 +18,7 @@ for tool in openbox wmctrl xprop xwininfo import convert pdftotext pdftoppm; do
 done
 
 start_xvfb "$out/xvfb.log" 1024x768x24
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$out/openbox.log")"
+start_openbox "$out/openbox.log"
 
 (cd "$out/files" && exec "$binary") >"$out/screwjack.log" 2>&1 &
 app_pid=$!
