@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Redraws the PNG images from their sources (XPM pixel art for the button glyphs, an ImageMagick
-# vector drawing for the application icon). The PNGs are committed, so building never needs this;
-# run it after editing a source. Needs ImageMagick's convert.
+# vector drawing for the application icon) and the icon's scalable SVG from the same drawing. The
+# images are committed, so building never needs this; run it after editing a source. Needs
+# ImageMagick's convert and python3.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -20,3 +21,5 @@ for size in 16 24 32 48 64 128; do
     png icons/screwjack.png -filter Lanczos -resize "${size}x${size}" -depth 8 \
         "PNG32:icons/screwjack-${size}.png"
 done
+# The desktop's scalable icon (hicolor/scalable), the same drawing as SVG.
+python3 mvg-to-svg.py icons/screwjack.mvg >icons/screwjack.svg

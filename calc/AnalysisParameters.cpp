@@ -51,6 +51,17 @@ std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter) {
     return names;
 }
 
+std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
+    if (parameter == AnalysisParameter::ScrewMaterial) {
+        const ScrewMaterial& material = *FindScrewMaterial(name);
+        return std::string(material.name) + " (" + std::string(material.standard) + ")";
+    }
+    const NutMaterial& material = *FindNutMaterial(name);
+    return std::string(material.name) + " (" + std::string(material.strengthName) + " = " +
+           FormatAnalysisNumber(material.strength) + " MPa, " + std::string(material.standard) +
+           ")";
+}
+
 std::optional<AnalysisParameter> FindAnalysisParameter(std::string_view key) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         if (info.key == key) return info.parameter;

@@ -103,6 +103,10 @@ constexpr const AnalysisParameterInfo& Parameter(AnalysisParameter parameter) {
 // a number.
 std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter);
 
+// How a list shows one of those names, with the standard its strength comes from:
+// "E295 (EN 10025-2)", "CuSn12 (Rp0,2 = 140 MPa, EN 1982)".
+std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name);
+
 // By key ("muo"), compared exactly.
 std::optional<AnalysisParameter> FindAnalysisParameter(std::string_view key);
 

@@ -175,11 +175,6 @@ class ReadOnlyFile {
     int descriptor_;
 };
 
-std::string FileTooLarge(unsigned long long size) {
-    return "plik jest za duży na projekt (" + std::to_string(size) + " bajtów, najwyżej " +
-           std::to_string(kDesignFileLimit) + ")";
-}
-
 // The file's bytes. A file that grows while it is read is cut off at one byte past the limit,
 // so nothing larger is ever held.
 std::string ReadDesignBytes(const std::string& path) {
@@ -190,7 +185,7 @@ std::string ReadDesignBytes(const std::string& path) {
     if (S_ISDIR(status.st_mode)) throw EDesignFile("to jest folder, nie plik");
     if (!S_ISREG(status.st_mode)) throw EDesignFile("to nie jest zwykły plik");
     if (static_cast<unsigned long long>(status.st_size) > kDesignFileLimit)
-        throw EDesignFile(FileTooLarge(static_cast<unsigned long long>(status.st_size)));
+        throw EDesignFile(DesignFileTooLarge(static_cast<unsigned long long>(status.st_size)));
 
     std::string bytes(kDesignFileLimit + 1, '\0');
     std::size_t filled = 0;
@@ -201,12 +196,17 @@ std::string ReadDesignBytes(const std::string& path) {
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
-    if (filled > kDesignFileLimit) throw EDesignFile(FileTooLarge(filled));
+    if (filled > kDesignFileLimit) throw EDesignFile(DesignFileTooLarge(filled));
     bytes.resize(filled);
     return bytes;
 }
 
 } // namespace
+
+std::string DesignFileTooLarge(unsigned long long size) {
+    return "plik jest za duży na projekt (" + std::to_string(size) + " bajtów, najwyżej " +
+           std::to_string(kDesignFileLimit) + ")";
+}
 
 EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault) {
     return EDesignFile("Nie można otworzyć projektu " + Quoted(path) + ": " + std::string(fault));

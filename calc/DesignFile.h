@@ -22,6 +22,7 @@ struct Design {
         return fieldTexts[static_cast<std::size_t>(name) - 1];
     }
     std::string& Text(FieldName name) { return fieldTexts[static_cast<std::size_t>(name) - 1]; }
+    friend bool operator==(const Design&, const Design&) = default;
 };
 
 // Every field at the text the main window opens with.
@@ -54,6 +55,10 @@ class EDesignFile : public Exception {
 EDesignFile CannotOpenDesign(std::string_view path, std::string_view fault);
 // "Nie można zapisać projektu „<path>”: <reason>", the failure of writing a design file.
 EDesignFile CannotSaveDesign(std::string_view path, std::string_view reason);
+
+// The fault of a file of size bytes, more than kDesignFileLimit: "plik jest za duży na projekt
+// (...)".
+std::string DesignFileTooLarge(unsigned long long size);
 
 // The file's text in the newest version: indented by two blanks, the fields in FieldName order,
 // then every parameter in table order, ending with a line break. Throws EDesignFile when a text is

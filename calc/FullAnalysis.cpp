@@ -1,5 +1,6 @@
 #include "FullAnalysis.h"
 
+#include "AnalysisMath.h"
 #include "AnalysisNumber.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
@@ -18,7 +19,7 @@ using std::numbers::pi;
 constexpr double kDegreesPerRadian = 180 / pi;
 constexpr double kThousand = 1000; // kN to N, N·m to N·mm, m to mm
 // The half-angle of the trapezoidal thread profile (30°), which raises the friction angle.
-const double kCosFlankAngle = std::cos(15 / kDegreesPerRadian);
+const double kCosFlankAngle = analysis_math::Cos(15 / kDegreesPerRadian);
 // Width of the thread's root section that shears off, per pitch, for the trapezoidal profile
 // (the 0,634 of the shear formulas).
 constexpr double kRootWidthPerPitch = 0.634;
@@ -245,7 +246,7 @@ void AddLeverSteps(StepRecorder& steps, const AnalysisParameters& parameters, do
                                CheckedQuotient(torque * kThousand, Fr));
     steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))",
               Concat({"dd = ∛(32·", T, "·10³/(π·", Text(kg), "))"}),
-              std::cbrt(CheckedQuotient(32 * torque * kThousand, pi * kg)));
+              analysis_math::Cbrt(CheckedQuotient(32 * torque * kThousand, pi * kg)));
     const double Lmax = parameters.leverLengthLimit;
     const double people = std::ceil(CheckedQuotient(L, Lmax));
     const std::string length = Text(L), limit = Text(Lmax);
@@ -351,8 +352,8 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                 parameters.requiredBucklingSafety,
                 "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
 
-    const double gammaRadians = std::atan(CheckedQuotient(f.P, pi * f.d2));
-    const double rhoRadians = std::atan(f.mu / kCosFlankAngle);
+    const double gammaRadians = analysis_math::Atan(CheckedQuotient(f.P, pi * f.d2));
+    const double rhoRadians = analysis_math::Atan(f.mu / kCosFlankAngle);
     const double gammaDegrees =
         steps.Add(LeadAngle, "γ = atan(P/(π·d2))", Concat({"γ = atan(", P, "/(π·", d2, "))"}),
                   gammaRadians * kDegreesPerRadian);
@@ -368,7 +369,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const std::string halfPitchDiameter = Concat({Q, "·(", d2, "/2)·tan("});
     const double Tt = steps.Add(ThreadTorque, "Tt = Q·(d2/2)·tan(γ + ρ′)",
                                 Concat({"Tt = ", halfPitchDiameter, gamma, " + ", rho, ")"}),
-                                f.Q * (f.d2 / 2) * std::tan(gammaRadians + rhoRadians));
+                                f.Q * (f.d2 / 2) * analysis_math::Tan(gammaRadians + rhoRadians));
     const double To = steps.Add(CollarTorque, "To = μo·Q·(Dz + Dw)/4",
                                 Concat({"To = ", Text(parameters.collarFriction), "·", Q, "·(",
                                         Text(f.Dz), " + ", Text(f.Dw), ")/4"}),
@@ -379,7 +380,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const std::string T = Text(totalTorque);
     // Below zero the load turns the screw down by itself and the hand must hold it back: the
     // step shows that torque, with the words.
-    const double lowering = f.Q * (f.d2 / 2) * std::tan(rhoRadians - gammaRadians) + To;
+    const double lowering = f.Q * (f.d2 / 2) * analysis_math::Tan(rhoRadians - gammaRadians) + To;
     const std::string lowered = Concat({halfPitchDiameter, rho, " − ", gamma, ") + ", collar});
     if (lowering >= 0) {
         steps.Add(LoweringTorque, "Tl = Q·(d2/2)·tan(ρ′ − γ) + To", Concat({"Tl = ", lowered}),
@@ -392,7 +393,8 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
 
     steps.Add(ThreadEfficiency, "ηt = tan γ/tan(γ + ρ′)",
               Concat({"ηt = tan ", gamma, "/tan(", gamma, " + ", rho, ")"}),
-              CheckedQuotient(std::tan(gammaRadians), std::tan(gammaRadians + rhoRadians)));
+              CheckedQuotient(analysis_math::Tan(gammaRadians),
+                              analysis_math::Tan(gammaRadians + rhoRadians)));
     steps.Add(JackEfficiency, "η = Q·P/(2π·T)", Concat({"η = ", Q, "·", P, "/(2π·", T, ")"}),
               CheckedQuotient(f.Q * f.P, 2 * pi * totalTorque));
 

@@ -12,19 +12,19 @@
 namespace screwjack {
 namespace {
 
-// Constants held at working precision: the decimal value rounded to a 64-bit significand.
-constexpr Extended k1_2 = 1.2L;
-constexpr Extended k9_8596 = 9.8596L; // 3.14 squared: Euler's formula with pi taken as 3.14
-constexpr Extended k3_14 = 3.14L;
-constexpr Extended k0_15 = 0.15L;
-constexpr Extended k0_2 = 0.2L;
-constexpr Extended k1_3 = 1.3L;
-constexpr Extended k1_13 = 1.13L;
-constexpr Extended kPi = 3.14159265358979323846264338327950288L;
-constexpr Extended kTwoPi = 2 * 3.14159265358979323846264338327950288L; // exactly twice kPi
-
-constexpr int kFrictionAngleDegrees = 5; // the apparent friction angle of the thread, 5°54'
-constexpr int kFrictionAngleMinutes = 54;
+// Constants held at working precision: the decimal value rounded to a 64-bit significand,
+// to nearest with ties to even (the tests hold each against its decimal value).
+constexpr Extended k1_2{Float80::FromBits(0x3FFF, 0x999999999999999AULL)};
+// 3.14 squared: Euler's formula with pi taken as 3.14
+constexpr Extended k9_8596{Float80::FromBits(0x4002, 0x9DC0EBEDFA43FE5DULL)};
+constexpr Extended k3_14{Float80::FromBits(0x4000, 0xC8F5C28F5C28F5C3ULL)};
+constexpr Extended k0_15{Float80::FromBits(0x3FFC, 0x999999999999999AULL)};
+constexpr Extended k0_2{Float80::FromBits(0x3FFC, 0xCCCCCCCCCCCCCCCDULL)};
+constexpr Extended k1_3{Float80::FromBits(0x3FFF, 0xA666666666666666ULL)};
+constexpr Extended k1_13{Float80::FromBits(0x3FFF, 0x90A3D70A3D70A3D7ULL)};
+// pi, and exactly twice it
+constexpr Extended kPi{Float80::FromBits(0x4000, 0xC90FDAA22168C235ULL)};
+constexpr Extended kTwoPi{Float80::FromBits(0x4001, 0xC90FDAA22168C235ULL)};
 
 // A report line put together in place from texts and numbers in the report's form, so that a
 // line costs no string of its own.

@@ -5,6 +5,11 @@
 
 namespace screwjack {
 
+// The apparent friction angle of the thread that "Oblicz" takes, 5°54': it reads no friction
+// coefficient (only the full analysis reads the field μ).
+inline constexpr int kFrictionAngleDegrees = 5;
+inline constexpr int kFrictionAngleMinutes = 54;
+
 // The verification run ("Oblicz"): the screw as a compressed column, then, when both of its
 // checks pass, CheckThreadAndNut. Ends at the first failed check; conversion and arithmetic
 // failures propagate as exceptions with the lines appended so far left in the report.

@@ -1,5 +1,7 @@
 #include "Numbers.h"
 
+#include "ExtendedFunctions.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -10,19 +12,74 @@
 namespace screwjack {
 namespace {
 
-// Powers of ten rounded to a 64-bit significand: the compiler rounds each long double literal
-// correctly, to nearest with ties to even.
-constexpr std::array<long double, 32> kPowersUnit{
-    1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L,
-    1e11L, 1e12L, 1e13L, 1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L,
-    1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L, 1e28L, 1e29L, 1e30L, 1e31L};
-constexpr std::array<long double, 16> kPowers32{1e0L,   1e32L,  1e64L,  1e96L,  1e128L, 1e160L,
-                                                1e192L, 1e224L, 1e256L, 1e288L, 1e320L, 1e352L,
-                                                1e384L, 1e416L, 1e448L, 1e480L};
-constexpr std::array<long double, 10> kPowers512{1e0L,    1e512L,  1e1024L, 1e1536L, 1e2048L,
-                                                 1e2560L, 1e3072L, 1e3584L, 1e4096L, 1e4608L};
+// Powers of ten rounded to a 64-bit significand, to nearest with ties to even; up to 10^27
+// they are exact. The tests hold each against the compiler's rounding of the decimal literal.
+constexpr std::array<Float80, 32> kPowersUnit{
+    Float80::FromBits(0x3FFF, 0x8000000000000000ULL), // 1e0
+    Float80::FromBits(0x4002, 0xA000000000000000ULL), // 1e1
+    Float80::FromBits(0x4005, 0xC800000000000000ULL), // 1e2
+    Float80::FromBits(0x4008, 0xFA00000000000000ULL), // 1e3
+    Float80::FromBits(0x400C, 0x9C40000000000000ULL), // 1e4
+    Float80::FromBits(0x400F, 0xC350000000000000ULL), // 1e5
+    Float80::FromBits(0x4012, 0xF424000000000000ULL), // 1e6
+    Float80::FromBits(0x4016, 0x9896800000000000ULL), // 1e7
+    Float80::FromBits(0x4019, 0xBEBC200000000000ULL), // 1e8
+    Float80::FromBits(0x401C, 0xEE6B280000000000ULL), // 1e9
+    Float80::FromBits(0x4020, 0x9502F90000000000ULL), // 1e10
+    Float80::FromBits(0x4023, 0xBA43B74000000000ULL), // 1e11
+    Float80::FromBits(0x4026, 0xE8D4A51000000000ULL), // 1e12
+    Float80::FromBits(0x402A, 0x9184E72A00000000ULL), // 1e13
+    Float80::FromBits(0x402D, 0xB5E620F480000000ULL), // 1e14
+    Float80::FromBits(0x4030, 0xE35FA931A0000000ULL), // 1e15
+    Float80::FromBits(0x4034, 0x8E1BC9BF04000000ULL), // 1e16
+    Float80::FromBits(0x4037, 0xB1A2BC2EC5000000ULL), // 1e17
+    Float80::FromBits(0x403A, 0xDE0B6B3A76400000ULL), // 1e18
+    Float80::FromBits(0x403E, 0x8AC7230489E80000ULL), // 1e19
+    Float80::FromBits(0x4041, 0xAD78EBC5AC620000ULL), // 1e20
+    Float80::FromBits(0x4044, 0xD8D726B7177A8000ULL), // 1e21
+    Float80::FromBits(0x4048, 0x878678326EAC9000ULL), // 1e22
+    Float80::FromBits(0x404B, 0xA968163F0A57B400ULL), // 1e23
+    Float80::FromBits(0x404E, 0xD3C21BCECCEDA100ULL), // 1e24
+    Float80::FromBits(0x4052, 0x84595161401484A0ULL), // 1e25
+    Float80::FromBits(0x4055, 0xA56FA5B99019A5C8ULL), // 1e26
+    Float80::FromBits(0x4058, 0xCECB8F27F4200F3AULL), // 1e27
+    Float80::FromBits(0x405C, 0x813F3978F8940984ULL), // 1e28
+    Float80::FromBits(0x405F, 0xA18F07D736B90BE5ULL), // 1e29
+    Float80::FromBits(0x4062, 0xC9F2C9CD04674EDFULL), // 1e30
+    Float80::FromBits(0x4065, 0xFC6F7C4045812296ULL), // 1e31
+};
+constexpr std::array<Float80, 16> kPowers32{
+    Float80::FromBits(0x3FFF, 0x8000000000000000ULL), // 1e0
+    Float80::FromBits(0x4069, 0x9DC5ADA82B70B59EULL), // 1e32
+    Float80::FromBits(0x40D3, 0xC2781F49FFCFA6D5ULL), // 1e64
+    Float80::FromBits(0x413D, 0xEFB3AB16C59B14A3ULL), // 1e96
+    Float80::FromBits(0x41A8, 0x93BA47C980E98CE0ULL), // 1e128
+    Float80::FromBits(0x4212, 0xB616A12B7FE617AAULL), // 1e160
+    Float80::FromBits(0x427C, 0xE070F78D3927556BULL), // 1e192
+    Float80::FromBits(0x42E7, 0x8A5296FFE33CC930ULL), // 1e224
+    Float80::FromBits(0x4351, 0xAA7EEBFB9DF9DE8EULL), // 1e256
+    Float80::FromBits(0x43BB, 0xD226FC195C6A2F8CULL), // 1e288
+    Float80::FromBits(0x4426, 0x81842F29F2CCE376ULL), // 1e320
+    Float80::FromBits(0x4490, 0x9FA42700DB900AD2ULL), // 1e352
+    Float80::FromBits(0x44FA, 0xC4C5E310AEF8AA17ULL), // 1e384
+    Float80::FromBits(0x4564, 0xF28A9C07E9B09C59ULL), // 1e416
+    Float80::FromBits(0x45CF, 0x957A4AE1EBF7F3D4ULL), // 1e448
+    Float80::FromBits(0x4639, 0xB83ED8DC0795A262ULL), // 1e480
+};
+constexpr std::array<Float80, 10> kPowers512{
+    Float80::FromBits(0x3FFF, 0x8000000000000000ULL), // 1e0
+    Float80::FromBits(0x46A3, 0xE319A0AEA60E91C7ULL), // 1e512
+    Float80::FromBits(0x4D48, 0xC976758681750C17ULL), // 1e1024
+    Float80::FromBits(0x53ED, 0xB2B8353B3993A7E4ULL), // 1e1536
+    Float80::FromBits(0x5A92, 0x9E8B3B5DC53D5DE5ULL), // 1e2048
+    Float80::FromBits(0x6137, 0x8CA554C020A1F0A6ULL), // 1e2560
+    Float80::FromBits(0x67DB, 0xF9895D25D88B5A8BULL), // 1e3072
+    Float80::FromBits(0x6E80, 0xDD5DC8A2BF27F3F8ULL), // 1e3584
+    Float80::FromBits(0x7525, 0xC46052028A20979BULL), // 1e4096
+    Float80::FromBits(0x7BCA, 0xAE3511626ED559F0ULL), // 1e4608
+};
 
-constexpr long double kTwoTo63 = 9223372036854775808.0L;
+constexpr Float80 kTwoTo63 = Float80::FromBits(0x403E, 0x8000000000000000ULL);
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -43,18 +100,7 @@ int HexDigitValue(char c) {
     throw EConvertError("'" + std::string(text) + "' is not a valid integer value");
 }
 
-// The binary exponent b of a non-zero |x| = 1.f * 2^b, as std::ilogb gives it: read from the
-// format's exponent field, where reading a double or an integer is cheaper than asking ilogbl.
-int BinaryExponent(long double magnitude) {
-    std::uint16_t signAndExponent;
-    std::memcpy(&signAndExponent, reinterpret_cast<const unsigned char*>(&magnitude) + 8,
-                sizeof signAndExponent);
-    const int biased = signAndExponent & 0x7FFF;
-    // A subnormal long double, which no double or 64-bit integer becomes.
-    if (biased == 0) return std::ilogb(magnitude);
-    return biased - 16383;
-}
-
+// The binary exponent b of a non-zero |x| = 1.f * 2^b, from a double's bits.
 int BinaryExponent(std::uint64_t doubleBits) {
     const int biased = static_cast<int>((doubleBits >> 52) & 0x7FF);
     if (biased != 0) return biased - 1023;
@@ -62,13 +108,9 @@ int BinaryExponent(std::uint64_t doubleBits) {
     return 63 - std::countl_zero(doubleBits & 0xFFFFFFFFFFFFFULL) - 1074;
 }
 
-// The integer nearest to x, ties to even, for x within the 64-bit signed range: the x87 store
-// rounds in the mode in force, which is nearest-even throughout the program. A cast would
-// switch the FPU to truncation and back around it, and std::llrint is a call into libm.
-std::int64_t NearestInt64(long double x) {
-    std::int64_t result;
-    asm("fistpll %0" : "=m"(result) : "t"(x) : "st");
-    return result;
+// The integer nearest to x, ties to even, for x within the 64-bit signed range.
+std::int64_t NearestInt64(Float80 x) {
+    return RoundToIntegral(x).ToInt64();
 }
 
 // 18 significant digits of a non-zero |x|: |x| ~ 0.D * 10^exponent, 10^17 <= D < 10^18.
@@ -77,7 +119,7 @@ struct EighteenDigits {
     int exponent;
 };
 
-EighteenDigits FormEighteenDigits(long double magnitude, int binaryExponent) {
+EighteenDigits FormEighteenDigits(Float80 magnitude, int binaryExponent) {
     // E = floor(b * log10(2)) + 1, with log10(2) ~ 19728 / 2^16; C++20 shifts negative values
     // arithmetically, so the shift rounds towards minus infinity.
     int exponent = ((binaryExponent * 19728) >> 16) + 1;
@@ -95,7 +137,8 @@ EighteenDigits FormEighteenDigits(long double magnitude, int binaryExponent) {
     if (digits >= 1000000000000000000ULL) {
         // Divided by 10 at working precision and rounded, ties to even: the quotient has six
         // bits for its fraction, so this is the exact quotient rounded to nearest-even.
-        digits = static_cast<std::uint64_t>(NearestInt64(static_cast<long double>(digits) / 10));
+        digits =
+            static_cast<std::uint64_t>(NearestInt64(Float80::FromUint64(digits) / kPowersUnit[1]));
         ++exponent;
     }
     return {digits, exponent};
@@ -109,7 +152,7 @@ struct FifteenDigits {
     int exponent;
 };
 
-FifteenDigits FormFifteenDigits(long double magnitude, int binaryExponent) {
+FifteenDigits FormFifteenDigits(Float80 magnitude, int binaryExponent) {
     EighteenDigits d = FormEighteenDigits(magnitude, binaryExponent);
     std::uint64_t leading = d.digits / 1000;
     if ((d.digits / 100) % 10 >= 5) {
@@ -158,7 +201,7 @@ char* WriteExponent(char* out, int exponent) {
 }
 
 // The text of a non-zero magnitude with binary exponent b.
-char* WriteMagnitude(char* out, bool negative, long double magnitude, int binaryExponent) {
+char* WriteMagnitude(char* out, bool negative, Float80 magnitude, int binaryExponent) {
     if (negative) *out++ = '-';
     const FifteenDigits form = FormFifteenDigits(magnitude, binaryExponent);
     char digits[15];
@@ -203,14 +246,14 @@ std::string FormatNumber(Number x) {
 
 } // namespace
 
-long double ScaleByPowerOfTen(long double value, int n) {
+Float80 ScaleByPowerOfTen(Float80 value, int n) {
     const unsigned magnitude = static_cast<unsigned>(std::abs(n));
     const unsigned indices[] = {magnitude % 32, (magnitude / 32) % 16, magnitude / 512};
-    const long double* const tables[] = {kPowersUnit.data(), kPowers32.data(), kPowers512.data()};
+    const Float80* const tables[] = {kPowersUnit.data(), kPowers32.data(), kPowers512.data()};
     for (int i = 0; i < 3; ++i) {
         // A factor of 10^0 leaves the value exactly as it is.
         if (indices[i] == 0) continue;
-        const long double factor = tables[i][indices[i]];
+        const Float80 factor = tables[i][indices[i]];
         value = n >= 0 ? value * factor : value / factor;
     }
     return value;
@@ -228,12 +271,13 @@ Extended ParseReal(std::string_view text) {
         ++i;
     }
 
-    long double value = 0;
+    const Float80 ten = kPowersUnit[1];
+    Float80 value;
     long long decimalExponent = 0;
     bool readMantissa = false;
     while (i < end && IsDigit(text[i])) {
-        value = value * 10;
-        value = value + (text[i] - '0');
+        value = value * ten;
+        value = value + Float80::FromInt64(text[i] - '0');
         readMantissa = true;
         ++i;
     }
@@ -241,8 +285,8 @@ Extended ParseReal(std::string_view text) {
         readMantissa = true;
         ++i;
         while (i < end && IsDigit(text[i])) {
-            value = value * 10;
-            value = value + (text[i] - '0');
+            value = value * ten;
+            value = value + Float80::FromInt64(text[i] - '0');
             --decimalExponent;
             ++i;
         }
@@ -272,11 +316,11 @@ Extended ParseReal(std::string_view text) {
 
     // An overflow anywhere on the way makes the text invalid, also when the digits alone
     // overflowed and a scale of 10^-5120 or less would then give 0.
-    const bool digitsOverflowed = std::isinf(value);
-    value = decimalExponent <= -5120 ? 0.0L
+    const bool digitsOverflowed = value.IsInfinity();
+    value = decimalExponent <= -5120 ? Float80()
                                      : ScaleByPowerOfTen(value, static_cast<int>(decimalExponent));
     if (negative) value = -value;
-    if (digitsOverflowed || std::isinf(value)) ThrowNotReal(text);
+    if (digitsOverflowed || value.IsInfinity()) ThrowNotReal(text);
     return Extended(value);
 }
 
@@ -330,29 +374,29 @@ std::int32_t ParseInteger(std::string_view text) {
 std::int64_t RoundToInteger(Extended x) {
     // rint follows the rounding mode in force, to nearest with ties to even; unlike nearbyint it
     // does not save and restore the floating-point environment on every call.
-    const long double nearest = std::rint(x.Value());
+    const Float80 nearest = RoundToIntegral(x.Value());
     if (!(nearest >= -kTwoTo63 && nearest < kTwoTo63)) ThrowInvalidOp();
     return NearestInt64(nearest);
 }
 
 double RoundDecimals(double x, int k) {
-    const long double scale = kPowersUnit.at(static_cast<std::size_t>(k));
+    const Float80 scale = kPowersUnit.at(static_cast<std::size_t>(k));
     // A double times 10^k (k <= 3 in the calculations) fits the 64-bit significand exactly.
-    const long double scaled = (Extended(x) * scale).Value();
+    const Float80 scaled = (Extended(x) * Extended(scale)).Value();
     // RoundToInteger without the trip through an integer: the nearest whole number, held
     // exactly, with a negative zero made positive as an integer would be.
-    const long double nearest = std::rint(scaled) + 0.0L;
+    const Float80 nearest = RoundToIntegral(scaled) + Float80();
     if (!(nearest >= -kTwoTo63 && nearest < kTwoTo63)) ThrowInvalidOp();
-    return Store(Extended(nearest) / scale);
+    return Store(Extended(nearest) / Extended(scale));
 }
 
 DecimalForm RoundToSignificantDigits(Extended x) {
     DecimalForm form;
-    const long double value = x.Value();
-    if (value == 0) return form;
-    form.negative = std::signbit(value);
-    const long double magnitude = std::fabs(value);
-    const FifteenDigits fifteen = FormFifteenDigits(magnitude, BinaryExponent(magnitude));
+    const Float80 value = x.Value();
+    if (value.IsZero()) return form;
+    form.negative = value.Negative();
+    const Float80 magnitude = value.Abs();
+    const FifteenDigits fifteen = FormFifteenDigits(magnitude, magnitude.BinaryExponent());
     char digits[15];
     form.digits.assign(digits,
                        static_cast<std::size_t>(WriteFifteenDigits(fifteen.leading, digits)));
@@ -373,14 +417,14 @@ std::string FormatReal(std::int32_t x) {
 char* WriteReal(char* out, double x) {
     const auto bits = std::bit_cast<std::uint64_t>(x);
     if ((bits << 1) == 0) return WriteZero(out); // either sign
-    return WriteMagnitude(out, (bits >> 63) != 0, std::fabs(static_cast<long double>(x)),
+    return WriteMagnitude(out, (bits >> 63) != 0, Float80::FromDouble(x).Abs(),
                           BinaryExponent(bits));
 }
 char* WriteReal(char* out, std::int64_t x) {
     if (x == 0) return WriteZero(out);
     const std::uint64_t magnitude =
         x < 0 ? 0 - static_cast<std::uint64_t>(x) : static_cast<std::uint64_t>(x);
-    return WriteMagnitude(out, x < 0, static_cast<long double>(magnitude),
+    return WriteMagnitude(out, x < 0, Float80::FromUint64(magnitude),
                           63 - std::countl_zero(magnitude));
 }
 char* WriteReal(char* out, std::int32_t x) {
@@ -389,17 +433,17 @@ char* WriteReal(char* out, std::int32_t x) {
 
 Extended SquareRoot(Extended x) {
     if (x < 0) ThrowInvalidOp();
-    // sqrtl is correctly rounded to the 64-bit significand, so the stored double always lies
-    // within one unit in the last place of the true root.
-    return Extended(std::sqrt(x.Value()));
+    // The square root correctly rounded to the 64-bit significand, as the x87's fsqrt gives it,
+    // so the stored double always lies within one unit in the last place of the true root.
+    return Extended(Sqrt(x.Value()));
 }
 
 Extended Tangent(Extended radians) {
-    return Extended(std::tan(radians.Value()));
+    return Extended(ExtendedTangent(radians.Value()));
 }
 
 Extended ArcTangent(Extended t) {
-    return Extended(std::atan(t.Value()));
+    return Extended(ExtendedArcTangent(t.Value()));
 }
 
 } // namespace screwjack

@@ -56,6 +56,6 @@ Extended ArcTangent(Extended t);
 // reading: 10^(|n| mod 32), 10^(32 * ((|n| div 32) mod 16)), 10^(512 * (|n| div 512)), each
 // rounded to a 64-bit significand, applied in that order and rounding after each step.
 // Unchecked: overflow gives an infinity, which the callers test. Needs |n| < 5120.
-long double ScaleByPowerOfTen(long double value, int n);
+Float80 ScaleByPowerOfTen(Float80 value, int n);
 
 } // namespace screwjack

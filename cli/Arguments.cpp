@@ -119,6 +119,10 @@ void CheckFieldsFit(Command command, const FieldTexts& fields, const ParameterTe
 Invocation ParseArguments(std::span<const std::string> arguments) {
     Invocation invocation;
     if (std::any_of(arguments.begin(), arguments.end(), IsHelp)) return invocation;
+    if (std::find(arguments.begin(), arguments.end(), "--version") != arguments.end()) {
+        invocation.command = Command::Version;
+        return invocation;
+    }
 
     std::optional<Command> command;
     bool inputFileGiven = false;

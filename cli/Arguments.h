@@ -24,7 +24,8 @@ enum class Command {
     Analyse,
     SelectAnalysed,
     Batch,
-    Help
+    Help,
+    Version
 };
 
 // FIELD=TEXT assignments, in the order given.
@@ -53,7 +54,8 @@ class UsageError : public Exception {
 // symbol or its alias, TEXT taken byte for byte after the first '='), PARAMETER=TEXT for
 // "analyse" and "design" (PARAMETER a key of kAnalysisParameters), "--json", "--design FILE" (or
 // "--design=FILE"), for batch a FILE ("-" is standard input) and "--csv", and "--help" or "-h",
-// which wins over everything else. Throws UsageError.
+// which wins over everything else, then "--version", which wins over all but that. Throws
+// UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);
 
 // The command a command word ("verify") names.

@@ -49,12 +49,7 @@ int RunLine(std::string_view text, std::size_t number, BatchFormat format, const
     CommandOutput output;
     try {
         const BatchRequest request = ParseBatchRequest(text);
-        FieldValues values = base;
-        for (const auto& [name, fieldText] : request.fields)
-            values.Set(name, fieldText);
-        for (const auto& [parameter, parameterText] : request.parameters)
-            values.Set(parameter, parameterText);
-        output = request.command->run(values, format);
+        output = request.command->run(RequestValues(request, base), format);
         line.command = CommandWord(request.command->command);
         line.status = output.status;
     } catch (const UsageError& error) {

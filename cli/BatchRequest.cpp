@@ -177,4 +177,13 @@ BatchRequest ParseBatchRequest(std::string_view line) {
     return request;
 }
 
+FieldValues RequestValues(const BatchRequest& request, const FieldValues& base) {
+    FieldValues values = base;
+    for (const auto& [name, text] : request.fields)
+        values.Set(name, text);
+    for (const auto& [parameter, text] : request.parameters)
+        values.Set(parameter, text);
+    return values;
+}
+
 } // namespace screwjack::cli

@@ -2,6 +2,7 @@
 
 #include "Arguments.h"
 #include "BatchCommands.h"
+#include "FieldValues.h"
 
 #include <string_view>
 
@@ -22,5 +23,8 @@ struct BatchRequest {
 // repeated member, command, field or parameter, a value of the wrong type, a field or parameter
 // the command does not take.
 BatchRequest ParseBatchRequest(std::string_view line);
+
+// The request's fields and parameters set over those of base.
+FieldValues RequestValues(const BatchRequest& request, const FieldValues& base);
 
 } // namespace screwjack::cli

@@ -93,6 +93,9 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
     case Command::Help:
         WriteUsage(out);
         return kExitCompleted;
+    case Command::Version:
+        out << "screwjack-cli " SCREWJACK_VERSION "\n";
+        return kExitCompleted;
     case Command::Design:
         out << design;
         return kExitCompleted;

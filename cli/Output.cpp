@@ -21,18 +21,6 @@ constexpr std::string_view kAnsiGreen = "\x1b[32m";
 constexpr std::string_view kAnsiRed = "\x1b[31m";
 constexpr std::string_view kAnsiReset = "\x1b[0m";
 
-const char* ColourName(ReportColor colour) {
-    switch (colour) {
-    case ReportColor::Green:
-        return "green";
-    case ReportColor::Red:
-        return "red";
-    case ReportColor::WindowText:
-        break;
-    }
-    return "default";
-}
-
 const char* OutcomeName(RunOutcome outcome) {
     switch (outcome) {
     case RunOutcome::Completed:
@@ -63,6 +51,18 @@ void WriteObjectLine(std::ostream& out, Members writeMembers) {
 }
 
 } // namespace
+
+const char* ColourName(ReportColor colour) {
+    switch (colour) {
+    case ReportColor::Green:
+        return "green";
+    case ReportColor::Red:
+        return "red";
+    case ReportColor::WindowText:
+        break;
+    }
+    return "default";
+}
 
 std::size_t DisplayWidth(std::string_view text) {
     // Code points of UTF-8: every byte that is not a continuation byte.
@@ -143,7 +143,7 @@ void WriteTableText(std::ostream& out) {
     }
 }
 
-void WriteTableJson(std::ostream& out) {
+Json TableJson() {
     Json threads = Json::array();
     for (const ThreadRow& row : kThreadTable) {
         threads.push_back(Json{{"designation", ThreadDesignation(row)},
@@ -158,7 +158,11 @@ void WriteTableJson(std::ostream& out) {
                                {"fine", DimensionJson(row.fine)},
                                {"coarse", DimensionJson(row.coarse)}});
     }
-    WriteJson(out, Json{{"threads", std::move(threads)}});
+    return Json{{"threads", std::move(threads)}};
+}
+
+void WriteTableJson(std::ostream& out) {
+    WriteJson(out, TableJson());
 }
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style) {
@@ -229,7 +233,9 @@ void WriteShortUsage(std::ostream& out) {
            "  screwjack-cli batch [PLIK] [--design PLIK] [--csv]\n"
            "      polecenia z kolejnych wierszy JSON, wynik na wiersz\n"
            "  screwjack-cli --help\n"
-           "      pełny opis\n";
+           "      pełny opis\n"
+           "  screwjack-cli --version\n"
+           "      wersja programu\n";
 }
 
 void WriteUsage(std::ostream& out) {

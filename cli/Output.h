@@ -1,5 +1,6 @@
 #pragma once
 
+#include "JsonOutput.h"
 #include "JsonText.h"
 #include "Runs.h"
 
@@ -15,6 +16,9 @@ namespace screwjack::cli {
 struct TextStyle {
     bool terminal = false;
 };
+
+// "default", "green" or "red", as the JSON output names a line's colour.
+const char* ColourName(ReportColor colour);
 
 // The columns a UTF-8 text takes in a terminal, one per code point.
 std::size_t DisplayWidth(std::string_view text);
@@ -32,6 +36,9 @@ void WriteErrorJson(JsonText& json, const std::optional<RunError>& error);
 
 void WriteTableText(std::ostream& out);
 void WriteTableJson(std::ostream& out);
+// {"threads": [{"designation", "series", "d", "P", "d2", "d3", "D1", "D4", "Sr", "fine",
+//               "coarse"}, ...]}: the rows' texts, null for a pitch a row does not have.
+Json TableJson();
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style);
 // {"rows": [{"designation", "outcome", "verdict", "error"}, ...], "passing": [designation, ...]}

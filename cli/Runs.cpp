@@ -19,8 +19,9 @@ RunOutcome OutcomeOfVerification(ReportColor colourAfterRun) {
 
 } // namespace
 
-RunResult RunVerification(const FieldSource& fields) {
+RunResult RunVerification(const FieldSource& fields, ReportColor colourInForce) {
     RecordedReport report;
+    report.SetLineColor(colourInForce);
     RunResult result;
     try {
         CheckJackDesign(fields, report);
@@ -29,12 +30,14 @@ RunResult RunVerification(const FieldSource& fields) {
         result.outcome = RunOutcome::Error;
         result.error = ErrorOf(failure);
     }
+    result.colourAfter = report.CurrentColour();
     result.lines = report.TakeLines();
     return result;
 }
 
-RunResult RunEstimate(const FieldSource& fields) {
+RunResult RunEstimate(const FieldSource& fields, ReportColor colourInForce) {
     RecordedReport report;
+    report.SetLineColor(colourInForce);
     RunResult result;
     try {
         EstimateCoreDiameter(fields, report);
@@ -42,6 +45,7 @@ RunResult RunEstimate(const FieldSource& fields) {
         result.outcome = RunOutcome::Error;
         result.error = ErrorOf(failure);
     }
+    result.colourAfter = report.CurrentColour();
     result.lines = report.TakeLines();
     return result;
 }

@@ -26,13 +26,18 @@ struct RunResult {
     std::vector<ReportLine> lines;
     RunOutcome outcome = RunOutcome::Completed;
     std::optional<RunError> error;
+    // The colour in force when the run ended, which the next run's first lines take.
+    ReportColor colourAfter = ReportColor::WindowText;
 };
 
-// One verification ("Oblicz") into a fresh report.
-RunResult RunVerification(const FieldSource& fields);
+// One verification ("Oblicz") into a fresh report whose current colour is colourInForce: a
+// fresh program's, or the one an earlier run left in a report that keeps its colour.
+RunResult RunVerification(const FieldSource& fields,
+                          ReportColor colourInForce = ReportColor::WindowText);
 
-// One preliminary estimate ("Oblicz wstępne wymiary") into a fresh report.
-RunResult RunEstimate(const FieldSource& fields);
+// One preliminary estimate ("Oblicz wstępne wymiary") into a fresh report, as above.
+RunResult RunEstimate(const FieldSource& fields,
+                      ReportColor colourInForce = ReportColor::WindowText);
 
 // How the verification ended for one row of the thread table.
 struct RowResult {

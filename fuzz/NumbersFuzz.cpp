@@ -33,7 +33,7 @@ void CheckWriting(double x) {
     } catch (...) {
         Violation();
     }
-    const long double error = std::fabs(back.Value() - static_cast<long double>(x));
+    const long double error = std::fabs(ToLongDouble(back.Value()) - static_cast<long double>(x));
     if (error > std::fabs(static_cast<long double>(x)) * 5.1e-15L) Violation();
     if (std::fabs(x) < 0x1p-1022 || std::fabs(x) > 1.7976931348623e308) return;
     if (FormatReal(Store(back)) != text) Violation();
@@ -78,13 +78,13 @@ void CheckReal(const std::string& text) {
     } catch (...) {
         Violation();
     }
-    if (!MatchesCorrectRounding(text, value.Value())) Violation();
+    if (!MatchesCorrectRounding(text, ToLongDouble(value.Value()))) Violation();
     double stored;
     try {
         stored = Store(value);
     } catch (const EOverflow& e) {
         if (e.Message() != kOverflowMessage) Violation();
-        if (std::fabs(value.Value()) <= 1.7976931348623157e308L) Violation();
+        if (std::fabs(ToLongDouble(value.Value())) <= 1.7976931348623157e308L) Violation();
         return;
     } catch (...) {
         Violation();
@@ -107,7 +107,7 @@ void CheckInteger(const std::string& text) {
     const std::string written = FormatReal(value);
     try {
         if (ParseInteger(written) != value) Violation();
-        if (ParseReal(written).Value() != value) Violation();
+        if (ToLongDouble(ParseReal(written).Value()) != value) Violation();
     } catch (...) {
         Violation();
     }

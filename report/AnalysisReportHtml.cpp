@@ -6,7 +6,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
+#include <limits>
 
 namespace {
 
@@ -41,8 +44,10 @@ QString Escaped(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped();
 }
 
+// A symbol's index is letters or decimal digits; a superscript ("σc²") is a power, not part of
+// the symbol.
 bool IsWordCharacter(QChar c) {
-    return c.isLetterOrNumber();
+    return c.isLetter() || c.isDigit();
 }
 
 QString WordHtml(const QString& word) {
@@ -100,29 +105,113 @@ QString FormulaHtml(std::string_view formula) {
     return Typeset(QString::fromUtf8(formula.data(), qsizetype(formula.size())));
 }
 
-QString AnalysisReportHtml(const screwjack::FullAnalysis& analysis) {
+QString StepAnchor(const screwjack::AnalysisStep& step) {
+    const std::string_view key = screwjack::StepInfo(step.id).key;
+    return QStringLiteral("step-") + QString::fromLatin1(key.data(), qsizetype(key.size()));
+}
+
+QString AnalysisStepsHtml(const screwjack::FullAnalysis& analysis) {
     QStringList parts;
     int number = 0;
     for (const screwjack::AnalysisStep& step : analysis.steps) {
-        QString html = QStringLiteral("<p><b>%1. %2</b><br>%3<br>%4<br>= <b>%5</b>")
-                           .arg(++number)
-                           .arg(Escaped(step.label), FormulaHtml(step.formula),
-                                FormulaHtml(step.substituted), Escaped(ResultText(step)));
-        if (step.check) {
-            html += QStringLiteral("<br>") +
-                    Colored(QStringLiteral("warunek ") +
-                                Typeset(QString::fromStdString(screwjack::CheckText(step))),
-                            step.check->passed ? screwjack::kGreenRgb : screwjack::kRedRgb);
-        }
+        QString html =
+            QStringLiteral("<p><a name=\"%1\"></a><b>%2. %3</b><br>%4<br>%5<br>= <b>%6</b>")
+                .arg(StepAnchor(step))
+                .arg(++number)
+                .arg(Escaped(step.label), FormulaHtml(step.formula), FormulaHtml(step.substituted),
+                     Escaped(ResultText(step)));
+        if (step.check) html += QStringLiteral("<br>") + CheckHtml(step);
         parts << html + QStringLiteral("</p>");
     }
-    parts << QStringLiteral("<p><b>%1</b></p>")
-                 .arg(Colored(Escaped(screwjack::VerdictText(analysis)),
-                              analysis.Passed() ? screwjack::kGreenRgb : screwjack::kRedRgb));
     return parts.join(QString());
+}
+
+QString CheckHtml(const screwjack::AnalysisStep& step) {
+    return Colored(QStringLiteral("warunek ") +
+                       Typeset(QString::fromStdString(screwjack::CheckText(step))),
+                   step.check->passed ? screwjack::kGreenRgb : screwjack::kRedRgb);
+}
+
+QString VerdictHtml(const screwjack::FullAnalysis& analysis) {
+    return QStringLiteral("<p><b>%1</b></p>")
+        .arg(Colored(Escaped(screwjack::VerdictText(analysis)),
+                     analysis.Passed() ? screwjack::kGreenRgb : screwjack::kRedRgb));
+}
+
+QString AnalysisReportHtml(const screwjack::FullAnalysis& analysis) {
+    return AnalysisStepsHtml(analysis) + VerdictHtml(analysis);
 }
 
 QString AnalysisErrorHtml(std::string_view message) {
     return QStringLiteral("<p>%1</p>")
         .arg(Colored(Escaped(screwjack::ErrorBoxText(message)), screwjack::kRedRgb));
+}
+
+QString StepSymbol(const screwjack::AnalysisStep& step) {
+    const QString formula = QString::fromUtf8(step.formula.data(), qsizetype(step.formula.size()));
+    const qsizetype equals = formula.indexOf(QStringLiteral(" = "));
+    if (equals > 0) return formula.left(equals);
+    return formula.section(u' ', 0, 0);
+}
+
+double CheckMarginPercent(const screwjack::AnalysisStep& step) {
+    const screwjack::AnalysisCheck& check = *step.check;
+    if (check.limit == 0) return std::numeric_limits<double>::quiet_NaN();
+    const double over = check.comparison == screwjack::Comparison::AtLeast
+                            ? step.value - check.limit
+                            : check.limit - step.value;
+    return 100 * over / std::abs(check.limit);
+}
+
+namespace {
+
+// "−10,0 %": one decimal, the decimal comma and a true minus sign.
+QString PercentText(double percent) {
+    QString text = QString::number(std::abs(percent), 'f', 1).replace(u'.', u',');
+    if (percent < 0 && text != QStringLiteral("0,0")) text.prepend(u'−');
+    return text + QStringLiteral(" %");
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+QString ValueText(const screwjack::AnalysisStep& step, double value) {
+    screwjack::AnalysisStep shown = step;
+    shown.value = value;
+    return QString::fromStdString(screwjack::ResultText(shown)).toHtmlEscaped();
+}
+
+} // namespace
+
+QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis) {
+    const std::vector<const screwjack::AnalysisStep*> failed = analysis.FailedChecks();
+    if (failed.empty()) {
+        return Colored(QStringLiteral("<b>&#10004; Wszystkie warunki spełnione.</b>"),
+                       screwjack::kGreenRgb);
+    }
+    QString html = Colored(
+        QStringLiteral("<b>&#10008; Niespełnione warunki: %1</b>").arg(qsizetype(failed.size())),
+        screwjack::kRedRgb);
+    for (const screwjack::AnalysisStep* step : failed) {
+        const auto number = std::find_if(analysis.steps.begin(), analysis.steps.end(),
+                                         [&](const auto& s) { return &s == step; }) -
+                            analysis.steps.begin() + 1;
+        const double margin = CheckMarginPercent(*step);
+        html += QStringLiteral("<br>&bull; <a href=\"#%1\">%2. %3</a>: %4 = %5, granica %6 (%7)")
+                    .arg(StepAnchor(*step))
+                    .arg(number)
+                    .arg(Escaped(step->label), Typeset(StepSymbol(*step)),
+                         ValueText(*step, step->value), ValueText(*step, step->check->limit),
+                         Typeset(Text(step->check->condition)));
+        if (!std::isnan(margin))
+            html += QStringLiteral(", zapas ") + Colored(PercentText(margin), screwjack::kRedRgb);
+    }
+    return html;
+}
+
+QString AnalysisSummaryErrorHtml(std::string_view message) {
+    return Colored(QStringLiteral("<b>&#10008; Analiza przerwana:</b> ") +
+                       Escaped(screwjack::ErrorBoxText(message)),
+                   screwjack::kRedRgb);
 }

@@ -1,7 +1,11 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
+
+#include <utility>
+#include <vector>
 
 class QTextDocument;
 
@@ -9,8 +13,17 @@ class QTextDocument;
 // throws EWriteFailed naming the PDF file and the system's reason.
 void WritePdfFile(const QString& path, const QByteArray& pdf);
 
-// Writes the report as a PDF file on A4 through the same page layout as printing, colours
-// included, with title as the document's title. An existing file is replaced only once the
-// whole PDF is made. Throws EFCreateError or EWriteFailed as WritePdfFile does, EPrinter when the
-// PDF cannot be drawn.
-void ExportReportPdf(const QTextDocument& report, const QString& path, const QString& title);
+// What the exported report's first page says above the report.
+struct ReportDocumentHeading {
+    QString title;      // also the PDF's title
+    QString designName; // empty: no design file
+    QDateTime when;
+    std::vector<std::pair<QString, QString>> inputs; // "Udźwig Q", "20 kN"
+};
+
+// Writes the report as an A4 PDF with 20 mm margins: the heading's title, design and date, the
+// inputs as a table, then the report with its font and colours, each page numbered
+// "strona N z M". An existing file is replaced only once the whole PDF is made. Throws
+// EFCreateError or EWriteFailed as WritePdfFile does, EPrinter when the PDF cannot be drawn.
+void ExportReportPdf(const QTextDocument& report, const QString& path,
+                     const ReportDocumentHeading& heading);

@@ -25,6 +25,13 @@ ReportPrinter::~ReportPrinter() = default;
 
 void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle,
                             const QMarginsF& leastMargins) {
+    Execute([&](const QPageLayout& page,
+                int resolution) { return ReportPdf(report, page, resolution, jobTitle); },
+            jobTitle, leastMargins);
+}
+
+void ReportPrinter::Execute(const PdfMaker& makePdf, const QString& jobTitle,
+                            const QMarginsF& leastMargins) {
     // Without a print server Qt's printer would quietly become a PDF writer with no file.
     if (QPrinterInfo::defaultPrinter().isNull())
         throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
@@ -50,7 +57,7 @@ void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle
                                   std::max(least.right(), leastMargins.right()),
                                   std::max(least.bottom(), leastMargins.bottom())));
     }
-    const QByteArray pdf = ReportPdf(report, page, printer_->resolution(), jobTitle);
+    const QByteArray pdf = makePdf(page, printer_->resolution());
     // Qt's own printing hides what goes wrong when it hands the job on; done here, every failure
     // reaches the user.
     if (!toFile) {

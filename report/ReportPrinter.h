@@ -1,11 +1,13 @@
 #pragma once
 
+#include <QByteArray>
 #include <QMarginsF>
 #include <QString>
 
 #include <functional>
 #include <memory>
 
+class QPageLayout;
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -28,6 +30,10 @@ class ReportPrinter {
     // The document is laid out over the printable area, or within leastMargins (millimetres)
     // of the paper's edges where those are wider.
     void Execute(const QTextDocument& report, const QString& jobTitle,
+                 const QMarginsF& leastMargins = {});
+    // The same for a document that makes its own PDF for the printer's page and resolution.
+    using PdfMaker = std::function<QByteArray(const QPageLayout& page, int resolution)>;
+    void Execute(const PdfMaker& makePdf, const QString& jobTitle,
                  const QMarginsF& leastMargins = {});
 
   private:

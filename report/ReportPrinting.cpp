@@ -5,6 +5,7 @@
 
 #include <QAbstractTextDocumentLayout>
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -29,15 +30,18 @@ int PrintedPageCount(const QTextDocument& document, qreal pageHeight) {
 
 } // namespace
 
+PdfInMemory::PdfInMemory(const QPageLayout& page, int resolution, const QString& title)
+    // The buffer is opened before the writer takes it.
+    : output_(&pdf_), writer_((output_.open(QIODevice::WriteOnly), &output_)) {
+    writer_.setResolution(resolution);
+    writer_.setPageLayout(page);
+    writer_.setTitle(title);
+}
+
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
-                     const QString& title) {
-    QByteArray pdf;
-    QBuffer output(&pdf);
-    output.open(QIODevice::WriteOnly);
-    QPdfWriter writer(&output);
-    writer.setResolution(resolution);
-    writer.setPageLayout(page);
-    writer.setTitle(title);
+                     const QString& title, PageNumbers numbers) {
+    PdfInMemory pdf(page, resolution, title);
+    QPdfWriter& writer = pdf.Writer();
 
     // The report is laid out afresh for the page, in the printer's resolution.
     const std::unique_ptr<QTextDocument> document(report.clone());
@@ -48,7 +52,12 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
     QAbstractTextDocumentLayout* layout = document->documentLayout();
     layout->setPaintDevice(&writer);
     document->setDocumentMargin(0);
-    const QRectF paintArea(QPointF(0, 0), page.paintRectPixels(resolution).size());
+    QRectF paintArea(QPointF(0, 0), page.paintRectPixels(resolution).size());
+    // The page number's line and a gap of half a line above it are kept free of the report.
+    const QFontMetricsF footerMetrics(font, &writer);
+    const qreal footerHeight = numbers == PageNumbers::Shown ? 1.5 * footerMetrics.height() : 0;
+    const qreal pageBottom = paintArea.height();
+    paintArea.setHeight(paintArea.height() - footerHeight);
     document->setPageSize(paintArea.size());
     const int pageCount = PrintedPageCount(*document, paintArea.height());
 
@@ -62,10 +71,24 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
         painter.save();
         painter.translate(0, -shown.top());
         painter.setClipRect(shown);
-        context.clip = shown;
+        // The layout moves a line that would cross the foot of a page to the next page, so a
+        // line starting at the foot belongs to the next page and one ending at the head to the
+        // one before. Qt draws every line touching the clip, even at its very edge, and a line
+        // drawn outside the painter's clip still stays in the PDF's text: the edges are left out.
+        context.clip = shown.adjusted(0, 0.5, 0, -0.5);
         layout->draw(&painter, context);
         painter.restore();
+        if (numbers == PageNumbers::Shown) {
+            painter.save();
+            painter.setFont(font);
+            painter.setPen(Qt::black);
+            painter.drawText(QRectF(0, pageBottom - footerMetrics.height(), paintArea.width(),
+                                    footerMetrics.height()),
+                             Qt::AlignHCenter | Qt::AlignBottom,
+                             QStringLiteral("strona %1 z %2").arg(index + 1).arg(pageCount));
+            painter.restore();
+        }
     }
     if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
-    return pdf;
+    return pdf.Bytes();
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Builds the Debian package screwjack_<version>_<arch>.deb with CPack and prints its path.
-# Without an argument it builds the programs alone in build/package (the package preset: release
-# without tests and benchmarks); with one it packages that build folder, configured already (the
-# tests package the release tree they run in).
+# Builds the Debian packages screwjack-cli and screwjack (NAME_VERSION_ARCH.deb) with CPack and
+# prints their paths, one a line. The programs are compiled with Debian's build flags
+# (dpkg-buildflags with hardening=+all, as debian/rules builds them) and the packages are dated
+# by the newest debian/changelog entry (SOURCE_DATE_EPOCH), so packaging the same programs twice
+# gives the same bytes. The build folder is build/package (the package preset: release without
+# tests and benchmarks), or the one given.
 # Usage: scripts/package.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -11,20 +13,30 @@ if [ $# -gt 1 ]; then
   echo "usage: $0 [BUILD_FOLDER]" >&2
   exit 2
 fi
-if [ $# -eq 0 ]; then
-  scripts/setup.sh package
-  cmake --preset package >/dev/null
-  build=build/package
-else
-  build=$1
+build=${1:-build/package}
+scripts/setup.sh package
+
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file debian/changelog --show-field Timestamp)
+export SOURCE_DATE_EPOCH
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+launcher=()
+if command -v ccache >/dev/null; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 fi
+# CMake takes no CPPFLAGS: the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.
+cmake --preset package -B "$build" "${launcher[@]}" \
+  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
+  -DCMAKE_STRIP="$PWD/scripts/strip-like-dh.sh" >/dev/null
 
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
-cmake --build "$build" --target package | tee "$log"
-package=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$log")
-if [ -z "$package" ] || [ ! -f "$package" ]; then
-  echo "package.sh: CPack named no .deb file" >&2
+cmake --build "$build" --target package | tee "$log" >&2
+packages=$(sed -n 's/^CPack: - package: \(.*\.deb\) generated\.$/\1/p' "$log")
+if [ "$(wc -l <<<"$packages")" -ne 2 ]; then
+  echo "package.sh: CPack did not name the two .deb files" >&2
   exit 1
 fi
-echo "$package"
+for package in $packages; do
+  [ -f "$package" ] || { echo "package.sh: no $package" >&2; exit 1; }
+done
+echo "$packages"

@@ -1,23 +1,34 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build, the program and the tests need, only those missing.
-# Usage: scripts/setup.sh [build|package|test]   (package: also what building the .deb needs)
+# Usage: scripts/setup.sh [build|package|web|test]   (package: also what building the .deb needs;
+# web: the compiler of the web page alone)
 set -euo pipefail
 mode=${1:-build}
 
+web_packages=(cmake ninja-build emscripten nlohmann-json3-dev python3)
 packages=(cmake ninja-build g++ pkg-config
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
-          qt6-translations-l10n libcups2-dev qt6-charts-dev
+          qt6-translations-l10n libcups2-dev qt6-charts-dev libqpdf-dev
           libqt6opengl6-dev libxcb1-dev)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
-  packages+=(dpkg-dev file)
+  packages+=(dpkg-dev file debhelper fakeroot lintian xz-utils git)
 fi
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales libc-l10n
+             librsvg2-bin python3
              xvfb xdotool xclip x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
-             lintian appstream man-db bash-completion)
+             lintian appstream man-db bash-completion
+             g++-aarch64-linux-gnu qemu-user googletest
+             "${web_packages[@]}" chromium)
+  # The web page's tests drive Chromium from node with an npm package; a node that came
+  # without npm gets Debian's.
+  command -v npm >/dev/null || packages+=(npm)
+fi
+if [ "$mode" = web ]; then
+  packages=("${web_packages[@]}")
 fi
 
 missing=()

@@ -1,20 +1,30 @@
 #include "AnalysisWindow.h"
 
-#include "AnalysisDocument.h"
+#include "AnalysisInputFault.h"
 #include "AnalysisNumber.h"
+#include "AnalysisReportBrowser.h"
 #include "AnalysisReportHtml.h"
+#include "AnalysisText.h"
 #include "Application.h"
 #include "BucklingChart.h"
+#include "CalculationDocument.h"
+#include "Contrast.h"
+#include "DesignInputs.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
+#include "KeyFilter.h"
 #include "MainWindowLayout.h"
 #include "Numbers.h"
 #include "ReportPdfExport.h"
 #include "ReportPrinting.h"
+#include "ToolTips.h"
 #include "TypedNameFileDialog.h"
+#include "UserSettings.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -25,30 +35,34 @@
 #include <QPageSize>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTimer>
 
 using namespace screwjack;
 
 namespace {
 
-constexpr QSize kNormalSize{1120, 760};
-constexpr int kParameterWidth = 300;
+// Fits a 1024 × 768 screen with the window manager's frame and a panel.
+constexpr QSize kNormalSize{1000, 690};
+constexpr int kParameterWidth = 280;
+// The least the chart shrinks to on a screen too small for the window's usual least size.
+constexpr int kChartLeastWidth = 240;
+constexpr int kChartLeastHeight = 160;
+// Room left on the screen for the frame the window manager adds around the window.
+constexpr QSize kFrameAllowance{16, 48};
 // The printed document's margins on every side, in millimetres.
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;
-// The chart's picture on paper, in pixels: three times the 600 × 400 it takes on the page.
-constexpr QSize kChartPicture{1800, 1200};
+const QString kAuthorKey = QStringLiteral("analysis/documentAuthor");
+const QString kInvalidFieldStyle = QStringLiteral("QLineEdit { border: 2px solid #c80000; }");
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
-}
-
-QString WithUnit(const QString& text, std::string_view unit) {
-    return unit.empty() ? text : text + QStringLiteral(" ") + Text(unit);
 }
 
 QString Capitalised(QString text) {
@@ -63,18 +77,6 @@ QString ParameterCaption(const AnalysisParameterInfo& info) {
         caption += QStringLiteral(" ") + Text(info.symbol);
     if (!info.unit.empty()) caption += QStringLiteral(" [") + Text(info.unit) + QStringLiteral("]");
     return caption;
-}
-
-// "E295 (EN 10025-2)", "CuSn12 (Rp0,2 = 140 MPa, EN 1982)".
-QString ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
-    if (parameter == AnalysisParameter::ScrewMaterial) {
-        const ScrewMaterial& material = *FindScrewMaterial(name);
-        return QStringLiteral("%1 (%2)").arg(Text(material.name), Text(material.standard));
-    }
-    const NutMaterial& material = *FindNutMaterial(name);
-    return QStringLiteral("%1 (%2 = %3 MPa, %4)")
-        .arg(Text(material.name), Text(material.strengthName),
-             Text(FormatAnalysisNumber(material.strength)), Text(material.standard));
 }
 
 QString RunPdfDialog(QWidget* parent, const QString& offered) {
@@ -97,23 +99,53 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
     setFont(FormFont());
 
-    report_ = new QTextBrowser;
+    report_ = new AnalysisReportBrowser;
     report_->setObjectName(QStringLiteral("analysisReport"));
     report_->setFont(DialogFont());
     report_->setOpenLinks(false);
     report_->setUndoRedoEnabled(false);
     chart_ = new BucklingChart;
-    chart_->setMinimumHeight(260);
+    // The report's and the chart's colours are chosen for a white page, whatever the desktop's.
+    KeepLightPage(*report_);
+    KeepLightPage(*chart_);
+    // Room for the legend beside the plot and the longest tick labels at the window's least size.
+    chart_->setMinimumSize(480, 260);
 
-    auto* right = new QSplitter(Qt::Vertical);
-    right->addWidget(report_);
-    right->addWidget(chart_);
-    right->setStretchFactor(0, 3);
-    right->setStretchFactor(1, 2);
+    // The verdict first: always in sight above the report, each failed check a link to its step.
+    summary_ = new QLabel;
+    summary_->setObjectName(QStringLiteral("analysisSummary"));
+    summary_->setFont(DialogFont());
+    summary_->setTextFormat(Qt::RichText);
+    summary_->setWordWrap(true);
+    summary_->setFrameShape(QFrame::StyledPanel);
+    summary_->setMargin(6);
+    summary_->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard |
+                                      Qt::TextSelectableByMouse);
+    connect(summary_, &QLabel::linkActivated, this, [this](const QString& link) {
+        report_->scrollToAnchor(link.startsWith(u'#') ? link.mid(1) : link);
+    });
+
+    auto* splitter = new QSplitter(Qt::Vertical);
+    splitter->addWidget(report_);
+    splitter->addWidget(chart_);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
+    splitter->setChildrenCollapsible(false);
+    auto* right = new QVBoxLayout;
+    right->addWidget(summary_);
+    right->addWidget(splitter, 1);
 
     auto* row = new QHBoxLayout(this);
-    row->addWidget(CreateParameters());
-    row->addWidget(right, 1);
+    // The parameters scroll where a small screen or a large scale leaves them too little height.
+    parameters_ = new QScrollArea;
+    parameters_->setObjectName(QStringLiteral("parameterScrollArea"));
+    parameters_->setFrameShape(QFrame::NoFrame);
+    parameters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    parameters_->setWidgetResizable(true);
+    parameters_->setWidget(CreateParameters());
+    parameters_->setFixedWidth(kParameterWidth);
+    row->addWidget(parameters_);
+    row->addLayout(right, 1);
     resize(kNormalSize);
 }
 
@@ -125,44 +157,54 @@ QWidget* AnalysisWindow::CreateParameters() {
     group->setFont(DialogFont());
     group->setFixedWidth(kParameterWidth);
     auto* column = new QVBoxLayout(group);
+    // A typed point is a decimal comma, as in the main window's fields.
+    auto* decimalComma = new KeyFilter(KeyFilter::Rule::DecimalComma, group);
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         const QString caption = ParameterCaption(info);
         auto* label = new QLabel(caption + QStringLiteral(":"));
         label->setWordWrap(true);
         column->addWidget(label);
         QWidget* field = nullptr;
-        const std::vector<std::string_view> choices = ParameterChoices(info.parameter);
-        const QString source = QStringLiteral("\nźródło: ") + Text(info.source);
-        if (!choices.empty()) {
+        if (!ParameterChoices(info.parameter).empty()) {
             auto* box = new QComboBox;
             box->setObjectName(Text(info.key));
-            for (const std::string_view choice : choices)
-                box->addItem(ChoiceCaption(info.parameter, choice), Text(choice));
+            for (const std::string_view choice : ParameterChoices(info.parameter))
+                box->addItem(QString::fromStdString(ChoiceCaption(info.parameter, choice)),
+                             Text(choice));
             box->setCurrentIndex(
                 box->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
             connect(box, &QComboBox::currentIndexChanged, this, &AnalysisWindow::Recompute);
-            box->setToolTip(QStringLiteral("domyślnie %1").arg(Text(info.defaultText)) + source);
             choiceBoxes_[static_cast<std::size_t>(info.parameter)] = box;
             field = box;
         } else {
             auto* edit = new QLineEdit(Text(info.defaultText));
             edit->setObjectName(Text(info.key));
-            edit->setToolTip(
-                QStringLiteral("domyślnie %1, zakres %2–%3")
-                    .arg(WithUnit(Text(info.defaultText), info.unit),
-                         Text(FormatAnalysisNumber(info.minimum)),
-                         WithUnit(Text(FormatAnalysisNumber(info.maximum)), info.unit)) +
-                source);
+            edit->installEventFilter(decimalComma);
             connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recompute);
             parameterEdits_[static_cast<std::size_t>(info.parameter)] = edit;
             field = edit;
         }
+        field->setToolTip(ParameterToolTip(info));
         field->setFixedHeight(ui::kFieldHeight);
         field->setAccessibleName(caption);
         label->setBuddy(field);
         column->addWidget(field);
     }
-    column->addSpacing(12);
+    column->addSpacing(8);
+
+    // The author named in the documents, kept from one run to the next.
+    auto* authorLabel = new QLabel(QStringLiteral("&Autor dokumentu (w PDF i wydruku):"));
+    authorLabel->setWordWrap(true);
+    author_ = new QLineEdit(UserSettings().value(kAuthorKey).toString());
+    author_->setObjectName(QStringLiteral("documentAuthor"));
+    author_->setFixedHeight(ui::kFieldHeight);
+    author_->setAccessibleName(QStringLiteral("Autor dokumentu"));
+    connect(author_, &QLineEdit::editingFinished, this,
+            [this] { UserSettings().setValue(kAuthorKey, author_->text()); });
+    authorLabel->setBuddy(author_);
+    column->addWidget(authorLabel);
+    column->addWidget(author_);
+    column->addSpacing(8);
 
     // Alt+Z and Alt+D press them from anywhere in the window.
     auto* savePdf = new QPushButton(QStringLiteral("&Zapisz PDF…"));
@@ -234,12 +276,24 @@ void AnalysisWindow::ShowAnalysis() {
             const QScreen* screen =
                 this->screen() ? this->screen() : QGuiApplication::primaryScreen();
             const QRect area = screen->availableGeometry();
-            resize(size().boundedTo(area.size()));
+            const QSize room = area.size() - kFrameAllowance;
+            // On a screen narrower than the window's least width the chart gives way first.
+            const int missingWidth = minimumSizeHint().width() - room.width();
+            if (missingWidth > 0)
+                chart_->setMinimumWidth(
+                    std::max(kChartLeastWidth, chart_->minimumWidth() - missingWidth));
+            const int missingHeight = minimumSizeHint().height() - room.height();
+            if (missingHeight > 0)
+                chart_->setMinimumHeight(
+                    std::max(kChartLeastHeight, chart_->minimumHeight() - missingHeight));
+            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
             lastPosition_ = area.topLeft() + QPoint(std::max(0, (area.width() - width()) / 2),
                                                     std::max(0, (area.height() - height()) / 2));
         }
         move(lastPosition_);
         show();
+        // Once the window manager has framed it, the frame too stays on the screen.
+        QTimer::singleShot(0, this, &AnalysisWindow::KeepOnScreen);
     } else if (isMinimized()) {
         setWindowState(windowState() & ~Qt::WindowMinimized);
     }
@@ -265,63 +319,133 @@ void AnalysisWindow::hideEvent(QHideEvent* event) {
     QWidget::hideEvent(event);
 }
 
+void AnalysisWindow::KeepOnScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QRect area = screen->availableGeometry();
+    const QRect frame = frameGeometry();
+    if (area.contains(frame)) return;
+    const QSize frameExtra = frame.size() - size();
+    resize(size().boundedTo(area.size() - frameExtra));
+    move(std::max(area.left(), std::min(x(), area.right() + 1 - frameGeometry().width())),
+         std::max(area.top(), std::min(y(), area.bottom() + 1 - frameGeometry().height())));
+}
+
+void AnalysisWindow::MarkParameter(std::optional<AnalysisParameter> faulty) {
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        // A material is picked from its list and cannot be faulty.
+        if (QLineEdit* edit = ParameterEdit(info.parameter))
+            edit->setStyleSheet(faulty == info.parameter ? kInvalidFieldStyle : QString());
+    }
+}
+
 void AnalysisWindow::Recompute() {
     stale_ = false;
     const int scrolled = report_->verticalScrollBar()->value();
     const AnalysisParameterTexts texts = ParameterTexts();
-    FullAnalysis analysis;
+    const RecordingFieldSource fields(fields_);
+    analysis_ = FullAnalysis();
     try {
-        AnalyseJack(fields_, texts, analysis);
+        AnalyseJack(fields, texts, analysis_);
     } catch (const Exception& failure) {
-        reportHtml_ = AnalysisErrorHtml(failure.Message());
-        report_->setHtml(reportHtml_);
+        const std::optional<AnalysisInputFault> fault =
+            FindAnalysisInputFault(failure, fields, texts);
+        error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
+        // The steps made before the failure stay, as on the command line.
+        reportHtml_ = AnalysisStepsHtml(analysis_) + AnalysisErrorHtml(error_->toStdString());
+        report_->ShowHtml(reportHtml_);
+        summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
+        MarkParameter(fault ? fault->parameter : std::nullopt);
         chart_->ClearDesign();
         return;
     }
-    reportHtml_ = AnalysisReportHtml(analysis);
-    report_->setHtml(reportHtml_);
+    error_.reset();
+    MarkParameter(std::nullopt);
+    reportHtml_ = AnalysisReportHtml(analysis_);
+    report_->ShowHtml(reportHtml_);
     report_->verticalScrollBar()->setValue(scrolled);
-    chart_->ShowDesign(analysis);
+    summary_->setText(AnalysisSummaryHtml(analysis_));
+    chart_->ShowDesign(analysis_);
 }
 
-std::unique_ptr<QTextDocument> AnalysisWindow::PrintedDocument(const QDateTime& when) {
+QString AnalysisWindow::DesignName() const {
+    const QString path = designPath_ ? designPath_() : QString();
+    return path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
+}
+
+CalculationDocument AnalysisWindow::Document(const QDateTime& when) {
     if (stale_) Recompute();
-    std::vector<std::pair<QString, QString>> fieldRows, parameterRows;
-    for (const ui::FieldPlace& place : ui::kFieldPlaces) {
-        QString caption = QString::fromUtf8(place.labelCaption);
-        caption.chop(caption.endsWith(u':') ? 1 : 0);
-        fieldRows.emplace_back(caption, QString::fromStdString(fields_.FieldText(place.field)));
-    }
+    CalculationDocument document;
+    document.title = windowTitle();
+    document.designName = DesignName();
+    document.author = author_->text().trimmed();
+    document.when = when;
+    document.font = DialogFont();
+    std::map<QString, QString> bySymbol;
     const AnalysisParameterTexts texts = ParameterTexts();
-    for (const AnalysisParameterInfo& info : kAnalysisParameters)
-        parameterRows.emplace_back(ParameterCaption(info),
-                                   QString::fromStdString(texts.Text(info.parameter)));
-    // Drawn at its size on the screen when shown, so the letters keep their proportions.
-    QSize shown = chart_->size();
-    if (!chart_->isVisible() || shown.isEmpty()) shown = QSize(600, 400);
-    const QSize picture = shown.scaled(kChartPicture, Qt::KeepAspectRatio);
-    return ComposeAnalysisDocument(windowTitle(), when, fieldRows, parameterRows, reportHtml_,
-                                   chart_->Picture(picture), DialogFont());
+    for (const std::vector<DesignInput>& group : {FieldInputs(fields_), ParameterInputs(texts)}) {
+        for (const DesignInput& input : group) {
+            document.inputs.emplace_back(input.caption, input.value);
+            bySymbol[input.symbol] = input.value;
+        }
+    }
+    document.rows = AnalysisCalculationRows(analysis_, bySymbol);
+    if (error_) {
+        document.closingHtml = AnalysisErrorHtml(error_->toStdString());
+    } else {
+        document.closingHtml = VerdictHtml(analysis_);
+        const BucklingChart* chart = chart_;
+        document.chart = [chart](QPainter& painter, const QRectF& target) {
+            chart->Paint(painter, target);
+        };
+        const QSize shown =
+            chart_->isVisible() && !chart_->size().isEmpty() ? chart_->size() : QSize(600, 400);
+        document.chartAspect = qreal(shown.height()) / shown.width();
+    }
+    return document;
+}
+
+PdfDocumentInfo AnalysisWindow::DocumentInfo() const {
+    const QString name = DesignName();
+    PdfDocumentInfo info;
+    info.title = name.isEmpty() ? windowTitle() : windowTitle() + QStringLiteral(": ") + name;
+    info.author = author_->text().trimmed();
+    info.subject = error_ ? *error_ : QString::fromStdString(VerdictText(analysis_));
+    info.creator = QCoreApplication::applicationName();
+    return info;
+}
+
+QString AnalysisWindow::OfferedPdfName() const {
+    const QString path = designPath_ ? designPath_() : QString();
+    if (path.isEmpty())
+        return lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_;
+    const QString folder = lastPdfPath_.isEmpty() ? QFileInfo(path).absolutePath()
+                                                  : QFileInfo(lastPdfPath_).absolutePath();
+    return QDir(folder).filePath(DesignName() + QStringLiteral(" - analiza.pdf"));
 }
 
 void AnalysisWindow::SavePdf() {
-    const QString chosen =
-        fileDialog_(this, lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_);
+    const QString chosen = fileDialog_(this, OfferedPdfName());
     if (chosen.isEmpty()) return;
     lastPdfPath_ = chosen;
     WritePdf(chosen);
 }
 
 void AnalysisWindow::WritePdf(const QString& path) {
+    UserSettings().setValue(kAuthorKey, author_->text());
     const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
                            QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
                            QPageLayout::Millimeter);
-    const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
-    WritePdfFile(path, ReportPdf(*document, page, kPdfResolution, windowTitle()));
+    const CalculationDocument document = Document(QDateTime::currentDateTime());
+    WritePdfFile(path, CalculationPdf(document, page, kPdfResolution, DocumentInfo()));
 }
 
 void AnalysisWindow::Print() {
-    const std::unique_ptr<QTextDocument> document = PrintedDocument(QDateTime::currentDateTime());
-    printer_->Execute(*document, windowTitle(),
-                      QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
+    UserSettings().setValue(kAuthorKey, author_->text());
+    const CalculationDocument document = Document(QDateTime::currentDateTime());
+    const PdfDocumentInfo info = DocumentInfo();
+    printer_->Execute(
+        [&](const QPageLayout& page, int resolution) {
+            return CalculationPdf(document, page, resolution, info);
+        },
+        windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
 }

@@ -1,7 +1,10 @@
 #pragma once
 
 #include "AnalysisParameters.h"
+#include "AnalysisReportBrowser.h"
+#include "CalculationDocument.h"
 #include "FieldSource.h"
+#include "FullAnalysis.h"
 #include "ReportPrinter.h"
 
 #include <QDateTime>
@@ -17,7 +20,9 @@
 
 class BucklingChart;
 class QComboBox;
+class QLabel;
 class QLineEdit;
+class QScrollArea;
 class QTextBrowser;
 class QTextDocument;
 
@@ -60,15 +65,22 @@ class AnalysisWindow : public QWidget {
         return ChoiceBox(screwjack::AnalysisParameter::ScrewMaterial);
     }
     QTextBrowser* Report() const { return report_; }
+    // The verdict at the top: all checks met, or each failed check as a link to its step.
+    QLabel* Summary() const { return summary_; }
+    QLineEdit* AuthorEdit() const { return author_; }
     BucklingChart* Chart() const { return chart_; }
     // The chart's design point (λ, σkr), or nothing while the analysis fails.
     std::optional<QPointF> DesignPoint() const;
 
     void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
     void SetPrinterDialog(ReportPrinter::DialogStep step);
+    // Where the open design's file is (empty for none): its name titles the documents and
+    // names the PDF offered.
+    void SetDesignPath(std::function<QString()> path) { designPath_ = std::move(path); }
 
-    // The printed document: title and date, the inputs, the report and the chart.
-    std::unique_ptr<QTextDocument> PrintedDocument(const QDateTime& when);
+    // The calculation as handed in: title block, inputs, the steps in three columns, the chart.
+    CalculationDocument Document(const QDateTime& when);
+    PdfDocumentInfo DocumentInfo() const;
     // "Zapisz PDF…" and "Drukuj"; failures are thrown for the error box.
     void SavePdf();
     void WritePdf(const QString& path);
@@ -81,13 +93,23 @@ class AnalysisWindow : public QWidget {
   private:
     QWidget* CreateParameters();
     void Recompute();
+    void MarkParameter(std::optional<screwjack::AnalysisParameter> faulty);
+    void KeepOnScreen();
+    QString DesignName() const;
+    QString OfferedPdfName() const;
 
     const screwjack::FieldSource& fields_;
     std::array<QLineEdit*, screwjack::kAnalysisParameters.size()> parameterEdits_{};
     std::array<QComboBox*, screwjack::kAnalysisParameters.size()> choiceBoxes_{};
-    QTextBrowser* report_ = nullptr;
+    AnalysisReportBrowser* report_ = nullptr;
     BucklingChart* chart_ = nullptr;
-    QString reportHtml_; // what the report view shows, for the printed document
+    QScrollArea* parameters_ = nullptr;
+    QLabel* summary_ = nullptr;
+    QLineEdit* author_ = nullptr;
+    QString reportHtml_;               // what the report view shows
+    screwjack::FullAnalysis analysis_; // the steps made, up to an error
+    std::optional<QString> error_;     // what stopped the analysis
+    std::function<QString()> designPath_;
     bool stale_ = true;
     bool placed_ = false;
     QPoint lastPosition_;

@@ -1,6 +1,8 @@
 #include "BucklingChart.h"
 
 #include "AnalysisNumber.h"
+#include "BucklingCurve.h"
+#include "Colors.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -31,6 +33,24 @@ double StepValue(const screwjack::FullAnalysis& analysis, AnalysisStepId id) {
     return step ? step->value : 0;
 }
 
+// The design point and its label: green when the buckling check is met, red when it is not.
+// The report's own green and red.
+const QColor kMetColor(screwjack::kGreenRgb.red, screwjack::kGreenRgb.green,
+                       screwjack::kGreenRgb.blue);
+const QColor kFailedColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green,
+                          screwjack::kRedRgb.blue);
+// About how many pixels a tick of either axis needs, its label included.
+constexpr int kPixelsPerTick = 45;
+
+// A tick step of 1, 2 or 5 times a power of ten that divides range into at most maxTicks parts.
+double NiceStep(double range, int maxTicks) {
+    const double rough = range / std::max(maxTicks, 1);
+    const double power = std::pow(10.0, std::floor(std::log10(rough)));
+    for (const double factor : {1.0, 2.0, 5.0, 10.0})
+        if (factor * power >= rough) return factor * power;
+    return 10 * power;
+}
+
 // Round up to a whole number of steps.
 double RoundedUp(double x, double step) {
     return std::ceil(x / step) * step;
@@ -43,7 +63,9 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Wyboczenie śruby"));
-    chart->legend()->setAlignment(Qt::AlignBottom);
+    // Beside the plot the legend's entries stand one under another, each whole at any width.
+    chart->legend()->setAlignment(Qt::AlignRight);
+    chart->setMargins(QMargins(4, 4, 4, 4));
     setChart(chart);
 
     windowTop_ = new QLineSeries(chart);
@@ -65,7 +87,7 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     designPoint_->setObjectName(QStringLiteral("designPoint"));
     designPoint_->setName(QStringLiteral("punkt projektu"));
     designPoint_->setMarkerSize(11);
-    designPoint_->setColor(QColor(0, 128, 0));
+    designPoint_->setColor(kMetColor);
     designPoint_->setPointLabelsVisible(true);
     designPoint_->setPointLabelsClipping(false);
     chart->addSeries(designPoint_);
@@ -73,15 +95,20 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     slendernessAxis_ = new QValueAxis(chart);
     slendernessAxis_->setTitleText(QStringLiteral("smukłość λ [–]"));
     slendernessAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    slendernessAxis_->setTickType(QValueAxis::TicksDynamic);
+    slendernessAxis_->setTickAnchor(0);
     stressAxis_ = new QValueAxis(chart);
     stressAxis_->setTitleText(QStringLiteral("naprężenia σ [MPa]"));
     stressAxis_->setLabelFormat(QStringLiteral("%.0f"));
+    stressAxis_->setTickType(QValueAxis::TicksDynamic);
+    stressAxis_->setTickAnchor(0);
     chart->addAxis(slendernessAxis_, Qt::AlignBottom);
     chart->addAxis(stressAxis_, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
         series->attachAxis(slendernessAxis_);
         series->attachAxis(stressAxis_);
     }
+    connect(chart, &QChart::plotAreaChanged, this, [this] { SetTicks(); });
 }
 
 QLineSeries* BucklingChart::Line(const char* name, const QPen& pen) {
@@ -93,16 +120,24 @@ QLineSeries* BucklingChart::Line(const char* name, const QPen& pen) {
 }
 
 void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
-    if (slendernessAxis_->max() != slendernessEnd) {
-        slendernessAxis_->setRange(0, slendernessEnd);
-        slendernessAxis_->setTickCount(int(slendernessEnd / 50) + 1);
-    }
-    if (stressAxis_->max() != stressEnd) {
-        stressAxis_->setRange(0, stressEnd);
-        stressAxis_->setTickCount(int(stressEnd / 50) + 1);
-    }
+    slendernessAxis_->setRange(0, slendernessEnd);
+    stressAxis_->setRange(0, stressEnd);
+    SetTicks();
     windowTop_->replace({QPointF(kWindowFrom, stressEnd), QPointF(kWindowTo, stressEnd)});
     windowBottom_->replace({QPointF(kWindowFrom, 0), QPointF(kWindowTo, 0)});
+}
+
+void BucklingChart::SetTicks() {
+    // As many ticks as the plot has room for, so no tick's label is ever shortened.
+    const QRectF plot = chart()->plotArea();
+    const int across = plot.width() > 0 ? int(plot.width()) : width();
+    const int up = plot.height() > 0 ? int(plot.height()) : height();
+    const double slenderness =
+        NiceStep(slendernessAxis_->max() - slendernessAxis_->min(), across / kPixelsPerTick);
+    const double stress = NiceStep(stressAxis_->max() - stressAxis_->min(), up / kPixelsPerTick);
+    if (slendernessAxis_->tickInterval() != slenderness)
+        slendernessAxis_->setTickInterval(slenderness);
+    if (stressAxis_->tickInterval() != stress) stressAxis_->setTickInterval(stress);
 }
 
 void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
@@ -126,9 +161,18 @@ void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
     compression_->replace({QPointF(0, sigmaC), QPointF(slendernessEnd, sigmaC)});
     compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
     designPoint_->replace({QPointF(lambda, sigmaCritical)});
+    const screwjack::AnalysisStep* safety = analysis.Find(AnalysisStepId::BucklingSafety);
+    const QColor pointColor =
+        safety && safety->check && safety->check->passed ? kMetColor : kFailedColor;
+    designPoint_->setColor(pointColor);
+    designPoint_->setBorderColor(pointColor);
+    designPoint_->setPointLabelsColor(pointColor);
+    designPoint_->setPointLabelsVisible(true);
     designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
                                        QStringLiteral("; σkr = ") + Number(sigmaCritical) +
                                        QStringLiteral(" MPa"));
+    // The point's label lies outside the series' own area: the whole scene is painted afresh.
+    scene()->update();
 }
 
 // Both parts of the curve from the analysis's own function, so the chart draws what the check
@@ -148,22 +192,34 @@ void BucklingChart::DrawCurves(const screwjack::BucklingCurve& curve, double sle
     }
     inelastic_->replace(below);
     euler_->replace(above);
-    inelastic_->setName(QStringLiteral("parabola Johnsona (Re = ") + Number(curve.yieldStrength) +
-                        QStringLiteral(" MPa)"));
+    // Re is in the report's step; the legend stays short enough to be read whole.
+    inelastic_->setName(QStringLiteral("parabola Johnsona"));
     limit_->replace(
         {QPointF(lambdaLimit, 0), QPointF(lambdaLimit, curve.CriticalStress(lambdaLimit))});
     limit_->setName(QStringLiteral("λgr = ") + Number(lambdaLimit));
 }
 
 void BucklingChart::ClearDesign() {
+    designPoint_->setPointLabelsVisible(false);
     designPoint_->clear();
     compression_->clear();
     compression_->setName(QStringLiteral("σc"));
+    scene()->update();
 }
 
 std::optional<QPointF> BucklingChart::DesignPoint() const {
     if (designPoint_->count() == 0) return std::nullopt;
     return designPoint_->at(0);
+}
+
+QColor BucklingChart::DesignPointColor() const {
+    return designPoint_->color();
+}
+
+void BucklingChart::Paint(QPainter& painter, const QRectF& target) const {
+    QCoreApplication::sendPostedEvents();
+    painter.setRenderHint(QPainter::Antialiasing);
+    scene()->render(&painter, target, sceneRect());
 }
 
 QImage BucklingChart::Picture(QSize size) const {

@@ -32,10 +32,15 @@ class BucklingChart : public QChartView {
 
     // The design's point as drawn, (λ, σkr), or nothing.
     std::optional<QPointF> DesignPoint() const;
-    // The whole chart drawn into an image of this size, for a printed page.
+    // Green when the buckling check is met, red when it is not.
+    QColor DesignPointColor() const;
+    // The whole chart drawn into target as it stands (vector graphics on a PDF or a printer).
+    void Paint(QPainter& painter, const QRectF& target) const;
+    // The whole chart drawn into an image of this size.
     QImage Picture(QSize size) const;
 
   private:
+    void SetTicks();
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);
     void DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd, double stressEnd);

@@ -8,7 +8,10 @@
 
 namespace {
 
-const QStringList kTahomaFiles{QStringLiteral("tahoma.ttf"), QStringLiteral("tahomabd.ttf")};
+// Regular Tahoma alone. Debian's tahomabd.ttf (fonts-wine) has a bold name and wider advances but
+// strokes no heavier than the regular face's, so bold text in it looks regular; without it Qt
+// draws bold Tahoma by emboldening the regular outlines, which shows.
+const QStringList kTahomaFiles{QStringLiteral("tahoma.ttf")};
 const QStringList kCloseSansSerifs{QStringLiteral("DejaVu Sans"),
                                    QStringLiteral("Liberation Sans")};
 

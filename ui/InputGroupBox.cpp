@@ -20,7 +20,7 @@ InputGroupBox::InputGroupBox(const QString& caption, const QFont& font)
             .arg(font.pixelSize()));
 }
 
-void InputGroupBox::paintEvent(QPaintEvent* event) {
+void InputGroupBox::paintEvent(QPaintEvent*) {
     const qreal ratio = devicePixelRatio();
     if (picture_.isNull() || picture_.devicePixelRatio() != ratio) {
         picture_ = QPixmap(size() * ratio);
@@ -28,8 +28,11 @@ void InputGroupBox::paintEvent(QPaintEvent* event) {
         picture_.fill(Qt::transparent);
         frame_->render(&picture_);
     }
+    // The whole picture at the group's size; painting is clipped to the event's region. (A
+    // source rectangle would count in the picture's device pixels, not the group's: at a scale
+    // factor of 2 it took the top-left quarter, the caption drawn four times its size.)
     QPainter painter(this);
-    painter.drawPixmap(event->rect(), picture_, event->rect());
+    painter.drawPixmap(QPoint(0, 0), picture_);
 }
 
 void InputGroupBox::resizeEvent(QResizeEvent* event) {

@@ -1,5 +1,6 @@
 #include "KeyFilter.h"
 
+#include <QCoreApplication>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
@@ -16,6 +17,21 @@ bool TypesCharacter(const QKeyEvent& key) {
     return !text.isEmpty() && text != QString(QChar(kDelete));
 }
 
+// The shortcuts of the field's own context menu. They carry a control character as their text
+// on X11, which the character rule would drop.
+bool IsEditingShortcut(const QKeyEvent& key) {
+    for (const QKeySequence::StandardKey shortcut :
+         {QKeySequence::SelectAll, QKeySequence::Copy, QKeySequence::Cut, QKeySequence::Undo,
+          QKeySequence::Redo, QKeySequence::Paste}) {
+        if (key.matches(shortcut)) return true;
+    }
+    return false;
+}
+
+QString WithDecimalComma(QString text) {
+    return text.replace(u'.', u',');
+}
+
 } // namespace
 
 bool KeyCharacterPasses(QChar character) {
@@ -24,13 +40,14 @@ bool KeyCharacterPasses(QChar character) {
 }
 
 bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
+    const bool numbersOnly = rule_ == Rule::NumbersOnly;
     if (event->type() == QEvent::InputMethod) {
         // Text an input method composes (dead keys, compose sequences) is typed text too: keep
         // only the characters a key press could have brought.
         auto& input = static_cast<QInputMethodEvent&>(*event);
         QString kept;
-        for (const QChar character : input.commitString()) {
-            if (KeyCharacterPasses(character)) kept += character;
+        for (const QChar character : WithDecimalComma(input.commitString())) {
+            if (!numbersOnly || KeyCharacterPasses(character)) kept += character;
         }
         if (kept != input.commitString())
             input.setCommitString(kept, input.replacementStart(), input.replacementLength());
@@ -38,11 +55,21 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto& key = static_cast<const QKeyEvent&>(*event);
+    if (IsEditingShortcut(key)) return false;
     // Ctrl+Backspace would delete a whole word, which no typed character of the filter's does.
-    if (key.matches(QKeySequence::DeleteStartOfWord)) return true;
+    if (numbersOnly && key.matches(QKeySequence::DeleteStartOfWord)) return true;
     if (!TypesCharacter(key)) return false;
-    for (const QChar character : key.text()) {
-        if (!KeyCharacterPasses(character)) return true;
+    const QString text = WithDecimalComma(key.text());
+    if (numbersOnly) {
+        for (const QChar character : text) {
+            if (!KeyCharacterPasses(character)) return true;
+        }
     }
-    return false;
+    if (text == key.text()) return false;
+    // The field gets the comma as the key press it would have been, so its undo, overwrite mode
+    // and length limit treat it as typed.
+    QKeyEvent comma(QEvent::KeyPress, Qt::Key_Comma, key.modifiers(), text, key.isAutoRepeat(),
+                    key.count());
+    QCoreApplication::sendEvent(watched, &comma);
+    return true;
 }

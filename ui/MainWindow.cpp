@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDesktopServices>
 #include <QKeySequence>
 #include <QLineEdit>
@@ -68,9 +69,20 @@ AnalysisWindow* MainWindow::Analysis() const {
     if (!analysisWindow_) {
         // The analysis reads the fields as they stand and follows every change.
         analysisWindow_ = std::make_unique<AnalysisWindow>(*this);
+        analysisWindow_->SetDesignPath([this] { return Project()->CurrentPath(); });
         for (QLineEdit* edit : fieldEdits_) {
             connect(edit, &QLineEdit::textChanged, analysisWindow_.get(),
                     &AnalysisWindow::FieldsChanged);
+        }
+        // The parameters belong to the design as the fields do. Made on first use, the window is
+        // part of this one's state, not of what the caller may change.
+        auto* self = const_cast<MainWindow*>(this);
+        for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+            if (QLineEdit* edit = analysisWindow_->ParameterEdit(info.parameter))
+                connect(edit, &QLineEdit::textChanged, self, &MainWindow::DesignEdited);
+            else
+                connect(analysisWindow_->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged,
+                        self, &MainWindow::DesignEdited);
         }
     }
     return analysisWindow_.get();
@@ -176,10 +188,14 @@ void MainWindow::FillAnalysisMenu(QMenu& menu) {
 }
 
 // The designed size is the normal size and the smallest; a window manager offers to maximise
-// only a window whose largest size is bigger, and the extra room goes to the report view.
+// only a window whose largest size is bigger, and the extra room goes to the report view. On a
+// screen too small for it (a large scale factor), both are what the screen has room for, so the
+// title bar's buttons stay on the screen; the report view then gets less.
 void MainWindow::SetNormalSize() {
     const int menuHeight = menuBar()->heightForWidth(kClientWidth);
-    const QSize normalSize(kClientWidth, kClientHeight + std::max(menuHeight, 0));
+    QSize normalSize(kClientWidth, kClientHeight + std::max(menuHeight, 0));
+    if (const QScreen* screen = this->screen())
+        normalSize = normalSize.boundedTo(screen->availableGeometry().size());
     setMinimumSize(normalSize);
     resize(normalSize);
 }
@@ -203,6 +219,13 @@ void MainWindow::showEvent(QShowEvent* event) {
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // A changed design is saved or given up first; a save that fails keeps the window open.
+    bool leave = false;
+    RunCommand([&] { leave = projectMenu_->MayLeaveDesign(); });
+    if (!leave) {
+        event->ignore();
+        return;
+    }
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     threadTableWindow_->hide();

@@ -59,6 +59,8 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
   signals:
     // The window was closed: the program ends.
     void Closed();
+    // A field's or an analysis parameter's text changed.
+    void DesignEdited();
 
   public slots:
     void Calculate();

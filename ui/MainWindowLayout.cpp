@@ -3,6 +3,7 @@
 #include "MainWindow.h"
 
 #include "Application.h"
+#include "Contrast.h"
 #include "Fonts.h"
 #include "InputGroupBox.h"
 #include "KeyFilter.h"
@@ -11,6 +12,7 @@
 #include "MainWindowLayout.h"
 #include "ReportView.h"
 #include "ResourcePng.h"
+#include "ToolTips.h"
 
 #include <QAction>
 #include <QBoxLayout>
@@ -39,6 +41,7 @@ void MainWindow::CreateClientArea() {
     // Created first, the report view fills what the group and the panel leave.
     reportView_ = new ReportView;
     reportView_->setFont(DialogFont());
+    KeepLightPage(*reportView_);
 
     auto* client = new QWidget;
     auto* column = new QVBoxLayout(client);
@@ -58,12 +61,13 @@ QWidget* MainWindow::CreateGroup() {
     group->setObjectName(QStringLiteral("inputGroup"));
     group->setFixedWidth(kGroupWidth);
 
-    auto* keyFilter = new KeyFilter(this);
+    auto* keyFilter = new KeyFilter(KeyFilter::Rule::NumbersOnly, this);
     for (const FieldPlace& place : kFieldPlaces) {
         const FieldInfo& field = Field(place.field);
         const QString objectName =
             QString::fromUtf8(field.objectName.data(), qsizetype(field.objectName.size()));
-        const QString caption = QString::fromUtf8(place.labelCaption);
+        const QString caption =
+            QString::fromUtf8(field.label.data(), qsizetype(field.label.size()));
         auto* label = new QLabel(caption, group);
         label->setObjectName(objectName + QStringLiteral("Label"));
         label->move(place.labelX, place.labelY);
@@ -77,7 +81,9 @@ QWidget* MainWindow::CreateGroup() {
         // A screen reader names the field by its label, without the label's closing colon.
         label->setBuddy(edit);
         edit->setAccessibleName(AccessibleCaption(caption));
+        edit->setToolTip(FieldToolTip(field));
         if (field.keyFiltered) edit->installEventFilter(keyFilter);
+        connect(edit, &QLineEdit::textChanged, this, &MainWindow::DesignEdited);
         fieldEdits_[static_cast<std::size_t>(place.field) - 1] = edit;
     }
 
@@ -112,12 +118,10 @@ QWidget* MainWindow::CreatePanel() {
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setFixedHeight(kPanelHeight);
 
-    auto* link = new LinkLabel(QString::fromUtf8(kLinkAddress), panel);
+    auto* link = new LinkLabel(QString::fromUtf8(kLinkAddress),
+                               QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]), panel);
     link->setObjectName(QStringLiteral("link"));
     link->setFont(FormFont());
-    QPalette palette = link->palette();
-    palette.setColor(QPalette::WindowText, QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]));
-    link->setPalette(palette);
     link->setCursor(Qt::PointingHandCursor);
     link->move(kLinkX, kLinkY);
     link->resize(link->sizeHint().width(), kLabelHeight);

@@ -32,8 +32,8 @@ inline constexpr int kFontPixels = 13;
 inline constexpr int kLinkRgb[3]{0, 0, 128}; // navy
 
 struct FieldPlace {
-    FieldName field; // its label is named after it: "liftHeight" has "liftHeightLabel"
-    const char* labelCaption;
+    FieldName field;    // its label is named after it: "liftHeight" has "liftHeightLabel"; the
+                        // label's caption is the field's (Fields.h)
     int labelX, labelY; // within the group
     int fieldX, fieldY;
     int fieldWidth;
@@ -41,20 +41,20 @@ struct FieldPlace {
 };
 
 inline constexpr std::array<FieldPlace, 14> kFieldPlaces{{
-    {FieldName::LiftHeight, "Wysokość podnośnika h [mm]:", 8, 16, 8, 36, 129, 0},
-    {FieldName::Load, "Udźwig Q [kN]:", 8, 64, 8, 80, 129, 1},
-    {FieldName::MajorDiameter, "d [mm]:", 8, 112, 8, 128, 65, 11},
-    {FieldName::Pitch, "P [mm]:", 88, 112, 80, 128, 65, 9},
-    {FieldName::PitchDiameter, "d2 [mm]:", 152, 112, 152, 128, 65, 10},
-    {FieldName::CoreDiameter, "d3 [mm]:", 224, 112, 224, 128, 65, 8},
-    {FieldName::NutMinorDiameter, "D1 [mm]:", 296, 112, 296, 128, 65, 12},
-    {FieldName::AllowableCompression, "kc [MPa]:", 8, 153, 8, 169, 129, 7},
-    {FieldName::CollarOuterDiameter, "Dz [mm]:", 152, 153, 152, 169, 121, 5},
-    {FieldName::AllowableTension, "kr:", 288, 152, 288, 168, 73, 13},
-    {FieldName::AllowableTorsion, "ks:", 8, 200, 8, 217, 129, 2},
-    {FieldName::CollarInnerDiameter, "Dw [mm]:", 152, 200, 152, 217, 121, 6},
-    {FieldName::YoungsModulus, "Moduł Younga [MPa]:", 8, 248, 8, 265, 129, 3},
-    {FieldName::ThreadFriction, "Współczynnik tarcia na gwincie:", 152, 248, 152, 265, 121, 4},
+    {FieldName::LiftHeight, 8, 16, 8, 36, 129, 0},
+    {FieldName::Load, 8, 64, 8, 80, 129, 1},
+    {FieldName::MajorDiameter, 8, 112, 8, 128, 65, 11},
+    {FieldName::Pitch, 88, 112, 80, 128, 65, 9},
+    {FieldName::PitchDiameter, 152, 112, 152, 128, 65, 10},
+    {FieldName::CoreDiameter, 224, 112, 224, 128, 65, 8},
+    {FieldName::NutMinorDiameter, 296, 112, 296, 128, 65, 12},
+    {FieldName::AllowableCompression, 8, 153, 8, 169, 129, 7},
+    {FieldName::CollarOuterDiameter, 152, 153, 152, 169, 121, 5},
+    {FieldName::AllowableTension, 288, 152, 288, 168, 73, 13},
+    {FieldName::AllowableTorsion, 8, 200, 8, 217, 129, 2},
+    {FieldName::CollarInnerDiameter, 152, 200, 152, 217, 121, 6},
+    {FieldName::YoungsModulus, 8, 248, 8, 265, 129, 3},
+    {FieldName::ThreadFriction, 152, 248, 152, 265, 121, 4},
 }};
 
 struct ButtonPlace {

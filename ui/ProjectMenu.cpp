@@ -1,10 +1,13 @@
 #include "ProjectMenu.h"
 
+#include "DesignInputs.h"
+
 #include "Application.h"
 #include "DesignFile.h"
 #include "DesignNameLabel.h"
 #include "Fonts.h"
 #include "MainWindow.h"
+#include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
 #include "ReportErrors.h"
 #include "ReportPdfExport.h"
@@ -18,6 +21,8 @@
 #include <QFileInfo>
 #include <QKeySequence>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
 
 #include <array>
 
@@ -34,7 +39,8 @@ struct ProjectCommand {
 const std::array<ProjectCommand, 7> kProjectCommands{{
     {"newDesignMenuItem", "Nowy", nullptr, &ProjectMenu::NewDesign},
     {"openDesignMenuItem", "Otwórz…", "Ctrl+O", &ProjectMenu::OpenDesign},
-    {"saveDesignMenuItem", "Zapisz projekt", nullptr, &ProjectMenu::SaveDesign},
+    // Ctrl+S saves the report, as it always has.
+    {"saveDesignMenuItem", "Zapisz projekt", "Ctrl+Shift+S", &ProjectMenu::SaveDesign},
     {"saveDesignAsMenuItem", "Zapisz projekt jako…", nullptr, &ProjectMenu::SaveDesignAs},
     {"designSeparatorMenuItem", "", nullptr, nullptr},
     {"exportPdfMenuItem", "Eksportuj raport do PDF…", nullptr, &ProjectMenu::ExportPdf},
@@ -98,11 +104,17 @@ ProjectMenu::ProjectMenu(MainWindow& window, QMenu& menu)
     for (std::size_t i = 0; i < recentItems_.size(); ++i) {
         QAction* item = menu_.addAction(QString());
         item->setObjectName(QStringLiteral("recentDesignMenuItem%1").arg(i + 1));
-        connect(item, &QAction::triggered, this,
-                [this, item] { RunCommand([&] { OpenDesignFile(item->data().toString()); }); });
+        connect(item, &QAction::triggered, this, [this, item] {
+            RunCommand([&] {
+                if (MayLeaveDesign()) OpenDesignFile(item->data().toString());
+            });
+        });
         recentItems_[i] = item;
     }
     menu_.setToolTipsVisible(true);
+    connect(&window_, &MainWindow::DesignEdited, this, [this] {
+        if (!currentPath_.isEmpty()) ShowName();
+    });
     // A design whose file went away since the list was made leaves the menu when it opens.
     connect(&menu_, &QMenu::aboutToShow, this, [this] { ListRecentDesigns(); });
     ListRecentDesigns();
@@ -122,12 +134,49 @@ void ProjectMenu::ShowNameIn(QWidget& namePanel) {
     SetCurrentPath(currentPath_);
 }
 
+bool ProjectMenu::DesignChanged() const {
+    return !currentPath_.isEmpty() && savedDesign_ && window_.FieldsAsDesign() != *savedDesign_;
+}
+
+std::unique_ptr<QMessageBox> ProjectMenu::CreateUnsavedQuestion(QWidget* parent,
+                                                                const QString& fileName) {
+    auto box = std::make_unique<QMessageBox>(
+        QMessageBox::Warning, QString::fromUtf8(screwjack::ui::kMainWindowCaption),
+        QStringLiteral("Projekt „%1” został zmieniony. Zapisać zmiany?").arg(fileName),
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+    box->setObjectName(QStringLiteral("unsavedDesignQuestion"));
+    box->setTextFormat(Qt::PlainText);
+    box->button(QMessageBox::Save)->setText(QStringLiteral("Zapisz"));
+    box->button(QMessageBox::Discard)->setText(QStringLiteral("Odrzuć"));
+    box->button(QMessageBox::Cancel)->setText(QStringLiteral("Anuluj"));
+    box->setDefaultButton(QMessageBox::Save);
+    box->setEscapeButton(QMessageBox::Cancel);
+    return box;
+}
+
+bool ProjectMenu::MayLeaveDesign() {
+    if (!DesignChanged()) return true;
+    const auto question = CreateUnsavedQuestion(&window_, QFileInfo(currentPath_).fileName());
+    switch (question->exec()) {
+    case QMessageBox::Save:
+        SaveDesignTo(currentPath_);
+        return true;
+    case QMessageBox::Discard:
+        return true;
+    default:
+        return false;
+    }
+}
+
 void ProjectMenu::NewDesign() {
+    if (!MayLeaveDesign()) return;
     window_.ShowDesign(screwjack::DefaultDesign());
+    justSaved_ = false;
     SetCurrentPath({});
 }
 
 void ProjectMenu::OpenDesign() {
+    if (!MayLeaveDesign()) return;
     const QString chosen = fileDialog_(&window_, FileDialogKind::OpenDesign, currentPath_);
     if (!chosen.isEmpty()) OpenDesignFile(chosen);
 }
@@ -140,10 +189,12 @@ void ProjectMenu::OpenDesignFile(const QString& path) {
         if (const auto fault = window_.DesignDoesNotFit(design))
             throw screwjack::CannotOpenDesign(nativePath, *fault);
         window_.ShowDesign(design);
+        savedDesign_ = window_.FieldsAsDesign();
     } catch (const screwjack::EDesignFile&) {
         ListRecentDesigns();
         throw;
     }
+    justSaved_ = false;
     SetCurrentPath(full);
     recent_.Add(full);
     ListRecentDesigns();
@@ -163,13 +214,16 @@ void ProjectMenu::SaveDesignAs() {
 }
 
 void ProjectMenu::SaveDesignTo(const QString& path) {
-    const std::string text = screwjack::WriteDesign(window_.FieldsAsDesign());
+    const screwjack::Design design = window_.FieldsAsDesign();
+    const std::string text = screwjack::WriteDesign(design);
     const QString full = QFileInfo(path).absoluteFilePath();
     try {
         WriteFileSafely(path, QByteArray::fromStdString(text));
     } catch (const screwjack::EWriteError& error) {
         throw screwjack::CannotSaveDesign(full.toStdString(), error.Reason());
     }
+    savedDesign_ = design;
+    justSaved_ = true;
     SetCurrentPath(full);
     recent_.Add(full);
     ListRecentDesigns();
@@ -184,14 +238,34 @@ void ProjectMenu::ExportPdf() {
     const QString chosen = fileDialog_(&window_, FileDialogKind::ExportPdf, offered);
     if (chosen.isEmpty()) return;
     lastPdfPath_ = chosen;
-    ExportReportPdf(*window_.Report()->document(), chosen, window_.windowTitle());
+    ReportDocumentHeading heading;
+    heading.title = window_.windowTitle() + QStringLiteral(" — raport obliczeń");
+    heading.designName =
+        currentPath_.isEmpty() ? QString() : QFileInfo(currentPath_).completeBaseName();
+    heading.when = QDateTime::currentDateTime();
+    for (const DesignInput& input : FieldInputs(window_))
+        heading.inputs.emplace_back(input.caption, input.value);
+    ExportReportPdf(*window_.Report()->document(), chosen, heading);
 }
 
 void ProjectMenu::SetCurrentPath(const QString& path) {
     currentPath_ = path;
+    if (path.isEmpty()) savedDesign_.reset();
+    ShowName();
+}
+
+void ProjectMenu::ShowName() {
     if (!nameLabel_) return;
-    nameLabel_->setText(path.isEmpty() ? QString() : QFileInfo(path).fileName());
-    nameLabel_->setToolTip(path);
+    const QString name = currentPath_.isEmpty() ? QString() : QFileInfo(currentPath_).fileName();
+    QString shown = name;
+    if (DesignChanged()) {
+        justSaved_ = false;
+        shown = QStringLiteral("%1 *").arg(name);
+    } else if (justSaved_ && !name.isEmpty()) {
+        shown = QStringLiteral("Zapisano: %1").arg(name);
+    }
+    nameLabel_->setText(shown);
+    nameLabel_->setToolTip(currentPath_);
 }
 
 void ProjectMenu::ListRecentDesigns() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DesignFile.h"
 #include "RecentDesigns.h"
 
 #include <QObject>
@@ -7,19 +8,25 @@
 
 #include <array>
 #include <functional>
+#include <memory>
+#include <optional>
 #include <utility>
 
 class DesignNameLabel;
 class MainWindow;
 class QAction;
 class QMenu;
+class QMessageBox;
 class QWidget;
 
 // "Projekt": the design as a file. "Nowy" puts every field back to its default, "Otwórz…"
-// (Ctrl+O) reads a design into the fields, "Zapisz projekt" and "Zapisz projekt jako…" write the
-// fields to one, the last designs opened or saved follow, and "Eksportuj raport do PDF…" writes
-// the report as a PDF. Nothing is asked when the window closes: a design is saved only on
-// command. Failures go to the error box and change nothing.
+// (Ctrl+O) reads a design into the fields, "Zapisz projekt" (Ctrl+Shift+S) and "Zapisz projekt
+// jako…" write the fields to one, the last designs opened or saved follow, and "Eksportuj raport
+// do PDF…" writes the report as a PDF. The panel names the open design, marked once the fields
+// or parameters differ from its file, and says when it was saved. Before a changed design is
+// left (the window closed, "Nowy", "Otwórz…", a recent design) the user is asked whether to save
+// it; with no design file open nothing is asked. Failures go to the error box and change
+// nothing.
 class ProjectMenu : public QObject {
     Q_OBJECT
 
@@ -39,6 +46,15 @@ class ProjectMenu : public QObject {
 
     // The open design's file as a full path; empty for a design not saved yet.
     QString CurrentPath() const { return currentPath_; }
+    // Whether a design file is open and the fields or parameters differ from it.
+    bool DesignChanged() const;
+    // Asks, when the open design changed, whether to save it first: true when the design may be
+    // left (saved or its changes discarded), false when the user cancels. A save that fails
+    // throws, and the design is not left.
+    bool MayLeaveDesign();
+    // The question itself, "Zapisz", "Odrzuć" or "Anuluj", naming the design's file.
+    static std::unique_ptr<QMessageBox> CreateUnsavedQuestion(QWidget* parent,
+                                                              const QString& fileName);
 
     void NewDesign();
     void OpenDesign();
@@ -50,6 +66,8 @@ class ProjectMenu : public QObject {
   private:
     void SaveDesignTo(const QString& path);
     void SetCurrentPath(const QString& path);
+    // The design's name in the panel, with the mark of a change or the word that it was saved.
+    void ShowName();
     // The recent designs' items after the fixed ones, with every item's accelerator.
     void ListRecentDesigns();
     QAction* Item(const char* name) const;
@@ -59,6 +77,9 @@ class ProjectMenu : public QObject {
     FileDialogStep fileDialog_;
     RecentDesigns recent_;
     QString currentPath_;
+    // The open file's design as the fields and parameters held it when opened or saved.
+    std::optional<screwjack::Design> savedDesign_;
+    bool justSaved_ = false; // until the next change
     QString lastPdfPath_;
     DesignNameLabel* nameLabel_ = nullptr;
     std::array<QAction*, RecentDesigns::kLimit> recentItems_{};

@@ -1,15 +1,13 @@
 #include "RecentDesigns.h"
 
+#include "UserSettings.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
 namespace {
 
 const QString kKey = QStringLiteral("recentDesigns");
-
-QSettings UserSettings() {
-    return QSettings(QStringLiteral("screwjack"), QStringLiteral("screwjack"));
-}
 
 QStringList Existing(const QStringList& paths) {
     QStringList existing;

@@ -9,6 +9,9 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -30,6 +33,14 @@ std::optional<int> ThreadTableImage::RowAt(QPoint point) const {
         if (cell.row >= 0 && cell.rect.contains(point)) return cell.row;
     }
     return std::nullopt;
+}
+
+QRect ThreadTableImage::RowRect(int row) const {
+    QRect rect;
+    for (const TableCell& cell : cells_) {
+        if (cell.row == row) rect |= cell.rect;
+    }
+    return rect;
 }
 
 void ThreadTableImage::paintEvent(QPaintEvent*) {
@@ -71,9 +82,20 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
 
-    tableImage_ = new screwjack::ThreadTableImage(this);
+    // The table in a scroll area that shows no frame and no background of its own, so where
+    // the table fits, the window looks as the table alone.
+    scrollArea_ = new QScrollArea(this);
+    scrollArea_->setObjectName(QStringLiteral("threadTableScrollArea"));
+    scrollArea_->setFrameShape(QFrame::NoFrame);
+    scrollArea_->setFocusPolicy(Qt::NoFocus);
+    scrollArea_->viewport()->setAutoFillBackground(false);
+    tableImage_ = new screwjack::ThreadTableImage;
     tableImage_->setObjectName(QStringLiteral("threadTableImage"));
-    tableImage_->move(0, 0);
+    scrollArea_->setWidget(tableImage_);
+    scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(scrollArea_);
     setFocusPolicy(Qt::StrongFocus);
     connect(tableImage_, &screwjack::ThreadTableImage::RowClicked, this,
             [this](int row) { tableImage_->SetSelectedRow(row); });
@@ -83,8 +105,20 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     });
 }
 
+void ThreadTableWindow::FitScreen() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    const QSize room = screen->availableGeometry().size();
+    QSize size = kClientSize;
+    // Scrolling down, the window is wider by the scroll bar where the screen has the room.
+    if (size.height() > room.height())
+        size.rwidth() += scrollArea_->verticalScrollBar()->sizeHint().width();
+    setFixedSize(size.boundedTo(room));
+}
+
 void ThreadTableWindow::ShowTable() {
     if (!isVisible()) {
+        FitScreen();
         move(lastPosition_.value_or(FirstPosition()));
         show();
     } else if (isMinimized()) {
@@ -116,10 +150,10 @@ void ThreadTableWindow::keyPressEvent(QKeyEvent* event) {
         MoveSelection(kPageRows);
         break;
     case Qt::Key_Home:
-        tableImage_->SetSelectedRow(0);
+        SelectRow(0);
         break;
     case Qt::Key_End:
-        tableImage_->SetSelectedRow(kRowCount - 1);
+        SelectRow(kRowCount - 1);
         break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -133,7 +167,14 @@ void ThreadTableWindow::keyPressEvent(QKeyEvent* event) {
 // From no selection, Down starts at the first row and Up at the last.
 void ThreadTableWindow::MoveSelection(int step) {
     const int from = SelectedRow().value_or(step > 0 ? -1 : kRowCount);
-    tableImage_->SetSelectedRow(std::clamp(from + step, 0, kRowCount - 1));
+    SelectRow(std::clamp(from + step, 0, kRowCount - 1));
+}
+
+// Where the table scrolls, the selected row is brought into view.
+void ThreadTableWindow::SelectRow(int row) {
+    tableImage_->SetSelectedRow(row);
+    const QRect rect = tableImage_->RowRect(row);
+    scrollArea_->ensureVisible(rect.center().x(), rect.center().y(), 0, rect.height());
 }
 
 // Centred on the box around all screens, counting the frame; never off its top or left edge.

@@ -22,6 +22,8 @@ class ThreadTableImage : public QWidget {
     void SetSelectedRow(std::optional<int> row);
     // The table row (an index into kThreadTable) under a point, or nothing over the heading.
     std::optional<int> RowAt(QPoint point) const;
+    // The rectangle a row takes, empty for a row the table lacks.
+    QRect RowRect(int row) const;
 
   signals:
     void RowClicked(int row);
@@ -43,6 +45,10 @@ class ThreadTableImage : public QWidget {
 // selects a row; a double click, or Enter on the selected row, picks it. The arrow keys, Home,
 // End, Page Up and Page Down move the selection. Created hidden with the main window and kept
 // for the program's life; closing it only hides it, and it comes back where the user left it.
+// Its size is fixed, that of the table; on a screen too small for it (a large scale factor) it
+// takes what the screen has room for, and the table scrolls, following the selection.
+class QScrollArea;
+
 class ThreadTableWindow : public QWidget {
     Q_OBJECT
 
@@ -65,8 +71,11 @@ class ThreadTableWindow : public QWidget {
 
   private:
     QPoint FirstPosition();
+    void FitScreen();
     void MoveSelection(int step);
+    void SelectRow(int row);
 
     screwjack::ThreadTableImage* tableImage_;
+    QScrollArea* scrollArea_;
     std::optional<QPoint> lastPosition_; // where it was when last hidden
 };

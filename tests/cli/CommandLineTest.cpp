@@ -69,11 +69,52 @@ TEST(ParseArguments, TakesAnalysisParametersByKeyBesideTheFields) {
 }
 
 TEST(ParseArguments, HelpWinsOverEverythingElse) {
-    for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--help"}, {"verify", "-h"}, {"nonsense", "--help"}}) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--help"},
+                                                      {"verify", "-h"},
+                                                      {"nonsense", "--help"},
+                                                      {"--version", "--help"}}) {
         EXPECT_EQ(ParseArguments(arguments).command, Command::Help);
     }
 }
+
+TEST(ParseArguments, VersionWinsOverAllButHelp) {
+    for (const std::vector<std::string>& arguments : {std::vector<std::string>{"--version"},
+                                                      {"verify", "--version", "h=1"},
+                                                      {"nonsense", "--colour", "--version"}}) {
+        EXPECT_EQ(ParseArguments(arguments).command, Command::Version);
+    }
+}
+
+// As command-line programs answer them: --help and --version on standard output with status 0,
+// an option the program does not know on standard error with status 64 (EX_USAGE).
+struct ConventionRow {
+    std::vector<std::string> arguments;
+    int status;
+    std::string outStart;
+    std::string errStart;
+};
+
+class CommandLineConvention : public testing::TestWithParam<ConventionRow> {};
+
+TEST_P(CommandLineConvention, AnswersOnTheRightStreamWithTheRightStatus) {
+    const ConventionRow& row = GetParam();
+    const Outcome outcome = RunCli(row.arguments);
+    EXPECT_EQ(outcome.status, row.status);
+    EXPECT_TRUE(outcome.out.starts_with(row.outStart)) << outcome.out;
+    EXPECT_TRUE(outcome.err.starts_with(row.errStart)) << outcome.err;
+    EXPECT_EQ(outcome.out.empty(), row.outStart.empty()) << outcome.out;
+    EXPECT_EQ(outcome.err.empty(), row.errStart.empty()) << outcome.err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, CommandLineConvention,
+    testing::Values(ConventionRow{{"--help"}, 0, "Użycie:\n", ""},
+                    ConventionRow{{"-h"}, 0, "Użycie:\n", ""},
+                    ConventionRow{{"--version"}, 0, "screwjack-cli 1.0.0\n", ""},
+                    ConventionRow{{"table", "--version"}, 0, "screwjack-cli 1.0.0\n", ""},
+                    ConventionRow{
+                        {"--versions"}, 64, "", "screwjack-cli: nieznana opcja: --versions\n"},
+                    ConventionRow{{"-v"}, 64, "", "screwjack-cli: nieznana opcja: -v\n"}));
 
 struct BadCommandLine {
     std::vector<std::string> arguments;

@@ -6,7 +6,8 @@
 //   wrong command line it may give the message that standard error starts with, before the usage.
 //   <name>.txt, where present, holds the expected text output that the JSON has no "lines" to give.
 // - <name>.jsonl: JSON lines (a batch), compared line by line as JSON values;
-// - <name>.csv: CSV (a batch with --csv), compared byte for byte.
+// - <name>.csv: CSV (a batch with --csv), compared byte for byte;
+// - <name>.out: the whole standard output of the arguments as given (--version), byte for byte.
 // A batch writes nothing on standard error. <name>.stdin, where there is one, is the program's
 // standard input (otherwise it reads nothing). A new case is three or four new files.
 
@@ -31,7 +32,10 @@ namespace fs = std::filesystem;
 using Json = nlohmann::json;
 
 const fs::path kCasesDir = SCREWJACK_CLI_CASES;
-const std::string kProgram = SCREWJACK_CLI_PATH;
+// SCREWJACK_CLI names another program to run, such as a script that runs an arm64 build
+// under qemu-user.
+const std::string kProgram =
+    std::getenv("SCREWJACK_CLI") ? std::getenv("SCREWJACK_CLI") : SCREWJACK_CLI_PATH;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -135,6 +139,13 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     std::vector<std::string> arguments = ReadArguments(name);
     ASSERT_FALSE(arguments.empty()) << "the first line of " << name << ".args is the command";
     const int expectedStatus = std::stoi(ReadFile(kCasesDir / (name + ".exit")));
+    if (const fs::path outPath = kCasesDir / (name + ".out"); fs::exists(outPath)) {
+        const ProgramRun run = RunProgram(arguments);
+        EXPECT_EQ(run.status, expectedStatus) << run.err;
+        EXPECT_EQ(run.err, "");
+        EXPECT_EQ(run.out, ReadFile(outPath));
+        return;
+    }
     if (!fs::exists(kCasesDir / (name + ".json"))) {
         ExpectBatchOutput(name, arguments, expectedStatus);
         return;

@@ -20,14 +20,7 @@ done
 
 start_xvfb "$out/xvfb.log"
 
-openbox --sm-disable >"$out/openbox.log" 2>&1 &
-wm_pid=$!
-trap '[ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true; cleanup' EXIT
-for _ in $(seq 100); do
-    wmctrl -m >/dev/null 2>&1 && break
-    sleep 0.1
-done
-wmctrl -m >/dev/null 2>&1 || fail "openbox did not start: $(cat "$out/openbox.log")"
+start_openbox "$out/openbox.log"
 
 "$binary" >"$out/screwjack.log" 2>&1 &
 app_pid=$!

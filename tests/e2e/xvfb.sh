@@ -16,22 +16,38 @@ fi
 
 xvfb_pid=
 app_pid=
+wm_pid=
 cleanup() {
     [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
+    [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null || true
     [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
     wait 2>/dev/null || true
 }
 trap cleanup EXIT
 
+# openbox on the X server start_xvfb made, its log in the given file; returns once it manages
+# the screen.
+start_openbox() {
+    local log=$1
+    openbox --sm-disable >"$log" 2>&1 &
+    wm_pid=$!
+    for _ in $(seq 100); do
+        wmctrl -m >/dev/null 2>&1 && return 0
+        sleep 0.1
+    done
+    fail "openbox did not start: $(cat "$log")"
+}
+
+# The screen is 1280 × 1024 unless a second argument gives another ("1024x768x24").
 # A display number away from the low numbers desktops and other tools take; a number that turns
 # out to be taken is given up for another. -noreset: otherwise the server resets when the probing
 # client leaves, and a program connecting just then is refused.
 start_xvfb() {
-    local log=$1 candidate
+    local log=$1 screen=${2:-1280x1024x24} candidate
     for _ in $(seq 20); do
         candidate=":$((RANDOM % 900 + 100))"
         [ -e "/tmp/.X${candidate#:}-lock" ] && continue
-        Xvfb "$candidate" -screen 0 1280x1024x24 -nolisten tcp -noreset >"$log" 2>&1 &
+        Xvfb "$candidate" -screen 0 "$screen" -nolisten tcp -noreset >"$log" 2>&1 &
         xvfb_pid=$!
         for _ in $(seq 50); do
             kill -0 "$xvfb_pid" 2>/dev/null || break

@@ -5,6 +5,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -17,23 +18,26 @@ using test::ExpectFailure;
 const char* const kZeroDivide = "Floating point division by zero";
 const char* const kInvalidOp = "Invalid floating point operation";
 const char* const kOverflow = "Floating point overflow";
+// The smallest subnormal and the largest finite value of the 80-bit format.
+const Extended kSmallest(Float80::FromBits(0, 1));
+const Extended kLargest(Float80::FromBits(0x7FFE, ~std::uint64_t{0}));
 
 TEST(CheckedArithmetic, DivisionByZero) {
     ExpectFailure<EZeroDivide>([] { Extended(5) / Extended(0); }, kZeroDivide);
     ExpectFailure<EZeroDivide>([] { Extended(-5) / Extended(-0.0); }, kZeroDivide);
-    ExpectFailure<EZeroDivide>([] { Extended(LDBL_TRUE_MIN) / Extended(0); }, kZeroDivide);
+    ExpectFailure<EZeroDivide>([] { kSmallest / Extended(0); }, kZeroDivide);
 }
 
 TEST(CheckedArithmetic, InvalidOperations) {
     ExpectFailure<EInvalidOp>([] { Extended(0) / Extended(0); }, kInvalidOp);
     ExpectFailure<EInvalidOp>([] { Extended(-0.0) / Extended(0); }, kInvalidOp);
     ExpectFailure<EInvalidOp>([] { SquareRoot(Extended(-1)); }, kInvalidOp);
-    ExpectFailure<EInvalidOp>([] { SquareRoot(Extended(-LDBL_TRUE_MIN)); }, kInvalidOp);
+    ExpectFailure<EInvalidOp>([] { SquareRoot(-kSmallest); }, kInvalidOp);
 }
 
 TEST(CheckedArithmetic, StoringBeyondTheDoubleRangeOverflows) {
     const Extended product = Extended(1e200) * Extended(1e200);
-    EXPECT_GT(product.Value(), 1e399L); // Fine at working precision.
+    EXPECT_GT(ToLongDouble(product.Value()), 1e399L); // Fine at working precision.
     ExpectFailure<EOverflow>([&] { Store(product); }, kOverflow);
     ExpectFailure<EOverflow>([&] { Store(-product); }, kOverflow);
 }
@@ -47,10 +51,10 @@ TEST(CheckedArithmetic, StoringBelowTheDoubleRangeGivesZeroOrSubnormal) {
 
 TEST(CheckedArithmetic, IntermediateBeyondTheExtendedRangeOverflows) {
     const std::function<void()> operations[] = {
-        [] { Extended(LDBL_MAX) * Extended(2); },
-        [] { Extended(LDBL_MAX) + Extended(LDBL_MAX); },
-        [] { Extended(-LDBL_MAX) - Extended(LDBL_MAX); },
-        [] { Extended(LDBL_MAX) / Extended(0.5); },
+        [] { kLargest* Extended(2); },
+        [] { kLargest + kLargest; },
+        [] { -kLargest - kLargest; },
+        [] { kLargest / Extended(0.5); },
         [] { Extended(1e4000L) * Extended(1e4000L); },
     };
     for (const auto& operation : operations)

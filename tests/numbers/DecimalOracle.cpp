@@ -1,6 +1,12 @@
 #include "DecimalOracle.h"
 
+#include "Float80.h"
+
+#include <cfenv>
+#include <cfloat>
 #include <clocale>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <locale.h>
@@ -37,7 +43,38 @@ std::string WithFullStop(std::string_view text) {
 }
 
 long double CorrectlyRoundedExtended(const std::string& cText) {
+#if LDBL_MANT_DIG == 64
     return strtold_l(cText.c_str(), nullptr, CLocale());
+#else
+    // The value truncated to long double's significand, and whether anything was cut off: one
+    // more bit below the significand, set when it was, makes the rounding to 64 bits exact.
+    const int mode = std::fegetround();
+    std::fesetround(FE_TOWARDZERO);
+    std::feclearexcept(FE_INEXACT);
+    const long double truncated = strtold_l(cText.c_str(), nullptr, CLocale());
+    const bool inexact = std::fetestexcept(FE_INEXACT) != 0;
+    std::fesetround(mode);
+    if (truncated == 0 || !std::isfinite(truncated)) return RoundedToExtended(truncated);
+    int exponent;
+    const long double whole =
+        std::ldexp(std::frexp(std::fabs(truncated), &exponent), LDBL_MANT_DIG);
+    const long double high = std::floor(std::ldexp(whole, -64));
+    const auto magnitude =
+        ((static_cast<unsigned __int128>(static_cast<std::uint64_t>(high)) << 64) |
+         static_cast<std::uint64_t>(whole - std::ldexp(high, 64)))
+            << 1 |
+        (inexact ? 1 : 0);
+    return ToLongDouble(
+        Float80::Round(std::signbit(truncated), exponent - LDBL_MANT_DIG - 1, magnitude));
+#endif
+}
+
+long double RoundedToExtended(long double x) {
+    return ToLongDouble(FromLongDouble(x));
+}
+
+long double ExtendedUnit(long double x) {
+    return std::ldexp(1.0L, std::ilogb(x) - 63);
 }
 
 double CorrectlyRoundedDouble(const std::string& cText) {

@@ -11,7 +11,13 @@ namespace screwjack::test {
 // The text with its decimal comma replaced by a full stop, for the C library.
 std::string WithFullStop(std::string_view text);
 
+// The decimal value rounded to the 64-bit significand, also where long double is wider (IEEE
+// quadruple on arm64: strtold truncates there, and what it cut off rounds once).
 long double CorrectlyRoundedExtended(const std::string& cText);
+// x rounded to the 64-bit significand (unchanged where long double is the x87 format).
+long double RoundedToExtended(long double x);
+// The unit in the last place of a 64-bit significand at |x|, for a normal x.
+long double ExtendedUnit(long double x);
 // An infinity for a value beyond the double range.
 double CorrectlyRoundedDouble(const std::string& cText);
 

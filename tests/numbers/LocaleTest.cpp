@@ -73,8 +73,8 @@ TEST_P(UnderProcessLocale, NumberTextsKeepTheDecimalComma) {
     EXPECT_EQ(FormatReal(-1234567.5), "-1234567,5");
     EXPECT_EQ(FormatReal(0.000015), "1,5E-5");
     EXPECT_EQ(FormatReal(std::int64_t{1000000}), "1000000");
-    EXPECT_EQ(ParseReal("5,625").Value(), 5.625L);
-    EXPECT_EQ(ParseReal("22,5E1").Value(), 225.0L);
+    EXPECT_EQ(ToLongDouble(ParseReal("5,625").Value()), 5.625L);
+    EXPECT_EQ(ToLongDouble(ParseReal("22,5E1").Value()), 225.0L);
     EXPECT_EQ(ParseInteger("1000000"), 1000000);
     test::ExpectFailure<EConvertError>([] { ParseReal("5.625"); },
                                        "'5.625' is not a valid floating point value");

@@ -49,12 +49,13 @@ void PrintTo(const AcceptedCase& c, std::ostream* os) {
 class ParseRealAccepts : public testing::TestWithParam<AcceptedCase> {};
 
 TEST_P(ParseRealAccepts, GivesTheValue) {
-    const long double value = ParseReal(GetParam().text).Value();
-    EXPECT_TRUE(Identical(value, GetParam().value))
+    const long double value = ToLongDouble(ParseReal(GetParam().text).Value());
+    EXPECT_TRUE(Identical(value, test::RoundedToExtended(GetParam().value)))
         << "\"" << GetParam().text << "\" read as " << test::Scientific(value, 20);
 }
 
-// The long double literals are rounded correctly to the 64-bit significand by the compiler.
+// The long double literals are rounded correctly to the 64-bit significand by the compiler (where
+// long double is wider, by RoundedToExtended).
 const AcceptedCase kAcceptedCases[] = {
     {"LoneComma", ",", 0.0L},
     {"CommaThenDigits", ",5", 0.5L},
@@ -84,8 +85,10 @@ const AcceptedCase kAcceptedCases[] = {
     // Larger scales multiply by the rounded factors 10^(|n| mod 32), 10^(32 ((|n| div 32) mod
     // 16)) and 10^(512 (|n| div 512)) in turn, so the result is not always the correctly
     // rounded decimal value: 1E400 reads as 9.99999999999999999965E399.
-    {"AboveTheDoubleRange", "1E400", 1.0L * 1e16L * 1e384L},
-    {"FarAboveTheDoubleRange", "1E4000", 1.0L * 1e0L * 1e416L * 1e3584L},
+    // 1 · 10^16 · 10^384 and 1 · 10^416 · 10^3584, each factor and product rounded to 64 bits
+    // (as the x87 multiplies 1e16L by 1e384L, and 1e416L by 1e3584L).
+    {"AboveTheDoubleRange", "1E400", 0xd.a763fc8cb9ff9e5p+1325L},
+    {"FarAboveTheDoubleRange", "1E4000", 0xd.1ba8323fe558c62p+13284L},
     {"LargestExponentThatFits", "1E4932", 1.0L * 1e4L * 1e320L * 1e4608L},
     {"BelowTheDoubleRange", "1E-400", 1.0L / 1e16L / 1e384L},
     {"FractionAndExponent", "2,5E-39", 25.0L / 1e8L / 1e32L},
@@ -190,7 +193,7 @@ TEST(ParseRealRejectsOverflow, AccumulatedDigitsBeforeScalingToZero) {
 TEST(ParseRealScaling, ScaleOfMinus5119StillUsesTheTables) {
     const std::string text =
         Join({"1", std::string(3999, '0'), ",", std::string(120, '0'), "E-4999"}); // 10^-1000
-    const long double value = ParseReal(text).Value();
+    const long double value = ToLongDouble(ParseReal(text).Value());
     const long double exact = test::CorrectlyRoundedExtended("1e-1000");
     EXPECT_NEAR(value / exact, 1.0L, 1e-15L);
 }
@@ -227,7 +230,7 @@ TEST(ParseRealScaling, NineteenDigitsAndSmallScaleAreCorrectlyRounded) {
             break;
         }
         const long double expected = test::CorrectlyRoundedExtended(test::WithFullStop(text));
-        const long double value = ParseReal(text).Value();
+        const long double value = ToLongDouble(ParseReal(text).Value());
         ASSERT_TRUE(value == expected)
             << "\"" << text << "\" read as " << test::Scientific(value, 20)
             << ", correctly rounded " << test::Scientific(expected, 20);
@@ -236,8 +239,7 @@ TEST(ParseRealScaling, NineteenDigitsAndSmallScaleAreCorrectlyRounded) {
 
 // Distance in units of the last place of the 64-bit significand.
 long double UlpsApart(long double value, long double reference) {
-    const long double ulp = std::nextafter(std::fabs(reference), HUGE_VALL) - std::fabs(reference);
-    return std::fabs(value - reference) / ulp;
+    return std::fabs(value - reference) / test::ExtendedUnit(reference);
 }
 
 // Larger scales take up to three rounded factors and three rounded operations: each adds at
@@ -258,7 +260,7 @@ TEST(ParseRealScaling, LargeScalesStayWithinSixUnitsInTheLastPlace) {
         text += std::to_string(scale(random));
         const long double expected = test::CorrectlyRoundedExtended(test::WithFullStop(text));
         if (!std::isnormal(expected)) continue; // Outside the 80-bit normal range.
-        const long double value = ParseReal(text).Value();
+        const long double value = ToLongDouble(ParseReal(text).Value());
         const long double ulps = UlpsApart(value, expected);
         worst = std::max(worst, ulps);
         ASSERT_LE(ulps, 6.5L) << "\"" << text << "\"";

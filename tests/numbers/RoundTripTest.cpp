@@ -95,7 +95,7 @@ double StoreOrInfinity(const Extended& value) {
     try {
         return Store(value);
     } catch (const EOverflow&) {
-        return std::copysign(HUGE_VAL, value.Value());
+        return std::copysign(HUGE_VAL, ToLongDouble(value.Value()));
     }
 }
 
@@ -133,8 +133,7 @@ TEST(RoundTrip, WritingThenReadingGivesTheValueRoundedToFifteenDigits) {
             ASSERT_EQ(std::nextafter(nearest, stored), stored)
                 << "\"" << text << "\" stored " << stored << ", nearest " << nearest;
             const long double midpoint = (AsFinite(stored) + AsFinite(nearest)) / 2;
-            const long double unit =
-                std::nextafter(std::fabs(midpoint), HUGE_VALL) - std::fabs(midpoint);
+            const long double unit = test::ExtendedUnit(midpoint);
             const long double decimal = test::CorrectlyRoundedExtended(cText);
             ASSERT_LE(std::fabs(decimal - midpoint), 6.5L * unit)
                 << "\"" << text << "\" is not near the midpoint of two doubles";

@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
-# The Debian package as built: its file name and control fields, every file an installation
-# needs, its desktop entry and AppStream metadata checked together as installed, and lintian,
-# which must report neither an error nor a warning.
-# Usage: contents.sh <package .deb> <version> <application id> <work folder>
+# The two Debian packages as scripts/package.sh builds them: their file names and control fields
+# (screwjack-cli without Qt; screwjack with Tahoma and libcups2), every file an installation
+# needs in the package it belongs to, the hardening of both programs, the desktop entry and
+# AppStream metadata checked together as installed, and lintian, which must report no error,
+# warning or information tag but those debian/*.lintian-overrides give with their reasons.
+# Usage: contents.sh <screwjack-cli .deb> <screwjack .deb> <version> <application id> <work folder>
 set -euo pipefail
-deb=$1
-version=$2
-app_id=$3
-work=$4
+cli_deb=$1
+desktop_deb=$2
+version=$3
+app_id=$4
+work=$5
+here=$(dirname "$0")
 
 failures=0
 problem() {
@@ -15,54 +19,103 @@ problem() {
     failures=$((failures + 1))
 }
 
-[ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 architecture=$(dpkg --print-architecture)
-[ "$(basename "$deb")" = "screwjack_${version}_${architecture}.deb" ] ||
-    problem "package file named $(basename "$deb")"
-
-field() { dpkg-deb --field "$deb" "$1"; }
-[ "$(field Package)" = screwjack ] || problem "Package: $(field Package)"
-[ "$(field Version)" = "$version" ] || problem "Version: $(field Version)"
-[ "$(field Architecture)" = "$architecture" ] || problem "Architecture: $(field Architecture)"
-[ "$(field Recommends)" = "fonts-wine, qt6-translations-l10n, libc-l10n" ] ||
-    problem "Recommends: $(field Recommends)"
-# Found by dpkg-shlibdeps in the programs' libraries, with versions.
-for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
-    [[ ", $(field Depends)," == *", $library (>= "* ]] ||
-        problem "Depends lacks $library: $(field Depends)"
+for deb in "$cli_deb" "$desktop_deb"; do
+    [ -f "$deb" ] || { echo "FAIL: no package $deb" >&2; exit 1; }
 done
+field() { dpkg-deb --field "$1" "$2"; }
+check_identity() {
+    local deb=$1 package=$2
+    [ "$(basename "$deb")" = "${package}_${version}_${architecture}.deb" ] ||
+        problem "package file named $(basename "$deb")"
+    [ "$(field "$deb" Package)" = "$package" ] || problem "Package: $(field "$deb" Package)"
+    [ "$(field "$deb" Version)" = "$version" ] || problem "Version: $(field "$deb" Version)"
+    [ "$(field "$deb" Architecture)" = "$architecture" ] ||
+        problem "$package Architecture: $(field "$deb" Architecture)"
+    [ -z "$(field "$deb" Homepage)" ] || problem "$package names a Homepage: $(field "$deb" Homepage)"
+    [[ $(field "$deb" Maintainer) != *example.* ]] ||
+        problem "$package Maintainer: $(field "$deb" Maintainer)"
+}
+check_identity "$cli_deb" screwjack-cli
+check_identity "$desktop_deb" screwjack
 
-files=$(dpkg-deb --contents "$deb" | awk '{print $6}' | sed 's|^\./|/|')
-expected=(
-    /usr/bin/screwjack
+# Found by dpkg-shlibdeps in the programs' libraries, with versions; the command line needs only
+# the C and C++ runtimes.
+has_depends() { [[ ", $(field "$1" Depends)," == *", $2"* ]]; }
+for library in libc6 libstdc++6; do
+    has_depends "$cli_deb" "$library (>= " || problem "screwjack-cli Depends lacks $library"
+done
+if grep -qiE 'qt|libx|libgl' <<<"$(field "$cli_deb" Depends)"; then
+    problem "screwjack-cli depends on graphical libraries: $(field "$cli_deb" Depends)"
+fi
+for library in libc6 libstdc++6 libqt6core6 libqt6gui6 libqt6widgets6 libqt6printsupport6; do
+    has_depends "$desktop_deb" "$library (>= " || problem "screwjack Depends lacks $library"
+done
+# Tahoma, which the window is laid out for; libcups2, loaded by the first print job.
+for relation in "fonts-wine," "libcups2 (>= 1.6.0),"; do
+    has_depends "$desktop_deb" "$relation" ||
+        problem "screwjack Depends lacks $relation: $(field "$desktop_deb" Depends)"
+done
+# Qt's own dialogs in Polish; the system's reasons (a full disk, a broken pipe) in Polish in the
+# programs' messages.
+[ "$(field "$desktop_deb" Recommends)" = "libc-l10n, qt6-translations-l10n" ] ||
+    problem "screwjack Recommends: $(field "$desktop_deb" Recommends)"
+[ "$(field "$cli_deb" Recommends)" = libc-l10n ] ||
+    problem "screwjack-cli Recommends: $(field "$cli_deb" Recommends)"
+
+files() { dpkg-deb --contents "$1" | awk '{print $6}' | sed 's|^\./|/|'; }
+expect_files() {
+    local deb=$1
+    shift
+    local listed
+    listed=$(files "$deb")
+    for path in "$@"; do
+        grep -qxF "$path" <<<"$listed" || problem "$(basename "$deb") lacks $path"
+    done
+}
+cli_files=(
     /usr/bin/screwjack-cli
+    /usr/share/man/man1/screwjack-cli.1.gz
+    /usr/share/bash-completion/completions/screwjack-cli
+    /usr/share/doc/screwjack-cli/copyright
+    /usr/share/doc/screwjack-cli/changelog.Debian.gz
+)
+desktop_files=(
+    /usr/bin/screwjack
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/mime/packages/$app_id.xml"
     /usr/share/man/man1/screwjack.1.gz
-    /usr/share/man/man1/screwjack-cli.1.gz
-    /usr/share/bash-completion/completions/screwjack-cli
+    /usr/share/icons/hicolor/scalable/apps/screwjack.svg
     /usr/share/doc/screwjack/copyright
-    /usr/share/doc/screwjack/changelog.gz
+    /usr/share/doc/screwjack/changelog.Debian.gz
 )
 for size in 16 24 32 48 64 128 256; do
-    expected+=("/usr/share/icons/hicolor/${size}x${size}/apps/screwjack.png")
+    desktop_files+=("/usr/share/icons/hicolor/${size}x${size}/apps/screwjack.png")
 done
-for path in "${expected[@]}"; do
-    grep -qxF "$path" <<<"$files" || problem "the package lacks $path"
-done
+expect_files "$cli_deb" "${cli_files[@]}"
+expect_files "$desktop_deb" "${desktop_files[@]}"
+# Each file in one package only: the command line's files are not in the desktop package.
+if files "$desktop_deb" | grep -qE 'screwjack-cli'; then
+    problem "screwjack holds files of screwjack-cli: $(files "$desktop_deb" | grep screwjack-cli)"
+fi
 
 rm -rf "$work"
-mkdir -p "$work/root"
-dpkg-deb --extract "$deb" "$work/root"
+mkdir -p "$work/cli" "$work/desktop"
+dpkg-deb --extract "$cli_deb" "$work/cli"
+dpkg-deb --extract "$desktop_deb" "$work/desktop"
+hardening=$("$here/hardening.sh" "$work/cli/usr/bin/screwjack-cli" "$work/desktop/usr/bin/screwjack") ||
+    problem "hardening: $hardening"
 # The metainfo's launchable names the installed desktop entry, which must be valid on its own.
-appstreamcli validate-tree --no-net "$work/root" || problem "appstreamcli validate-tree failed"
-desktop-file-validate "$work/root/usr/share/applications/$app_id.desktop" ||
+appstreamcli validate-tree --no-net "$work/desktop" || problem "appstreamcli validate-tree failed"
+desktop-file-validate "$work/desktop/usr/share/applications/$app_id.desktop" ||
     problem "the installed desktop entry is not valid"
 
 # lintian also checks the manual pages, the copyright file and that every icon has the size its
 # folder names.
-lintian --fail-on error,warning --display-info "$deb" || problem "lintian reports errors or warnings"
+lintian --fail-on error,warning,info --display-info "$cli_deb" "$desktop_deb" ||
+    problem "lintian reports errors, warnings or information tags"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "PASS: $(basename "$deb"), ${#expected[@]} files checked, lintian without errors or warnings"
+echo "PASS: $(basename "$cli_deb") and $(basename "$desktop_deb"), $((${#cli_files[@]} + ${#desktop_files[@]}))" \
+    "files checked, hardened, lintian without errors, warnings or information tags"

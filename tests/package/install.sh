@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The Debian package on this machine: apt installs it; the installed screwjack-cli writes the
+# The Debian packages on this machine: apt installs both; the installed screwjack-cli writes the
 # same default report as the build tree's; the installed screwjack opens its window on an X
 # server of the test's own, matched to its installed desktop entry; the manual pages and the
 # completion are where man and bash-completion look; after a purge nothing of it is left.
 # Installs into the system itself, so it runs as root only, and never over a screwjack that was
 # installed from elsewhere: both are skipped (exit status 77).
-# Usage: install.sh <package .deb> <build tree's screwjack-cli> <application id> <work folder>
+# Usage: install.sh <screwjack-cli .deb> <screwjack .deb> <build tree's screwjack-cli>
+#                   <application id> <work folder>
 set -euo pipefail
-deb=$1
-built_cli=$2
-app_id=$3
-work=$4
+cli_deb=$1
+desktop_deb=$2
+built_cli=$3
+app_id=$4
+work=$5
+packages=(screwjack-cli screwjack)
 
 fail() {
     echo "FAIL: $*" >&2
@@ -22,11 +25,15 @@ skip() {
 }
 
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root"
-if status=$(dpkg-query --show --showformat='${db:Status-Status}' screwjack 2>/dev/null) &&
-    [ "$status" != not-installed ]; then
-    skip "screwjack is already on this machine ($status), from elsewhere"
-fi
-[ -f "$deb" ] || fail "no package $deb"
+for package in "${packages[@]}"; do
+    if status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) &&
+        [ "$status" != not-installed ]; then
+        skip "$package is already on this machine ($status), from elsewhere"
+    fi
+done
+for deb in "$cli_deb" "$desktop_deb"; do
+    [ -f "$deb" ] || fail "no package $deb"
+done
 rm -rf "$work"
 mkdir -p "$work"
 
@@ -35,7 +42,7 @@ installed=
 finish() {
     cleanup
     if [ -n "$installed" ]; then
-        apt-get purge -y -q -o DPkg::Lock::Timeout=300 screwjack >>"$work/apt.log" 2>&1 || true
+        apt-get purge -y -q -o DPkg::Lock::Timeout=300 "${packages[@]}" >>"$work/apt.log" 2>&1 || true
     fi
 }
 trap finish EXIT
@@ -45,12 +52,15 @@ apt() {
         >>"$work/apt.log" 2>&1 || fail "apt-get $* failed: $(tail -n 20 "$work/apt.log")"
 }
 
-# The Recommends are installed by setup.sh already; nothing is fetched from the network.
+# What they depend on and recommend is installed by setup.sh already; nothing is fetched from
+# the network.
 installed=yes
-apt install --no-install-recommends "$deb"
-dpkg-query --show --showformat='${db:Status-Status}' screwjack | grep -qx installed ||
-    fail "screwjack is not installed after apt-get install"
-dpkg -L screwjack >"$work/files"
+apt install --no-install-recommends "$cli_deb" "$desktop_deb"
+for package in "${packages[@]}"; do
+    dpkg-query --show --showformat='${db:Status-Status}' "$package" | grep -qx installed ||
+        fail "$package is not installed after apt-get install"
+done
+dpkg -L "${packages[@]}" | sort -u >"$work/files"
 
 [ "$(command -v screwjack-cli)" = /usr/bin/screwjack-cli ] ||
     fail "screwjack-cli resolves to '$(command -v screwjack-cli)', not /usr/bin/screwjack-cli"
@@ -96,10 +106,12 @@ kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
 app_pid=
 
-apt purge screwjack
+apt purge "${packages[@]}"
 installed=
-status=$(dpkg-query --show --showformat='${db:Status-Status}' screwjack 2>/dev/null) || true
-[ -z "$status" ] || [ "$status" = not-installed ] || fail "screwjack is '$status' after the purge"
+for package in "${packages[@]}"; do
+    status=$(dpkg-query --show --showformat='${db:Status-Status}' "$package" 2>/dev/null) || true
+    [ -z "$status" ] || [ "$status" = not-installed ] || fail "$package is '$status' after the purge"
+done
 left=()
 while IFS= read -r path; do
     if [ -d "$path" ] && [ ! -L "$path" ]; then
@@ -113,5 +125,5 @@ while IFS= read -r path; do
 done <"$work/files"
 [ ${#left[@]} -eq 0 ] || fail "left after the purge: ${left[*]}"
 
-echo "PASS: installed $(basename "$deb") ($(wc -l <"$work/files") paths), same report as the" \
+echo "PASS: installed $(basename "$cli_deb") and $(basename "$desktop_deb") ($(wc -l <"$work/files") paths), same report as the" \
     "build tree, window '$class' shown, nothing left after the purge"

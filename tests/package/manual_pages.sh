@@ -16,8 +16,21 @@ problem() {
 
 for page in "$pages/screwjack.1" "$pages/screwjack-cli.1"; do
     [ -f "$page" ] || { problem "no page $page"; continue; }
-    warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings=w -l "$page" 2>&1 >/dev/null) || true
-    [ -z "$warnings" ] || problem "$page renders with warnings: $warnings"
+    # Under the POSIX locale of a minimal system man writes ASCII: the Polish letters are troff
+    # escapes with plain-letter fall-backs, so nothing is dropped and nothing is warned about.
+    LC_ALL=C grep -qP '[^\x00-\x7F]' "$page" && problem "$page has bytes outside ASCII"
+    # --warnings=w: every warning of groff (-ww).
+    for locale in C.UTF-8 C; do
+        warnings=$(LC_ALL=$locale MANWIDTH=80 man --warnings=w -l "$page" 2>&1 >/dev/null) || true
+        [ -z "$warnings" ] || problem "$page renders under LC_ALL=$locale with warnings: $warnings"
+    done
+    # A Polish word as the ASCII page shows it: every letter there, the accents dropped.
+    case $(basename "$page") in
+    screwjack.1) word="Tabela gwintow" ;;
+    *) word="srednica" ;;
+    esac
+    LC_ALL=C MANWIDTH=80 man -l "$page" 2>/dev/null | grep -qF "$word" ||
+        problem "$page under LC_ALL=C does not show '$word'"
     lexgrog "$page" >/dev/null || problem "$page has no whatis line mandb can read"
 done
 

@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QPrinter>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -181,6 +182,57 @@ TEST_F(CupsPrintTest, RefusedJobsReachTheUser) {
                                ASSERT_TRUE(RunTool("lpadmin", {"-x", deleted.Name()}));
                            }),
               "Cannot print on printer \"Usunieta\". The printer or class does not exist");
+}
+
+// A printer that cannot print to the paper's edges (cups-pdf's description with half an inch of
+// hardware margin on A4): the report lies wholly inside the printable area it reports, wrapped
+// at its width.
+TEST_F(CupsPrintTest, ReportStaysInsideThePrintersPrintableArea) {
+    constexpr double kMargin = 36, kWidth = 595, kHeight = 842; // points
+    QTemporaryDir folder;
+    QFile system("/usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd");
+    ASSERT_TRUE(system.open(QIODevice::ReadOnly));
+    QString ppd = QString::fromLatin1(system.readAll());
+    ppd.replace(QRegularExpression("\\*HWMargins:[^\n]*"), "*HWMargins: 36 36 36 36");
+    ppd.replace(QRegularExpression("\\*ImageableArea A4/A4: \"[^\"]*\""),
+                "*ImageableArea A4/A4: \"36 36 559 806\"");
+    const QString ppdPath = folder.filePath("margins.ppd");
+    QFile file(ppdPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(ppd.toLatin1());
+    file.close();
+    Queue margins("Marginesy", ppdPath);
+    ASSERT_TRUE(margins.Created());
+
+    const QDir spool(qEnvironmentVariable("SCREWJACK_CUPS_SPOOL"));
+    const QStringList before = spool.entryList({"d*-001"}, QDir::Files);
+    QMarginsF least;
+    ReportPrinter printer(nullptr, [&](QWidget*, QPrinter& chosen) {
+        chosen.setPrinterName(margins.Name());
+        least = chosen.pageLayout().minimumMargins();
+        return true;
+    });
+    printer.Execute(*view_.document(), kJobTitle);
+    EXPECT_NEAR(least.left(), kMargin, 1); // Qt reads the printer's margins
+    QStringList added;
+    for (int wait = 0; wait < 100 && added.isEmpty(); ++wait) {
+        added = spool.entryList({"d*-001"}, QDir::Files);
+        for (const QString& old : before)
+            added.removeAll(old);
+        if (added.isEmpty()) QThread::msleep(100);
+    }
+    ASSERT_EQ(added.size(), 1);
+    const QString document = spool.filePath(added.first());
+    EXPECT_EQ(sample::PdfTextLines(document).join(' ').simplified(),
+              Lines(*view_.document()).join(' ').simplified());
+    const std::vector<sample::WordBox> words = sample::PdfWordBoxes(document);
+    ASSERT_GT(words.size(), 50u);
+    for (const sample::WordBox& box : words) {
+        EXPECT_GE(box.xMin, kMargin - 0.5) << box.word.toStdString();
+        EXPECT_LE(box.xMax, kWidth - kMargin + 0.5) << box.word.toStdString();
+        EXPECT_GE(box.yMin, kMargin - 0.5) << box.word.toStdString();
+        EXPECT_LE(box.yMax, kHeight - kMargin + 0.5) << box.word.toStdString();
+    }
 }
 
 // A stopped printer takes the job and holds it: that is no error.

@@ -21,7 +21,18 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Podnośnik");
+const QString kTitle = QStringLiteral("Podnośnik — raport obliczeń");
+constexpr double kMarginPoints = 20 / 25.4 * 72; // 20 mm
+constexpr double kA4Width = 595.28, kA4Height = 841.89;
+
+ReportDocumentHeading Heading() {
+    return {kTitle,
+            QStringLiteral("podnośnik-3"),
+            QDateTime(QDate(2026, 3, 1), QTime(9, 30)),
+            {{QStringLiteral("Wysokość podnośnika h"), QStringLiteral("325 mm")},
+             {QStringLiteral("Udźwig Q"), QStringLiteral("20 kN")},
+             {QStringLiteral("kr"), QStringLiteral("18 kN/cm²")}}};
+}
 
 class ExportTest : public testing::Test {
   protected:
@@ -57,59 +68,70 @@ class ExportTest : public testing::Test {
     ReportView view_;
 };
 
-TEST_F(ExportTest, PdfHoldsTheReportWithItsTitleAndColours) {
+// A titled A4 page: the title, the design, the date and the inputs over the report in its
+// colours, within 20 mm margins, numbered.
+TEST_F(ExportTest, PdfIsATitledDocumentWithTheInputsAndTheReport) {
     sample::FillSampleReport(view_);
     const QString pdf = InFolder("raport.pdf");
-    ExportReportPdf(*view_.document(), pdf, kTitle);
+    ExportReportPdf(*view_.document(), pdf, Heading());
 
     EXPECT_EQ(sample::PdfPageCount(pdf), 1);
     EXPECT_EQ(sample::PdfTitle(pdf), kTitle);
-    EXPECT_EQ(sample::PdfTextLines(pdf), Lines(*view_.document()));
-    EXPECT_NEAR(sample::PdfPageWidth(pdf), 595.3, 0.5); // A4
+    EXPECT_NEAR(sample::PdfPageWidth(pdf), kA4Width, 0.5);
+    const QStringList lines = sample::PdfTextLines(pdf);
+    ASSERT_GT(lines.size(), 6);
+    EXPECT_EQ(lines.first(), kTitle);
+    const QString text = lines.join('\n');
+    for (const char* expected : {"Projekt: podnośnik-3", "Data: 01.03.2026, 09:30",
+                                 "Wysokość podnośnika h", "325 mm", "18 kN/cm²", "strona 1 z 1"})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+    // The report's lines follow, whole and in order, each once.
+    const QStringList report = Lines(*view_.document());
+    const qsizetype first = lines.indexOf(report.first());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(lines.mid(first, report.size()), report);
+
+    for (const sample::WordBox& box : sample::PdfWordBoxes(pdf)) {
+        EXPECT_GE(box.xMin, kMarginPoints - 0.5) << box.word.toStdString();
+        EXPECT_LE(box.xMax, kA4Width - kMarginPoints + 0.5) << box.word.toStdString();
+        EXPECT_GE(box.yMin, kMarginPoints - 0.5) << box.word.toStdString();
+        EXPECT_LE(box.yMax, kA4Height - kMarginPoints + 0.5) << box.word.toStdString();
+    }
     const QImage page = sample::PdfFirstPageImage(pdf);
-    int green = 0, red = 0;
-    for (int y = 0; y < page.height(); ++y)
-        for (int x = 0; x < page.width(); ++x) {
-            green += (page.pixel(x, y) & 0xFFFFFF) == 0x008000;
-            red += (page.pixel(x, y) & 0xFFFFFF) == 0xFF0000;
-        }
-    EXPECT_GT(green, 100);
-    EXPECT_GT(red, 100);
+    EXPECT_GT(sample::PixelsOfColour(page, 0x008000), 100);
+    EXPECT_GT(sample::PixelsOfColour(page, 0xFF0000), 100);
     EXPECT_EQ(FilesInFolder(), QStringList{"raport.pdf"});
 }
 
-TEST_F(ExportTest, PdfIsLaidOutAsPrintingLaysOutThePage) {
-    sample::FillSampleReport(view_);
-    const QString exported = InFolder("eksport.pdf");
-    ExportReportPdf(*view_.document(), exported, kTitle);
-
-    const QString printed = InFolder("wydruk.pdf");
-    QFile file(printed);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write(ReportPdf(*view_.document(),
-                         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF()),
-                         1200, kTitle));
-    file.close();
-
-    const std::vector<sample::WordBox> exportedWords = sample::PdfWordBoxes(exported);
-    const std::vector<sample::WordBox> printedWords = sample::PdfWordBoxes(printed);
-    ASSERT_EQ(exportedWords.size(), printedWords.size());
-    ASSERT_GT(exportedWords.size(), 50u);
-    for (std::size_t i = 0; i < exportedWords.size(); ++i) {
-        EXPECT_EQ(exportedWords[i].word, printedWords[i].word);
-        EXPECT_DOUBLE_EQ(exportedWords[i].xMin, printedWords[i].xMin);
-        EXPECT_DOUBLE_EQ(exportedWords[i].yMin, printedWords[i].yMin);
+// A report of several pages: each page numbered, no line on two pages or lost at a break.
+TEST_F(ExportTest, LongReportBreaksBetweenLines) {
+    for (int run = 0; run < 4; ++run)
+        sample::FillSampleReport(view_);
+    const QString pdf = InFolder("dlugi.pdf");
+    ExportReportPdf(*view_.document(), pdf, Heading());
+    const int pages = sample::PdfPageCount(pdf);
+    ASSERT_GE(pages, 2);
+    QStringList all;
+    for (int page = 1; page <= pages; ++page) {
+        QStringList lines = sample::PdfTextLines(pdf, page);
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.takeLast(), QStringLiteral("strona %1 z %2").arg(page).arg(pages));
+        all << lines;
     }
+    const QStringList report = Lines(*view_.document());
+    const qsizetype first = all.indexOf(report.first());
+    ASSERT_GE(first, 0);
+    EXPECT_EQ(all.mid(first).join('\n').toStdString(), report.join('\n').toStdString());
 }
 
 TEST_F(ExportTest, AnExistingFileIsReplacedAndAMissingFolderNamed) {
     const QString pdf = InFolder("raport.pdf");
     WriteBytes(pdf, "stary plik");
-    ExportReportPdf(*view_.document(), pdf, kTitle);
+    ExportReportPdf(*view_.document(), pdf, Heading());
     EXPECT_TRUE(sample::ReadFileBytes(pdf).startsWith("%PDF-"));
 
     const QString nowhere = InFolder("brak/raport.pdf");
-    EXPECT_EQ(FailureOf([&] { ExportReportPdf(*view_.document(), nowhere, kTitle); }),
+    EXPECT_EQ(FailureOf([&] { ExportReportPdf(*view_.document(), nowhere, Heading()); }),
               "Cannot create file \"" + nowhere.toStdString() + "\". No such file or directory");
 }
 

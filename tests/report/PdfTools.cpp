@@ -53,9 +53,21 @@ QStringList PdfTextLines(const QString& pdf, int page) {
     return lines;
 }
 
-std::vector<WordBox> PdfWordBoxes(const QString& pdf) {
+QString PdfInfo(const QString& pdf, const QString& field) {
+    return PdfInfoField(pdf, field);
+}
+
+int PdfImageCount(const QString& pdf) {
+    // Two heading lines, then one line per image.
+    const QStringList lines =
+        QString::fromUtf8(Run("pdfimages", {"-list", pdf})).split('\n', Qt::SkipEmptyParts);
+    return int(lines.size()) - 2;
+}
+
+std::vector<WordBox> PdfWordBoxes(const QString& pdf, int page) {
+    const QString number = QString::number(page);
     const QString html =
-        QString::fromUtf8(Run("pdftotext", {"-bbox", "-f", "1", "-l", "1", pdf, "-"}));
+        QString::fromUtf8(Run("pdftotext", {"-bbox", "-f", number, "-l", number, pdf, "-"}));
     const QRegularExpression word(
         R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re");
     std::vector<WordBox> boxes;

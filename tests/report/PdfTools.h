@@ -11,12 +11,17 @@ int PdfPageCount(const QString& pdf);
 QString PdfTitle(const QString& pdf);
 // The text of one page (1-based), or of all pages for page 0, as non-empty trimmed lines.
 QStringList PdfTextLines(const QString& pdf, int page = 0);
-// The bounding boxes of the words on the first page, in points: {xMin, yMin, xMax, yMax}.
+// A field of pdfinfo's document information ("Author", "Subject", "Creator").
+QString PdfInfo(const QString& pdf, const QString& field);
+// How many raster images the PDF draws (pdfimages -list).
+int PdfImageCount(const QString& pdf);
+// The bounding boxes of the words on one page (the first unless given), in points: {xMin, yMin,
+// xMax, yMax}.
 struct WordBox {
     QString word;
     double xMin, yMin, xMax, yMax;
 };
-std::vector<WordBox> PdfWordBoxes(const QString& pdf);
+std::vector<WordBox> PdfWordBoxes(const QString& pdf, int page = 1);
 double PdfPageWidth(const QString& pdf);
 // The first page drawn without anti-aliasing, so text pixels keep their exact colour.
 QImage PdfFirstPageImage(const QString& pdf);

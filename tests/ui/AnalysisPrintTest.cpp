@@ -1,5 +1,5 @@
 // "Drukuj" of the analysis window on a real CUPS server (run by cups-test-server.sh): one job
-// titled with the window's title, whose document has the report and the chart.
+// titled with the window's title, whose document is the calculation with its chart drawn.
 #include "AnalysisWindow.h"
 #include "CupsJobs.h"
 #include "MainWindow.h"
@@ -40,16 +40,12 @@ class AnalysisPrintTest : public QObject {
         const QString document = sample::DocumentOfJob(jobs.back().id);
         const QString text = sample::PdfTextLines(document).join('\n');
         QVERIFY(text.startsWith("Pełna analiza podnośnika"));
-        QVERIFY(text.contains("Wysokość podnośnika h [mm]"));
+        QVERIFY(text.contains("Wysokość podnośnika h"));
+        QVERIFY(text.contains("150 mm"));
         QVERIFY(text.contains("parabola Johnsona"));
         QVERIFY(text.contains("Średnica dźwigni"));
-        QProcess images;
-        images.start("pdfimages", {"-list", document});
-        QVERIFY(images.waitForFinished(30000));
-        QCOMPARE(QString::fromUtf8(images.readAllStandardOutput())
-                     .split('\n', Qt::SkipEmptyParts)
-                     .size(),
-                 3);
+        QVERIFY(text.contains("strona 1 z "));
+        QCOMPARE(sample::PdfImageCount(document), 0); // the chart is drawn, not pasted
     }
 };
 

@@ -7,15 +7,26 @@
 #include "ProjectMenu.h"
 #include "UiTestMain.h"
 
+#include "BucklingChart.h"
+#include "RootBars.h"
+
 #include <QAction>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDate>
 #include <QFile>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -73,14 +84,6 @@ const QStringList kStepLabels{
     "„Oblicz”: ostateczna wysokość nakrętki",
 };
 
-QByteArray Run(const QString& program, const QStringList& arguments) {
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitCode() != 0)
-        qFatal("%s failed", qPrintable(program));
-    return process.readAllStandardOutput();
-}
-
 } // namespace
 
 class AnalysisWindowTest : public QObject {
@@ -101,6 +104,27 @@ class AnalysisWindowTest : public QObject {
     QPointF DesignPoint() const {
         const std::optional<QPointF> point = Analysis()->DesignPoint();
         return point.value_or(QPointF(-1, -1));
+    }
+    QString SummaryText() const {
+        QTextDocument document;
+        document.setHtml(Analysis()->Summary()->text());
+        return document.toPlainText();
+    }
+    // Fields of the main window by symbol-like names and parameters by key, "name=text;…".
+    void Type(const QString& settings) {
+        for (const QString& setting : settings.split(';', Qt::SkipEmptyParts)) {
+            const QString name = setting.section('=', 0, 0);
+            const QString text = setting.section('=', 1);
+            if (name == "material") {
+                QComboBox* box = Analysis()->MaterialBox();
+                box->setCurrentIndex(box->findData(text));
+                continue;
+            }
+            auto* edit = form_->findChild<QLineEdit*>(name);
+            if (!edit) edit = Analysis()->findChild<QLineEdit*>(name);
+            if (!edit) qFatal("no field %s", qPrintable(name));
+            edit->setText(text);
+        }
     }
     void Open() {
         form_->findChild<QAction*>("analysisMenuItem")->trigger();
@@ -193,7 +217,8 @@ class AnalysisWindowTest : public QObject {
         QLineEdit* limit = Analysis()->ParameterEdit(AnalysisParameter::LeverLengthLimit);
         QCOMPARE(limit->accessibleName(),
                  QString("Największa długość dźwigni dla jednej osoby Lmax [mm]"));
-        QVERIFY(limit->toolTip().startsWith("domyślnie 1000 mm, zakres 100–5000 mm\nźródło: "));
+        QVERIFY(limit->toolTip().contains("Domyślnie: 1000 mm, zakres 100–5000 mm\nŹródło: ocena "
+                                          "własna"));
         QVERIFY(Analysis()
                     ->ParameterEdit(AnalysisParameter::MinimumNutThreads)
                     ->toolTip()
@@ -339,31 +364,46 @@ class AnalysisWindowTest : public QObject {
         Open();
         const QString html = Analysis()->Report()->toHtml();
         QVERIFY(html.contains("vertical-align:sub;\">kr</span>"));
-        QVERIFY(html.contains("text-decoration: overline;"));
     }
 
     void textThatDoesNotConvertShowsInRed_data() {
         QTest::addColumn<QString>("field"); // a main window field or a parameter key
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::newRow("main window field") << "coreDiameter"
-                                           << "22,5x"
-                                           << "'22,5x' is not a valid floating point value.";
+        QTest::addColumn<bool>("marked"); // a parameter of this window, framed in red
+        QTest::newRow("two commas") << "load"
+                                    << "1,,5"
+                                    << "Pole Q: «1,,5» nie jest liczbą." << false;
+        QTest::newRow("letter") << "coreDiameter"
+                                << "22,5x"
+                                << "Pole d3: «22,5x» nie jest liczbą." << false;
+        QTest::newRow("decimal point")
+            << "load"
+            << "250.5"
+            << "Pole Q: «250.5» nie jest liczbą (część dziesiętną oddziela przecinek: 250,5)"
+            << false;
         QTest::newRow("emptied field") << "collarOuterDiameter"
                                        << ""
-                                       << "'' is not a valid integer value.";
+                                       << "Pole Dz: puste, wpisz liczbę." << false;
+        QTest::newRow("whole number field")
+            << "allowableCompression"
+            << "180,5"
+            << "Pole kc: «180,5» nie jest liczbą całkowitą." << false;
         QTest::newRow("parameter out of range")
             << "Fr"
             << "5"
-            << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N.";
-        QTest::newRow("parameter not a number") << "muo"
-                                                << "0.2"
-                                                << "'0.2' is not a valid floating point value.";
+            << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N." << true;
+        QTest::newRow("parameter not a number")
+            << "muo"
+            << "0.2"
+            << "Parametr μo: «0.2» nie jest liczbą (część dziesiętną oddziela przecinek: 0,2)"
+            << true;
     }
     void textThatDoesNotConvertShowsInRed() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
+        QFETCH(bool, marked);
         Open();
         auto* edit = form_->findChild<QLineEdit*>(field);
         if (!edit) edit = Analysis()->findChild<QLineEdit*>(field);
@@ -374,12 +414,178 @@ class AnalysisWindowTest : public QObject {
         QTextCursor cursor(Analysis()->Report()->document());
         cursor.setPosition(1);
         QCOMPARE(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
+        QVERIFY(SummaryText().contains(message));
+        QCOMPARE(!edit->styleSheet().isEmpty(), marked);
         QVERIFY(!Analysis()->DesignPoint());
         QVERIFY(shown_.empty()); // no error box while typing
 
         edit->setText(valid);
         QVERIFY(ReportText().contains("Wszystkie warunki spełnione."));
+        QVERIFY(SummaryText().contains("Wszystkie warunki spełnione."));
+        QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
+    }
+
+    // A load of 300 nines (kN) overflows σc² + (α·τ)² at step 21: the 20 steps before it stay
+    // shown. (P = 0, which once stopped the analysis at z = 0/0, is now refused before any step.)
+    void stepsBeforeAnErrorStay() {
+        Open();
+        Field("load")->setText(QString(300, '9'));
+        const QString text = ReportText();
+        for (int k = 0; k < 20; ++k)
+            QVERIFY2(text.contains(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])),
+                     qPrintable(kStepLabels[k]));
+        QVERIFY(!text.contains(kStepLabels[20]));
+        const QString message = "Obliczenia przerwane po kroku 20 (Naprężenia skręcające w "
+                                "rdzeniu): wynik poza zakresem liczb (Floating point overflow)";
+        QVERIFY2(text.endsWith(message), qPrintable(text.right(200)));
+        QVERIFY(SummaryText().contains(message));
+        QVERIFY(!text.contains("Wszystkie warunki spełnione."));
+        QVERIFY(!Analysis()->DesignPoint());
+    }
+
+    // The verdict above the report: each failed check with its value, its limit and the margin
+    // by hand: z = ⌈4·27·10³·5/(π·(28² − 23²)·12)/5⌉ = ⌈11,23⌉ = 12, (10 − 12)/10 = −20 %;
+    // n = (π²·200000/138,67²)/(60·10³/397,61) = 102,656/150,902 = 0,68028,
+    // (0,68028 − 1,5)/1,5 = −54,6 %. With C45 the crown's p = 4·27·10³/(π·(50² − 22²)) =
+    // 17,05 MPa is over pk = 17, and z′ = max(12, 8) fails z′ ≤ 10 with z: three failed checks.
+    void summaryShowsTheVerdictFirst_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QStringList>("expected");
+        QTest::addColumn<QString>("anchor");
+        QTest::newRow("default") << "" << QStringList{"Wszystkie warunki spełnione."} << "";
+        QTest::newRow("C45, eleven and more nut threads")
+            << "liftHeight=150;load=27;material=C45;Fr=200"
+            << QStringList{"Niespełnione warunki: 3",
+                           "23. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
+            << "step-nut_threads";
+        QTest::newRow("buckling") << "load=60"
+                                  << QStringList{"10. Współczynnik bezpieczeństwa na wyboczenie: "
+                                                 "n = 0,6803, granica 1,5 (n ≥ nmin), zapas "
+                                                 "−54,6 %"}
+                                  << "step-buckling_safety";
+    }
+    void summaryShowsTheVerdictFirst() {
+        QFETCH(QString, settings);
+        QFETCH(QStringList, expected);
+        QFETCH(QString, anchor);
+        Open();
+        Type(settings);
+        const QString summary = SummaryText();
+        for (const QString& line : expected)
+            QVERIFY2(summary.contains(line), qPrintable(summary));
+        // In sight at the top of the window, whole, without scrolling.
+        QLabel* label = Analysis()->Summary();
+        QVERIFY(label->isVisible());
+        QCOMPARE(label->visibleRegion().boundingRect(), label->rect());
+        QVERIFY(label->mapTo(Analysis(), QPoint(0, 0)).y() < 40);
+        if (anchor.isEmpty()) return;
+
+        // The link scrolls the report to its step.
+        QVERIFY(label->text().contains("href=\"#" + anchor + "\""));
+        QTextBrowser* report = Analysis()->Report();
+        report->verticalScrollBar()->setValue(0);
+        emit label->linkActivated("#" + anchor);
+        const QTextCursor found =
+            report->document()->find(expected.last().section(':', 0, 0).section(". ", 1));
+        QVERIFY(!found.isNull());
+        QTextCursor at(report->document());
+        at.setPosition(found.position());
+        const QRect shown = report->cursorRect(at);
+        QVERIFY2(report->viewport()->rect().contains(shown),
+                 qPrintable(QString("%1 %2").arg(shown.y()).arg(report->viewport()->height())));
+    }
+
+    void designPointIsGreenOnlyWhenBucklingIsSafe_data() {
+        QTest::addColumn<QString>("load");
+        QTest::addColumn<QColor>("colour");
+        QTest::newRow("Q 20, n 2,04") << "20" << QColor(0, 128, 0);
+        QTest::newRow("Q 60, n 0,68") << "60" << QColor(255, 0, 0);
+        QTest::newRow("Q 400") << "400" << QColor(255, 0, 0);
+    }
+    void designPointIsGreenOnlyWhenBucklingIsSafe() {
+        QFETCH(QString, load);
+        QFETCH(QColor, colour);
+        Open();
+        Field("load")->setText(load);
+        QCOMPARE(Analysis()->Chart()->DesignPointColor(), colour);
+    }
+
+    // No label, axis title or legend entry of the chart is ever shortened to "...", at the window's
+    // smallest size, its normal size and maximised, for small and large stresses.
+    void chartTextIsNeverShortened_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("size"); // "minimum", "WxH", "normal" or "maximised"
+        for (const char* size : {"minimum", "1100x520", "normal", "maximised"}) {
+            QTest::addRow("default, %s", size) << "" << size;
+            QTest::addRow("Q 400, %s", size) << "load=400" << size;
+            QTest::addRow("C45, h 150, %s", size) << "material=C45;liftHeight=150" << size;
+        }
+    }
+    void chartTextIsNeverShortened() {
+        QFETCH(QString, settings);
+        QFETCH(QString, size);
+        Open();
+        Type(settings);
+        if (size == "minimum") Analysis()->resize(Analysis()->minimumSizeHint());
+        if (size == "maximised") Analysis()->showMaximized();
+        if (size.contains('x'))
+            Analysis()->resize(QSize(size.section('x', 0, 0).toInt(), size.section('x', 1).toInt())
+                                   .expandedTo(Analysis()->minimumSizeHint()));
+        QTest::qWait(50);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+        int texts = 0;
+        const QGraphicsScene* scene = Analysis()->Chart()->scene();
+        for (QGraphicsItem* item : scene->items()) {
+            auto* text = dynamic_cast<QGraphicsTextItem*>(item);
+            if (!text || !text->isVisible() || text->toPlainText().isEmpty()) continue;
+            ++texts;
+            const QString where =
+                text->toPlainText() + " at " +
+                QString("%1x%2").arg(Analysis()->width()).arg(Analysis()->height());
+            QVERIFY2(!text->toPlainText().contains(QChar(0x2026)) &&
+                         !text->toPlainText().contains("..."),
+                     qPrintable(where));
+            // Nor cut off by a part that clips what it holds (the legend), nor by the view.
+            const QRectF shown = text->sceneBoundingRect();
+            QVERIFY2(scene->sceneRect().contains(shown), qPrintable(where));
+            for (QGraphicsItem* holder = text->parentItem(); holder; holder = holder->parentItem())
+                if (holder->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+                    QVERIFY2(holder->sceneBoundingRect().contains(shown), qPrintable(where));
+        }
+        QVERIFY(texts >= 10); // title, two axis titles, tick labels, legend
+        Analysis()->showNormal();
+    }
+
+    // A 1024 × 768 screen holds the window with the frame a window manager adds.
+    void windowFitsA1024By768Screen() {
+        Open();
+        const QSize least = Analysis()->minimumSizeHint();
+        QVERIFY2(least.width() <= 1024 - 16 && least.height() <= 768 - 48,
+                 qPrintable(QString("%1x%2").arg(least.width()).arg(least.height())));
+        QVERIFY(Analysis()->width() <= 1024 - 16 && Analysis()->height() <= 768 - 48);
+    }
+
+    // Copying keeps the root's radicand in brackets, as the command line writes it; on screen
+    // the bar is drawn over the radicand and no overline is left to step down into subscripts.
+    void rootsCopyWithBrackets() {
+        Open();
+        QTextBrowser* report = Analysis()->Report();
+        report->selectAll();
+        report->copy();
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains("σz = √(σc² + (α·τ)²), α = kc/ks"), qPrintable(copied));
+        QVERIFY(copied.contains("dd = ∛(32·T/(π·kg))"));
+        QVERIFY(copied.contains("σz = √(50,3² + (1,565·"));
+        QVERIFY(!report->toHtml().contains("overline"));
+        // σc under the root keeps its subscript.
+        const QTextCursor c = report->document()->find("σc² + (α");
+        QVERIFY(!c.isNull());
+        QTextCursor sub(report->document());
+        sub.setPosition(c.selectionStart() + 2);
+        QCOMPARE(sub.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+        QVERIFY(sub.charFormat().boolProperty(kRadicandProperty));
     }
 
     // A design file keeps the parameters; "Nowy" puts back their defaults.
@@ -407,9 +613,15 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(shown_.empty());
     }
 
-    void pdfHasTitleInputsStepsAndChart() {
+    // The calculation as handed in: title block with the design and the author (remembered),
+    // the steps in three columns, each once, page numbers, information and a vector chart.
+    void pdfIsTheCalculationDocument() {
+        QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         Open();
         Field("load")->setText("25");
+        Analysis()->SetDesignPath([&] { return folder_.filePath("podnosnik-7.podnosnik"); });
+        Analysis()->AuthorEdit()->setText("Anna Nowak");
         const QString pdf = folder_.filePath("analiza.pdf");
         QString offered;
         Analysis()->SetFileDialog([&](QWidget*, const QString& name) {
@@ -418,39 +630,48 @@ class AnalysisWindowTest : public QObject {
         });
         Analysis()->findChild<QPushButton*>("savePdfButton")->click();
         QVERIFY(shown_.empty());
-        QCOMPARE(offered, QString("analiza.pdf"));
+        QCOMPARE(offered, folder_.filePath("podnosnik-7 - analiza.pdf"));
+        QCOMPARE(QSettings("screwjack", "screwjack").value("analysis/documentAuthor").toString(),
+                 QString("Anna Nowak"));
 
-        QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika"));
-        const QStringList lines = sample::PdfTextLines(pdf);
-        const QString all = lines.join('\n');
-        QCOMPARE(lines.first(), QString("Pełna analiza podnośnika"));
-        QVERIFY(all.contains(QDate::currentDate().toString("dd.MM.yyyy")));
-        for (const char* input :
-             {"Wysokość podnośnika h [mm]", "Udźwig Q [kN]", "Moduł Younga [MPa]",
-              "Siła ręki na dźwigni Fr [N]", "Materiał śruby", "E295"})
-            QVERIFY2(all.contains(QString::fromUtf8(input)), input);
-        for (const QString& label : kStepLabels)
-            QVERIFY2(all.contains(label), qPrintable(label));
-        // Q = 25 kN needs more than ten nut threads.
-        // The verdict may wrap at any blank.
-        QVERIFY(lines.join(' ').contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba "
-                                         "czynnych zwojów nakrętki (co najmniej zmin)."));
-
-        // The chart is one picture in the PDF, with the design's green point on it (compressed:
-        // green within a margin).
-        const QString list = QString::fromUtf8(Run("pdfimages", {"-list", pdf}));
-        QCOMPARE(list.split('\n', Qt::SkipEmptyParts).size(), 3); // two heading lines, one image
-        Run("pdfimages", {"-png", pdf, folder_.filePath("image")});
-        const QImage chart(folder_.filePath("image-000.png"));
-        QVERIFY(chart.width() >= 1200);
-        int green = 0;
-        for (int y = 0; y < chart.height(); ++y)
-            for (int x = 0; x < chart.width(); ++x) {
-                const QColor pixel = chart.pixelColor(x, y);
-                green +=
-                    pixel.red() < 40 && pixel.blue() < 40 && std::abs(pixel.green() - 128) < 30;
-            }
-        QVERIFY2(green > 50, qPrintable(QString("green pixels %1").arg(green)));
+        QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
+        QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
+        QCOMPARE(sample::PdfInfo(pdf, "Subject"),
+                 QString("Niespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
+                         "nakrętki (co najmniej zmin)."));
+        QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
+        const int pages = sample::PdfPageCount(pdf);
+        QVERIFY(pages >= 2);
+        QStringList all;
+        for (int page = 1; page <= pages; ++page) {
+            const QStringList lines = sample::PdfTextLines(pdf, page);
+            QVERIFY(lines.contains(QString("strona %1 z %2").arg(page).arg(pages)));
+            all << lines;
+        }
+        const QString text = all.join('\n');
+        QCOMPARE(all.first(), QString("Pełna analiza podnośnika"));
+        for (const char* expected :
+             {"Projekt:", "podnosnik-7", "Autor:", "Anna Nowak", "Udźwig Q", "25 kN", "18 kN/cm²",
+              "115 MPa", "Siła ręki na dźwigni Fr", "250 N", "Materiał śruby", "E295",
+              "Materiał nakrętki", "CuSn12"})
+            QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
+        QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
+        // Every step once, with its number, the way the columns give it.
+        for (int k = 0; k < kStepLabels.size(); ++k)
+            QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
+        // Q = 25 kN needs more than ten nut threads; the verdict may wrap at any blank.
+        QVERIFY(all.join(' ').contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba "
+                                       "czynnych zwojów nakrętki (co najmniej zmin)."));
+        const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
+        const auto x = [&](const QString& word) {
+            for (const sample::WordBox& box : words)
+                if (box.word == word) return box.xMin;
+            return -1.0;
+        };
+        QVERIFY(x("Dane") >= 0 && x("Dane") < x("Obliczenia") && x("Obliczenia") < x("Wyniki"));
+        // The chart is drawn, not pasted as a picture: its texts are text.
+        QCOMPARE(sample::PdfImageCount(pdf), 0);
+        QVERIFY(text.contains("Wyboczenie śruby"));
 
         // A folder that does not exist: the same message as the report's "Zapisz".
         const QString nowhere = folder_.filePath("brak/analiza.pdf");

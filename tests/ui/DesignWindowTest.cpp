@@ -1,3 +1,4 @@
+#include "AnalysisWindow.h"
 #include "DesignFile.h"
 #include "MainWindow.h"
 #include "ProjectMenu.h"
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPointer>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -201,6 +203,24 @@ class DesignWindowTest : public QObject {
 
     QString DesignName() const { return Child<QLabel>("designName")->text(); }
 
+    // The question about a changed design, answered by the test with the button of that text
+    // once it is shown; its text is kept. Nothing shown: nothing kept.
+    QStringList questions_;
+    void AnswerQuestion(const QString& answer) {
+        QTimer::singleShot(0, this, [this, answer] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            QStringList buttons;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            buttons.sort();
+            questions_ << box->windowTitle() + " | " + box->text() + " | " + buttons.join(",");
+            for (QAbstractButton* button : box->buttons()) {
+                if (button->text() == answer) button->click();
+            }
+        });
+    }
+
   private slots:
     void initTestCase() {
         // QTest's crash handler takes SIGPIPE back from what Application set; the program itself
@@ -248,7 +268,7 @@ class DesignWindowTest : public QObject {
         QTest::newRow("Otwórz") << "openDesignMenuItem"
                                 << "&Otwórz…" << QKeySequence("Ctrl+O");
         QTest::newRow("Zapisz projekt") << "saveDesignMenuItem"
-                                        << "&Zapisz projekt" << QKeySequence();
+                                        << "&Zapisz projekt" << QKeySequence("Ctrl+Shift+S");
         QTest::newRow("Zapisz projekt jako") << "saveDesignAsMenuItem"
                                              << "Z&apisz projekt jako…" << QKeySequence();
         QTest::newRow("Eksportuj") << "exportPdfMenuItem"
@@ -284,7 +304,7 @@ class DesignWindowTest : public QObject {
         SaveAs(path);
         QCOMPARE(dialogs_.back().kind, Kind::SaveDesign);
         QCOMPARE(Project()->CurrentPath(), path);
-        QCOMPARE(DesignName(), QString("projekt.podnosnik"));
+        QCOMPARE(DesignName(), QString("Zapisano: projekt.podnosnik"));
         QCOMPARE(Child<QLabel>("designName")->toolTip(), path);
         // The file holds the texts, read without the window.
         const screwjack::Design saved = screwjack::ParseDesign(ReadBytes(path).toStdString());
@@ -364,7 +384,7 @@ class DesignWindowTest : public QObject {
         QCOMPARE(shown_[0].text, "Nie można otworzyć projektu „" + bad + "”: " + fault);
         QCOMPARE(FieldTexts(), before);
         QCOMPARE(Project()->CurrentPath(), good);
-        QCOMPARE(DesignName(), QString("dobry.podnosnik"));
+        QCOMPARE(DesignName(), QString("Zapisano: dobry.podnosnik"));
         QCOMPARE(RecentItems(), QStringList{"&1 dobry.podnosnik"});
     }
 
@@ -400,7 +420,7 @@ class DesignWindowTest : public QObject {
         QCOMPARE(shown_[0].text,
                  "Cannot create file \"" + nowhere + "\". No such file or directory.");
         QCOMPARE(Project()->CurrentPath(), good);
-        QCOMPARE(DesignName(), QString("dobry.podnosnik"));
+        QCOMPARE(DesignName(), QString("Zapisano: dobry.podnosnik"));
     }
 
     // A full disk: the box names the file and the system's reason.
@@ -506,6 +526,135 @@ class DesignWindowTest : public QObject {
         Trigger("recentDesignMenuItem2");
         QCOMPARE(Child<QLineEdit>("liftHeight")->text(), QString("310"));
         QVERIFY(shown_.empty());
+    }
+
+    // A design opened from a.podnosnik, then Q changed: each way of leaving it asks first, and
+    // each answer does what it says. b.podnosnik is the design to go to (a recent design).
+    void changedDesignIsNeverLostSilently_data() {
+        QTest::addColumn<QString>("leave");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<bool>("saved"); // a.podnosnik holds the change
+        QTest::addColumn<bool>("left");  // the design was left (the window closed)
+        for (const char* leave : {"close", "Nowy", "Otwórz", "recent"}) {
+            QTest::addRow("%s, Zapisz", leave) << leave << "Zapisz" << true << true;
+            QTest::addRow("%s, Odrzuć", leave) << leave << "Odrzuć" << false << true;
+            QTest::addRow("%s, Anuluj", leave) << leave << "Anuluj" << false << false;
+        }
+    }
+    void changedDesignIsNeverLostSilently() {
+        QFETCH(QString, leave);
+        QFETCH(QString, answer);
+        QFETCH(bool, saved);
+        QFETCH(bool, left);
+        const QString a = InFolder("a.podnosnik"), b = InFolder("b.podnosnik");
+        Child<QLineEdit>("liftHeight")->setText("400");
+        SaveAs(b);
+        Trigger("newDesignMenuItem");
+        Open(b);
+        SaveAs(a); // the fields are b's; a is the open design, b the second recent one
+        Open(a);
+        QCOMPARE(DesignName(), QString("a.podnosnik"));
+        Child<QLineEdit>("load")->setText("33");
+        QCOMPARE(DesignName(), QString("a.podnosnik *"));
+
+        questions_.clear();
+        AnswerQuestion(answer);
+        const std::size_t dialogsBefore = dialogs_.size();
+        bool closed = false;
+        if (leave == "close") {
+            closed = form_->close();
+        } else if (leave == "Nowy") {
+            Trigger("newDesignMenuItem");
+        } else if (leave == "Otwórz") {
+            answers_.push_back(b);
+            Trigger("openDesignMenuItem");
+        } else {
+            emit ProjectMenuWidget()->aboutToShow();
+            QCOMPARE(Child<QAction>("recentDesignMenuItem2")->data().toString(), b);
+            Trigger("recentDesignMenuItem2");
+        }
+        QCoreApplication::processEvents();
+        QCOMPARE(questions_,
+                 QStringList{"Podnośnik | Projekt „a.podnosnik” został zmieniony. Zapisać "
+                             "zmiany? | Anuluj,Odrzuć,Zapisz"});
+        QVERIFY(shown_.empty());
+        const std::string fileLoad =
+            screwjack::ParseDesign(ReadBytes(a).toStdString()).Text(FieldName::Load);
+        QCOMPARE(fileLoad, saved ? "33" : "20");
+
+        if (leave == "close") {
+            QCOMPARE(closed, left);
+            QCOMPARE(form_->isVisible(), !left);
+        } else if (leave == "Nowy") {
+            QCOMPARE(Project()->CurrentPath(), left ? QString() : a);
+        } else {
+            QCOMPARE(Project()->CurrentPath(), left ? b : a);
+            // Cancelled, "Otwórz…" shows no file dialog at all.
+            if (leave == "Otwórz") QCOMPARE(dialogs_.size(), dialogsBefore + (left ? 1 : 0));
+        }
+        if (!left) {
+            QCOMPARE(Child<QLineEdit>("load")->text(), QString("33"));
+            QCOMPARE(DesignName(), QString("a.podnosnik *"));
+        }
+    }
+
+    // Nothing is asked with no design file open, or with the open one as its file holds it; a
+    // change undone takes the mark away again, and a parameter counts as a field does.
+    void unchangedOrUnsavedDesignsAskNothing() {
+        Child<QLineEdit>("load")->setText("33");
+        questions_.clear();
+        AnswerQuestion("Anuluj");
+        Trigger("newDesignMenuItem");
+        QCoreApplication::processEvents();
+        QCOMPARE(questions_, QStringList());
+        QCOMPARE(Child<QLineEdit>("load")->text(), QString("20"));
+
+        const QString a = InFolder("a.podnosnik");
+        SaveAs(a);
+        QCOMPARE(DesignName(), QString("Zapisano: a.podnosnik"));
+        Child<QLineEdit>("load")->setText("33");
+        QCOMPARE(DesignName(), QString("a.podnosnik *"));
+        Child<QLineEdit>("load")->setText("20");
+        QCOMPARE(DesignName(), QString("a.podnosnik"));
+        form_->Analysis()->ParameterEdit(screwjack::AnalysisParameter::HandForce)->setText("200");
+        QCOMPARE(DesignName(), QString("a.podnosnik *"));
+        QVERIFY(Project()->DesignChanged());
+        Trigger("saveDesignMenuItem");
+        QCOMPARE(DesignName(), QString("Zapisano: a.podnosnik"));
+        QCOMPARE(screwjack::ParseDesign(ReadBytes(a).toStdString())
+                     .parameters.Text(screwjack::AnalysisParameter::HandForce),
+                 "200");
+        questions_.clear();
+        AnswerQuestion("Anuluj");
+        QVERIFY(form_->close());
+        QCoreApplication::processEvents();
+        QCOMPARE(questions_, QStringList());
+    }
+
+    // Ctrl+Shift+S saves the open design from the thread table window too; no two commands of
+    // the program share a shortcut.
+    void zapiszProjektHasAShortcutOfItsOwn() {
+        QList<QKeySequence> shortcuts;
+        for (const QAction* action : form_->findChildren<QAction*>()) {
+            if (action->shortcut().isEmpty()) continue;
+            QVERIFY2(!shortcuts.contains(action->shortcut()),
+                     qPrintable(action->shortcut().toString()));
+            shortcuts << action->shortcut();
+        }
+        QVERIFY(shortcuts.contains(QKeySequence("Ctrl+Shift+S")));
+        QVERIFY(shortcuts.contains(QKeySequence("Ctrl+S")));
+
+        const QString path = InFolder("projekt.podnosnik");
+        SaveAs(path);
+        Child<QLineEdit>("load")->setText("27");
+        Child<QPushButton>("threadTableButton")->click();
+        ThreadTableWindow* table = form_->ThreadTable();
+        table->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(table));
+        QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(screwjack::ParseDesign(ReadBytes(path).toStdString()).Text(FieldName::Load), "27");
+        QCOMPARE(DesignName(), QString("Zapisano: projekt.podnosnik"));
+        QCOMPARE(dialogs_.size(), 1u);
     }
 
     void nowyLeavesTheReport() {

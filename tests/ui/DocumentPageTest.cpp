@@ -65,16 +65,15 @@ class DocumentPageTest : public QObject {
 
     void cleanup() { program_.reset(); }
 
-    // The margins the README promises: the analysis PDF has 20 mm all round; the report's PDF is
-    // laid out as printing lays out the page, which on a PDF is the whole sheet.
+    // The margins the README promises: both PDFs have 20 mm all round, the first word of each in
+    // the corner, or a little inside it within the analysis's framed title block.
     void textStandsWithinThePromisedMargins_data() {
         QTest::addColumn<Document>("document");
         QTest::addColumn<double>("margin"); // mm, left, right and top
         QTest::addColumn<QString>("firstWord");
         QTest::newRow("Pełna analiza > Zapisz PDF") << Document::AnalysisPdf << 20.0 << "Pełna";
         QTest::newRow("Projekt > Eksportuj raport do PDF")
-            << Document::ReportPdf << 0.0
-            << "_________________________________________________________________";
+            << Document::ReportPdf << 20.0 << "Podnośnik";
     }
     void textStandsWithinThePromisedMargins() {
         QFETCH(Document, document);
@@ -92,7 +91,7 @@ class DocumentPageTest : public QObject {
         const double edge = margin * kPointsPerMillimetre;
         QCOMPARE(first.word, firstWord);
         QVERIFY2(
-            std::abs(first.xMin - edge) < kTolerance,
+            first.xMin > edge - kTolerance && first.xMin < edge + 3 * kPointsPerMillimetre,
             qPrintable(QString("first word at x = %1 pt, margin %2 pt").arg(first.xMin).arg(edge)));
         // The line's top is at the margin; its box may start a little lower, by the space
         // a heading keeps above itself, but never within the margin.

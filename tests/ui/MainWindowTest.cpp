@@ -230,6 +230,47 @@ class MainWindowTest : public QObject {
         QCOMPARE(accessible->text(QAccessible::Name), spoken);
     }
 
+    // Each field's tooltip: its meaning, unit, default and the calculations that read it.
+    void toolTips_data() {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<QString>("tip");
+        QTest::newRow("kr") << "allowableTension"
+                            << "Naprężenia dopuszczalne na rozciąganie kr\nJednostka: kN/cm²\n"
+                               "Domyślnie: 18 kN/cm²\nCzyta: „Oblicz wstępne wymiary”";
+        QTest::newRow("ks") << "allowableTorsion"
+                            << "Naprężenia dopuszczalne na skręcanie ks (liczba całkowita)\n"
+                               "Jednostka: MPa\nDomyślnie: 115 MPa\n"
+                               "Czytają: „Oblicz”, pełna analiza";
+        QTest::newRow("mu") << "threadFriction"
+                            << "Współczynnik tarcia na gwincie μ\nLiczba bez jednostki\n"
+                               "Domyślnie: 0,1\nCzyta: pełna analiza\n"
+                               "„Oblicz” przyjmuje kąt tarcia 5°54′ i tego pola nie czyta";
+        QTest::newRow("Q") << "load"
+                           << "Udźwig Q, siła osiowa w śrubie\nJednostka: kN\nDomyślnie: 20 kN\n"
+                              "Czytają: „Oblicz”, „Oblicz wstępne wymiary”, pełna analiza";
+        QTest::newRow("d3") << "coreDiameter"
+                            << "Średnica rdzenia śruby d3\nJednostka: mm\nDomyślnie: 22,5 mm\n"
+                               "Czytają: „Oblicz”, pełna analiza";
+    }
+    void toolTips() {
+        QFETCH(QString, field);
+        QFETCH(QString, tip);
+        QCOMPARE(Child(field.toUtf8().constData())->toolTip(), tip);
+    }
+
+    // Every field has one, and where its label names a unit, the tooltip names the same.
+    void everyFieldHasATooltipAgreeingWithItsLabel() {
+        for (QLineEdit* edit : Child("inputGroup")->findChildren<QLineEdit*>()) {
+            const QString tip = edit->toolTip();
+            QVERIFY2(tip.contains("Domyślnie: "), qPrintable(edit->objectName()));
+            const QString label = Child<QLabel>((edit->objectName() + "Label").toUtf8())->text();
+            const qsizetype open = label.indexOf('[');
+            if (open < 0) continue;
+            const QString unit = label.mid(open + 1, label.indexOf(']') - open - 1);
+            QVERIFY2(tip.contains("Jednostka: " + unit + "\n"), qPrintable(tip));
+        }
+    }
+
     void buttons_data() {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("caption");
@@ -360,14 +401,23 @@ class MainWindowTest : public QObject {
         QTest::addColumn<QString>("result");
         const int none = Qt::NoModifier;
         const int ctrl = Qt::ControlModifier;
+        const int keypad = Qt::KeypadModifier;
         QTest::newRow("digit") << "coreDiameter" << int(Qt::Key_7) << none << "7"
                                << "22,57";
         QTest::newRow("comma") << "coreDiameter" << int(Qt::Key_Comma) << none << ","
                                << "22,5,";
         QTest::newRow("backspace") << "coreDiameter" << int(Qt::Key_Backspace) << none << "\b"
                                    << "22,";
+        // A point is the decimal comma: dropped, "0.1" would read "01".
         QTest::newRow("point") << "coreDiameter" << int(Qt::Key_Period) << none << "."
-                               << "22,5";
+                               << "22,5,";
+        QTest::newRow("keypad decimal, point")
+            << "threadFriction" << int(Qt::Key_Period) << keypad << "."
+            << "22,5,";
+        QTest::newRow("keypad decimal, comma") << "load" << int(Qt::Key_Comma) << keypad << ","
+                                               << "22,5,";
+        QTest::newRow("keypad digit") << "load" << int(Qt::Key_3) << keypad << "3"
+                                      << "22,53";
         QTest::newRow("minus") << "liftHeight" << int(Qt::Key_Minus) << none << "-"
                                << "22,5";
         QTest::newRow("letter") << "youngsModulus" << int(Qt::Key_E) << none << "e"
@@ -376,12 +426,9 @@ class MainWindowTest : public QObject {
                                << "22,5";
         QTest::newRow("Enter") << "threadFriction" << int(Qt::Key_Return) << none << "\r"
                                << "22,5";
+        // Ctrl+V pastes as the context menu's "Wklej" does, whatever the clipboard holds.
         QTest::newRow("Ctrl+V") << "coreDiameter" << int(Qt::Key_V) << ctrl << "\x16"
-                                << "22,5";
-        QTest::newRow("Ctrl+X") << "coreDiameter" << int(Qt::Key_X) << ctrl << "\x18"
-                                << "22,5";
-        QTest::newRow("Ctrl+Z") << "coreDiameter" << int(Qt::Key_Z) << ctrl << "\x1a"
-                                << "22,5";
+                                << "22,5x.1";
         QTest::newRow("Delete is no character")
             << "coreDiameter" << int(Qt::Key_Delete) << none << ""
             << "22,5";
@@ -425,13 +472,56 @@ class MainWindowTest : public QObject {
         QCOMPARE(edit->text(), result);
     }
 
+    // The context menu's shortcuts, each as the X server sends it (with its control character),
+    // through the filter of a numeric field: select all, copy, cut, undo, redo.
+    void editingShortcutsWorkInAFilteredField() {
+        auto* edit = Child<QLineEdit>("load");
+        edit->setFocus();
+        const auto press = [edit](Qt::Key key, Qt::KeyboardModifiers modifiers, const char* text) {
+            QKeyEvent down(QEvent::KeyPress, key, modifiers, QString::fromLatin1(text));
+            QKeyEvent up(QEvent::KeyRelease, key, modifiers, QString::fromLatin1(text));
+            QApplication::sendEvent(edit, &down);
+            QApplication::sendEvent(edit, &up);
+        };
+        QTest::keyClicks(edit, "5");
+        QCOMPARE(edit->text(), QString("205"));
+        press(Qt::Key_A, Qt::ControlModifier, "\x01");
+        QCOMPARE(edit->selectedText(), QString("205"));
+        QApplication::clipboard()->clear();
+        press(Qt::Key_C, Qt::ControlModifier, "\x03");
+        QCOMPARE(QApplication::clipboard()->text(), QString("205"));
+        press(Qt::Key_X, Qt::ControlModifier, "\x18");
+        QCOMPARE(edit->text(), QString());
+        press(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+        QCOMPARE(edit->text(), QString("205"));
+        press(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier, "\x1a");
+        QCOMPARE(edit->text(), QString());
+        press(Qt::Key_V, Qt::ControlModifier, "\x16");
+        QCOMPARE(edit->text(), QString("205"));
+        // The point typed as a comma is undone as one typed character.
+        press(Qt::Key_Period, Qt::NoModifier, ".");
+        QCOMPARE(edit->text(), QString("205,"));
+        press(Qt::Key_Z, Qt::ControlModifier, "\x1a");
+        QCOMPARE(edit->text(), QString("205"));
+    }
+
+    // "0.1" typed key by key into μ reads "0,1" and the check reads one tenth, never 1.
+    void typedPointIsTheDecimalComma() {
+        auto* edit = Child<QLineEdit>("threadFriction");
+        edit->clear();
+        edit->setFocus();
+        QTest::keyClicks(edit, "0.1");
+        QCOMPARE(edit->text(), QString("0,1"));
+        QCOMPARE(form_->FieldText(FieldName::ThreadFriction), std::string("0,1"));
+    }
+
     // Composed text (dead keys, an input method) keeps only what the keys themselves may type;
     // the unfiltered field takes it whole.
     void composedText_data() {
         QTest::addColumn<QString>("field");
         QTest::addColumn<QString>("result");
         QTest::newRow("filtered") << "coreDiameter"
-                                  << "22,57,";
+                                  << "22,5,7,";
         QTest::newRow("unfiltered") << "allowableTension"
                                     << "22,5é.-7x,";
     }
@@ -453,7 +543,7 @@ class MainWindowTest : public QObject {
         edit->setCursorPosition(4);
         QTest::keyClick(edit, Qt::Key_Home);
         QTest::keyClick(edit, Qt::Key_Delete);
-        QTest::keyClicks(edit, "3a.");
+        QTest::keyClicks(edit, "3a");
         QCOMPARE(edit->text(), QString("32,5"));
     }
 

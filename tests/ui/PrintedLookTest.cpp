@@ -34,7 +34,9 @@ class PrintedLookTest : public QObject {
         QTest::mouseClick(calculate, Qt::LeftButton); // plain lines, then green verdicts
         window.findChild<QLineEdit*>("liftHeight")->setText("234,375");
         QTest::mouseClick(calculate, Qt::LeftButton); // the slenderness fails: a red line
-        QCOMPARE(window.Report()->palette().color(QPalette::Text), QColor(Qt::white));
+        // The view keeps its white page under the dark desktop, for which its colours are chosen.
+        QCOMPARE(window.Report()->palette().color(QPalette::Text), QColor(Qt::black));
+        QCOMPARE(window.Report()->palette().color(QPalette::Base), QColor(Qt::white));
 
         QTemporaryDir folder;
         QVERIFY(folder.isValid());

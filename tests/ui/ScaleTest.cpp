@@ -1,0 +1,156 @@
+// The windows at the scale factor the test runs under (QT_SCALE_FACTOR, set by CTest): each
+// looks like the 96 dpi window scaled, and none is larger than the screen's available area.
+// The screenshots are kept in the working folder as scale-<factor>-*.png.
+#include "AnalysisWindow.h"
+#include "Fonts.h"
+#include "MainWindow.h"
+#include "ThreadTable.h"
+#include "ThreadTableWindow.h"
+#include "UiTestMain.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
+#include <memory>
+
+namespace {
+
+// The box around every pixel darker than the light background, in the image's own pixels.
+QRect InkBox(const QImage& image, const QRect& within) {
+    QRect box;
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        for (int x = within.left(); x <= within.right(); ++x) {
+            if (qGray(image.pixel(x, y)) < 128) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+QImage Rendered(QWidget& widget, qreal ratio) {
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(widget.palette().color(QPalette::Window));
+    widget.render(&image);
+    return image;
+}
+
+// The mean difference of two images of one size, over every channel, 0 to 255.
+double MeanDifference(const QImage& a, const QImage& b) {
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) +
+                   std::abs(qBlue(p) - qBlue(q));
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+} // namespace
+
+class ScaleTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<MainWindow> form_;
+    qreal scale_ = 1;
+
+    QString Saved(const QString& name) const {
+        return QStringLiteral("scale-%1-%2.png").arg(scale_).arg(name);
+    }
+    QRect Available() const { return form_->screen()->availableGeometry(); }
+
+  private slots:
+    void init() {
+        form_ = std::make_unique<MainWindow>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+        scale_ = form_->devicePixelRatio();
+        qInfo() << "scale" << scale_ << "screen" << Available();
+    }
+    void cleanup() { form_.reset(); }
+
+    // "Dane:" at the size of the dialog font at this scale: its letters as tall as the same
+    // text painted in that font, not as tall as the scale squared.
+    void captionAtItsSize() {
+        auto* group = form_->findChild<QGroupBox*>("inputGroup");
+        const QImage shot = group->grab().toImage();
+        shot.save(Saved("input-group"));
+        const QRect caption = InkBox(shot, QRect(QPoint(0, 0), QSize(60, 14) * scale_));
+
+        QImage reference(QSize(60, 20) * scale_, QImage::Format_ARGB32_Premultiplied);
+        reference.setDevicePixelRatio(scale_);
+        reference.fill(Qt::white);
+        {
+            QPainter painter(&reference);
+            painter.setFont(DialogFont());
+            painter.setPen(Qt::black);
+            painter.drawText(QPointF(2, 15), QStringLiteral("Dane:"));
+        }
+        const QRect expected = InkBox(reference, reference.rect());
+        qInfo() << "caption" << caption << "painted" << expected;
+        QVERIFY(!caption.isEmpty());
+        QVERIFY(std::abs(caption.height() - expected.height()) <= 1);
+        QVERIFY(std::abs(caption.width() - expected.width()) <= 2);
+    }
+
+    // The window's picture at this scale, brought down to 96 dpi, is the window drawn at 96 dpi
+    // to within the fonts' smoothing.
+    void looksLikeThe96DpiWindowScaled() {
+        for (QWidget* widget : {static_cast<QWidget*>(form_->centralWidget())}) {
+            const QImage shot = Rendered(*widget, scale_);
+            const QImage at96 = Rendered(*widget, 1);
+            shot.save(Saved("main-window"));
+            const QImage down =
+                shot.scaled(at96.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            const double difference = MeanDifference(down.convertToFormat(QImage::Format_RGB32),
+                                                     at96.convertToFormat(QImage::Format_RGB32));
+            qInfo() << "mean difference" << difference;
+            QVERIFY(difference < 6);
+        }
+    }
+
+    // The main window's normal and smallest size, the thread table and the analysis window all
+    // within the screen's available area; the thread table scrolls to its last row.
+    void everyWindowWithinTheScreen() {
+        const QSize room = Available().size();
+        QVERIFY(form_->minimumSize().width() <= room.width());
+        QVERIFY(form_->minimumSize().height() <= room.height());
+        QVERIFY(form_->width() <= room.width() && form_->height() <= room.height());
+
+        form_->ShowThreadTable();
+        ThreadTableWindow* table = form_->ThreadTable();
+        QVERIFY(QTest::qWaitForWindowExposed(table));
+        QVERIFY(table->width() <= room.width() && table->height() <= room.height());
+        table->grab().save(Saved("thread-table"));
+        auto* scroll = table->findChild<QScrollArea*>("threadTableScrollArea");
+        auto* image = table->findChild<screwjack::ThreadTableImage*>("threadTableImage");
+        const bool fits =
+            QSize(580, 646).width() <= room.width() && QSize(580, 646).height() <= room.height();
+        QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, !fits);
+        table->activateWindow();
+        QTest::keyClick(table, Qt::Key_End);
+        const int last = int(screwjack::kThreadTable.size()) - 1;
+        QCOMPARE(table->SelectedRow(), std::optional<int>(last));
+        const QRect row(image->mapTo(scroll->viewport(), image->RowRect(last).topLeft()),
+                        image->RowRect(last).size());
+        QVERIFY(row.top() >= 0 && row.bottom() <= scroll->viewport()->rect().bottom());
+        // Where only the height does not fit, the window is wider by the scroll bar, so no
+        // column is cut.
+        if (room.width() >= 580 + scroll->verticalScrollBar()->sizeHint().width())
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+
+        form_->ShowAnalysis();
+        QVERIFY(QTest::qWaitForWindowExposed(form_->Analysis()));
+        QVERIFY(form_->Analysis()->width() <= room.width());
+        QVERIFY(form_->Analysis()->height() <= room.height());
+        form_->Analysis()->grab().save(Saved("analysis-window"));
+    }
+};
+
+SCREWJACK_UI_TEST_MAIN(ScaleTest)
+#include "ScaleTest.moc"

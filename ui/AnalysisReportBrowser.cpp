@@ -1,0 +1,32 @@
+#include "AnalysisReportBrowser.h"
+
+#include "RootBars.h"
+
+#include <QMimeData>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTextCursor>
+#include <QTextDocumentFragment>
+
+void AnalysisReportBrowser::ShowHtml(const QString& html) {
+    setHtml(html);
+    MarkRadicands(*document());
+}
+
+void AnalysisReportBrowser::paintEvent(QPaintEvent* event) {
+    QTextBrowser::paintEvent(event);
+    QPainter painter(viewport());
+    painter.setPen(palette().color(QPalette::Text));
+    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    DrawRootBars(painter, *document());
+}
+
+QMimeData* AnalysisReportBrowser::createMimeDataFromSelection() const {
+    // The view's own data fills in its plain text only when asked for it, over any set here.
+    auto* data = new QMimeData;
+    const QTextCursor cursor = textCursor();
+    data->setHtml(QTextDocumentFragment(cursor).toHtml());
+    data->setText(
+        TextWithRootBrackets(*document(), cursor.selectionStart(), cursor.selectionEnd()));
+    return data;
+}

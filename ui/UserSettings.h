@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QSettings>
+
+// The user's settings of the program, kept from one run to the next in
+// ~/.config/screwjack/screwjack.conf.
+inline QSettings UserSettings() {
+    return QSettings(QStringLiteral("screwjack"), QStringLiteral("screwjack"));
+}

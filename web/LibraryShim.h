@@ -1,0 +1,36 @@
+// What the C++ library of the web build (emscripten's libc++) lacks of C++20, for the code the
+// desktop build compiles as it is: std::bit_cast, and std::to_chars of a double in scientific
+// form with a precision. Included ahead of every source of the web build; where the library has
+// them, it adds nothing.
+#pragma once
+
+#include <version>
+
+#include <bit>
+#include <charconv>
+#include <cstdio>
+#include <type_traits>
+
+namespace std {
+
+#ifndef __cpp_lib_bit_cast
+template <class To, class From>
+requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
+         is_trivially_copyable_v<From>) constexpr To bit_cast(const From& from) noexcept {
+    return __builtin_bit_cast(To, from);
+}
+#endif
+
+#ifndef __cpp_lib_to_chars
+// Scientific form only, which is all the code asks for: the C library's "%.*e", which emscripten's
+// musl rounds correctly from the exact binary value, as to_chars does ("1.234e-05").
+inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
+                                int precision) {
+    if (format != chars_format::scientific) return {last, errc::invalid_argument};
+    const int size = snprintf(first, static_cast<size_t>(last - first), "%.*e", precision, value);
+    if (size < 0 || size >= last - first) return {last, errc::value_too_large};
+    return {first + size, errc{}};
+}
+#endif
+
+} // namespace std
