@@ -32,6 +32,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -216,45 +217,53 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(html.contains("vertical-align:sub;\">kr</span>"));
     }
 
+    // Every field, of this window or of the main window, that the analysis could not convert:
+    // named in the message and framed in red until it converts or the window is closed, the other
+    // fields as they were, the main window's layout untouched.
     void textThatDoesNotConvertShowsInRed_data() {
         QTest::addColumn<QString>("field"); // a main window field or a parameter key
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("marked"); // a parameter of this window, framed in red
         QTest::newRow("two commas") << "load"
                                     << "1,,5"
-                                    << "Pole Q: «1,,5» nie jest liczbą." << false;
+                                    << "Pole Q: «1,,5» nie jest liczbą.";
         QTest::newRow("letter") << "coreDiameter"
                                 << "22,5x"
-                                << "Pole d3: «22,5x» nie jest liczbą." << false;
+                                << "Pole d3: «22,5x» nie jest liczbą.";
         QTest::newRow("decimal point")
             << "load"
             << "250.5"
-            << "Pole Q: «250.5» nie jest liczbą (część dziesiętną oddziela przecinek: 250,5)"
-            << false;
+            << "Pole Q: «250.5» nie jest liczbą (część dziesiętną oddziela przecinek: 250,5)";
         QTest::newRow("emptied field") << "collarOuterDiameter"
                                        << ""
-                                       << "Pole Dz: puste, wpisz liczbę." << false;
-        QTest::newRow("whole number field")
-            << "allowableCompression"
-            << "180,5"
-            << "Pole kc: «180,5» nie jest liczbą całkowitą." << false;
+                                       << "Pole Dz: puste, wpisz liczbę.";
+        QTest::newRow("whole number field") << "allowableCompression"
+                                            << "180,5"
+                                            << "Pole kc: «180,5» nie jest liczbą całkowitą.";
         QTest::newRow("parameter out of range")
             << "Fr"
             << "5"
-            << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N." << true;
+            << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N.";
         QTest::newRow("parameter not a number")
             << "muo"
             << "0.2"
-            << "Parametr μo: «0.2» nie jest liczbą (część dziesiętną oddziela przecinek: 0,2)"
-            << true;
+            << "Parametr μo: «0.2» nie jest liczbą (część dziesiętną oddziela przecinek: 0,2)";
     }
     void textThatDoesNotConvertShowsInRed() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QFETCH(bool, marked);
         Open();
+        std::vector<QLineEdit*> edits;
+        for (QWidget* window :
+             {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(Analysis())})
+            for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+                if (!edit->objectName().isEmpty()) edits.push_back(edit);
+        std::map<QLineEdit*, QRect> places;
+        for (QLineEdit* edit : edits) {
+            QVERIFY2(edit->styleSheet().isEmpty(), qPrintable(edit->objectName()));
+            places[edit] = edit->geometry();
+        }
         auto* edit = form_->findChild<QLineEdit*>(field);
         if (!edit) edit = Analysis()->findChild<QLineEdit*>(field);
         QVERIFY(edit);
@@ -265,7 +274,11 @@ class AnalysisWindowTest : public QObject {
         cursor.setPosition(1);
         QCOMPARE(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
         QVERIFY(SummaryText().contains(message));
-        QCOMPARE(!edit->styleSheet().isEmpty(), marked);
+        for (QLineEdit* other : edits) {
+            QCOMPARE(other->geometry(), places[other]);
+            QVERIFY2(other->styleSheet().contains("border: 2px solid #c80000") == (other == edit),
+                     qPrintable(other->objectName()));
+        }
         QVERIFY(!Analysis()->DesignPoint());
         QVERIFY(shown_.empty()); // no error box while typing
 
@@ -274,6 +287,18 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(SummaryText().contains("Wszystkie warunki spełnione."));
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
+
+        // A closed window reports nothing: the main window's field loses its mark, and has it
+        // back when the window is shown.
+        if (edit->window() != form_.get()) return;
+        edit->setText(text);
+        QVERIFY(!edit->styleSheet().isEmpty());
+        Analysis()->close();
+        QVERIFY(edit->styleSheet().isEmpty());
+        Open();
+        QVERIFY(!edit->styleSheet().isEmpty());
+        edit->setText(valid);
+        QVERIFY(edit->styleSheet().isEmpty());
     }
 
     // P = 0 stops the analysis at z = ⌈H/P⌉ = 0/0: the 21 steps before it stay shown.
