@@ -31,6 +31,8 @@ class TextBlock {
         document_->setDefaultFont(font);
         document_->setHtml(html);
         MarkRadicands(*document_);
+        // Text read out of the PDF keeps a root's meaning.
+        BracketRadicands(*document_);
         // Laid out in the PDF's resolution, as it is drawn.
         document_->documentLayout()->setPaintDevice(&device);
         document_->setDocumentMargin(padding);

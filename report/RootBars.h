@@ -17,6 +17,10 @@ inline constexpr int kRadicandProperty = QTextFormat::UserProperty + 1;
 // Turns every overlined run of the document into a marked radicand without the overline.
 void MarkRadicands(QTextDocument& document);
 
+// Puts each marked radicand in brackets, under its bar, for a document whose text is read back
+// from the page (a PDF): "√(σc² + (α·τ)²)" reads as written, where the bar alone is lost.
+void BracketRadicands(QTextDocument& document);
+
 // Draws the bars over the marked radicands, in the document's coordinates.
 void DrawRootBars(QPainter& painter, const QTextDocument& document);
 

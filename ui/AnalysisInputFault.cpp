@@ -2,6 +2,8 @@
 
 #include "Numbers.h"
 
+#include <QLineEdit>
+
 #include <typeinfo>
 
 using namespace screwjack;
@@ -114,4 +116,11 @@ QString AnalysisFailureText(const Exception& failure, const FullAnalysis& analys
                                                        .arg(Text(analysis.steps.back().label));
     return QStringLiteral("Obliczenia przerwane %1: %2 (%3)")
         .arg(where, what, Text(failure.Message()));
+}
+
+void MarkFaultyField(QLineEdit& edit, bool faulty) {
+    const QString style =
+        faulty ? QStringLiteral("QLineEdit { border: 2px solid #c80000; }") : QString();
+    // Setting a style sheet polishes the field afresh, so only a change is set.
+    if (edit.styleSheet() != style) edit.setStyleSheet(style);
 }

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+class QLineEdit;
+
 // The input behind a failure of the full analysis, for the analysis window: which field or
 // parameter holds the text that stopped it, and a Polish message naming it.
 struct AnalysisInputFault {
@@ -42,3 +44,7 @@ FindAnalysisInputFault(const screwjack::Exception& failure, const RecordingField
 // operation)". Any other failure gives its own message.
 QString AnalysisFailureText(const screwjack::Exception& failure,
                             const screwjack::FullAnalysis& analysis);
+
+// Frames a field whose text stopped the analysis in red, or takes the frame away; a field that
+// is not faulty keeps its own look.
+void MarkFaultyField(QLineEdit& edit, bool faulty);

@@ -59,7 +59,6 @@ constexpr QSize kFrameAllowance{16, 48};
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;
 const QString kAuthorKey = QStringLiteral("analysis/documentAuthor");
-const QString kInvalidFieldStyle = QStringLiteral("QLineEdit { border: 2px solid #c80000; }");
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -315,7 +314,13 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
 }
 
 void AnalysisWindow::hideEvent(QHideEvent* event) {
-    if (!event->spontaneous()) lastPosition_ = pos();
+    if (!event->spontaneous()) {
+        lastPosition_ = pos();
+        // A closed window reports no error: the main window's field loses its mark.
+        emit FaultyFieldChanged(std::nullopt);
+        // Shown again, the analysis is made afresh and marks the field again.
+        stale_ = true;
+    }
     QWidget::hideEvent(event);
 }
 
@@ -334,7 +339,7 @@ void AnalysisWindow::MarkParameter(std::optional<AnalysisParameter> faulty) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         // A material is picked from its list and cannot be faulty.
         if (QLineEdit* edit = ParameterEdit(info.parameter))
-            edit->setStyleSheet(faulty == info.parameter ? kInvalidFieldStyle : QString());
+            MarkFaultyField(*edit, faulty == info.parameter);
     }
 }
 
@@ -355,11 +360,13 @@ void AnalysisWindow::Recompute() {
         report_->ShowHtml(reportHtml_);
         summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
         MarkParameter(fault ? fault->parameter : std::nullopt);
+        emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
         chart_->ClearDesign();
         return;
     }
     error_.reset();
     MarkParameter(std::nullopt);
+    emit FaultyFieldChanged(std::nullopt);
     reportHtml_ = AnalysisReportHtml(analysis_);
     report_->ShowHtml(reportHtml_);
     report_->verticalScrollBar()->setValue(scrolled);

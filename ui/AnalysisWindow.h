@@ -86,6 +86,11 @@ class AnalysisWindow : public QWidget {
     void WritePdf(const QString& path);
     void Print();
 
+  signals:
+    // The main window's field whose text stops the analysis, to be marked there; nothing once
+    // it converts or the window is closed.
+    void FaultyFieldChanged(std::optional<screwjack::FieldName> field);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;

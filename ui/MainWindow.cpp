@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AnalysisInputFault.h"
 #include "AnalysisWindow.h"
 #include "Application.h"
 #include "Fonts.h"
@@ -84,6 +85,12 @@ AnalysisWindow* MainWindow::Analysis() const {
                 connect(analysisWindow_->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged,
                         self, &MainWindow::DesignEdited);
         }
+        // The field whose text the analysis window reports is marked here too.
+        connect(analysisWindow_.get(), &AnalysisWindow::FaultyFieldChanged, self,
+                [self](std::optional<FieldName> faulty) {
+                    for (const FieldInfo& field : kFields)
+                        MarkFaultyField(*self->FieldEdit(field.name), faulty == field.name);
+                });
     }
     return analysisWindow_.get();
 }

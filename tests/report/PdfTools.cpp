@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QtMath>
 
 #include <stdexcept>
 
@@ -83,6 +84,18 @@ QImage PdfFirstPageImage(const QString& pdf) {
     const QString prefix = folder.filePath("page");
     Run("pdftoppm", {"-r", "100", "-aa", "no", "-aaVector", "no", "-f", "1", "-l", "1",
                      "-singlefile", "-png", pdf, prefix});
+    return QImage(prefix + ".png");
+}
+
+QImage PdfPageArea(const QString& pdf, int page, const QRectF& area, int dpi) {
+    QTemporaryDir folder;
+    const QString prefix = folder.filePath("area");
+    const QRect pixels(qFloor(area.left() * dpi / 72), qFloor(area.top() * dpi / 72),
+                       qCeil(area.width() * dpi / 72), qCeil(area.height() * dpi / 72));
+    Run("pdftoppm", {"-r", QString::number(dpi), "-f", QString::number(page), "-l",
+                     QString::number(page), "-x", QString::number(pixels.x()), "-y",
+                     QString::number(pixels.y()), "-W", QString::number(pixels.width()), "-H",
+                     QString::number(pixels.height()), "-singlefile", "-png", pdf, prefix});
     return QImage(prefix + ".png");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -25,6 +26,8 @@ std::vector<WordBox> PdfWordBoxes(const QString& pdf, int page = 1);
 double PdfPageWidth(const QString& pdf);
 // The first page drawn without anti-aliasing, so text pixels keep their exact colour.
 QImage PdfFirstPageImage(const QString& pdf);
+// A rectangle of a page (1-based; in points from the page's top left) drawn at dpi.
+QImage PdfPageArea(const QString& pdf, int page, const QRectF& area, int dpi);
 // How many pixels of the image have exactly this colour (0xRRGGBB).
 int PixelsOfColour(const QImage& image, QRgb rgb);
 

@@ -10,6 +10,7 @@
 #include "BucklingChart.h"
 #include "RootBars.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QAction>
 #include <QClipboard>
 #include <QComboBox>
@@ -32,6 +33,7 @@
 #include <QTextBrowser>
 #include <QTextCursor>
 
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -83,6 +85,55 @@ const QStringList kStepLabels{
     "„Oblicz”: wysokość czynna nakrętki",
     "„Oblicz”: ostateczna wysokość nakrętki",
 };
+
+bool Ink(QRgb pixel) {
+    return qGray(pixel) < 128;
+}
+
+// A root's bar in a picture of one line of a formula: the longest level run of ink, at least
+// leastLength pixels. It must lie over the radicand's glyphs with white between: a glyph that
+// reaches into or through the bar shows as ink right under it. Gives the fault found, or
+// nothing.
+QString RootBarFault(const QImage& picture, int leastLength) {
+    int barRow = -1, left = 0, right = -1;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0, run = 0; x < picture.width(); ++x) {
+            run = Ink(picture.pixel(x, y)) ? run + 1 : 0;
+            if (run > right - left + 1) {
+                barRow = y;
+                left = x - run + 1;
+                right = x;
+            }
+        }
+    }
+    if (right - left + 1 < leastLength)
+        return QString("no bar: the longest run of ink is %1 px").arg(right - left + 1);
+    // The rows the bar covers: nine tenths of its length inked.
+    const auto barRow_ = [&](int y) {
+        int inked = 0;
+        for (int x = left; x <= right; ++x)
+            inked += Ink(picture.pixel(x, y));
+        return inked >= (right - left + 1) * 9 / 10;
+    };
+    int top = barRow, bottom = barRow;
+    while (top > 0 && barRow_(top - 1))
+        --top;
+    while (bottom + 1 < picture.height() && barRow_(bottom + 1))
+        ++bottom;
+    // The root sign meets the bar at its left end.
+    const int margin = std::max(3, 3 * (bottom - top + 1));
+    int glyphTop = -1;
+    for (int y = bottom + 1; y < picture.height() && glyphTop < 0; ++y)
+        for (int x = left + margin; x <= right - margin; ++x)
+            if (Ink(picture.pixel(x, y))) glyphTop = y;
+    if (glyphTop < 0) return QString("no radicand under the bar at row %1").arg(bottom);
+    if (glyphTop == bottom + 1)
+        return QString("the radicand's glyphs touch the bar (rows %1–%2)").arg(top).arg(bottom);
+    // Close over the glyphs, not floating above the line.
+    if (glyphTop - bottom > picture.height() / 3)
+        return QString("the bar floats %1 px above the radicand").arg(glyphTop - bottom);
+    return QString();
+}
 
 } // namespace
 
@@ -367,45 +418,53 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(html.contains("vertical-align:sub;\">kr</span>"));
     }
 
+    // Every field, of this window or of the main window, that the analysis could not convert:
+    // named in the message and framed in red until it converts or the window is closed, the other
+    // fields as they were, the main window's layout untouched.
     void textThatDoesNotConvertShowsInRed_data() {
         QTest::addColumn<QString>("field"); // a main window field or a parameter key
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("message");
-        QTest::addColumn<bool>("marked"); // a parameter of this window, framed in red
         QTest::newRow("two commas") << "load"
                                     << "1,,5"
-                                    << "Pole Q: «1,,5» nie jest liczbą." << false;
+                                    << "Pole Q: «1,,5» nie jest liczbą.";
         QTest::newRow("letter") << "coreDiameter"
                                 << "22,5x"
-                                << "Pole d3: «22,5x» nie jest liczbą." << false;
+                                << "Pole d3: «22,5x» nie jest liczbą.";
         QTest::newRow("decimal point")
             << "load"
             << "250.5"
-            << "Pole Q: «250.5» nie jest liczbą (część dziesiętną oddziela przecinek: 250,5)"
-            << false;
+            << "Pole Q: «250.5» nie jest liczbą (część dziesiętną oddziela przecinek: 250,5)";
         QTest::newRow("emptied field") << "collarOuterDiameter"
                                        << ""
-                                       << "Pole Dz: puste, wpisz liczbę." << false;
-        QTest::newRow("whole number field")
-            << "allowableCompression"
-            << "180,5"
-            << "Pole kc: «180,5» nie jest liczbą całkowitą." << false;
+                                       << "Pole Dz: puste, wpisz liczbę.";
+        QTest::newRow("whole number field") << "allowableCompression"
+                                            << "180,5"
+                                            << "Pole kc: «180,5» nie jest liczbą całkowitą.";
         QTest::newRow("parameter out of range")
             << "Fr"
             << "5"
-            << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N." << true;
+            << "Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N.";
         QTest::newRow("parameter not a number")
             << "muo"
             << "0.2"
-            << "Parametr μo: «0.2» nie jest liczbą (część dziesiętną oddziela przecinek: 0,2)"
-            << true;
+            << "Parametr μo: «0.2» nie jest liczbą (część dziesiętną oddziela przecinek: 0,2)";
     }
     void textThatDoesNotConvertShowsInRed() {
         QFETCH(QString, field);
         QFETCH(QString, text);
         QFETCH(QString, message);
-        QFETCH(bool, marked);
         Open();
+        std::vector<QLineEdit*> edits;
+        for (QWidget* window :
+             {static_cast<QWidget*>(form_.get()), static_cast<QWidget*>(Analysis())})
+            for (QLineEdit* edit : window->findChildren<QLineEdit*>())
+                if (!edit->objectName().isEmpty()) edits.push_back(edit);
+        std::map<QLineEdit*, QRect> places;
+        for (QLineEdit* edit : edits) {
+            QVERIFY2(edit->styleSheet().isEmpty(), qPrintable(edit->objectName()));
+            places[edit] = edit->geometry();
+        }
         auto* edit = form_->findChild<QLineEdit*>(field);
         if (!edit) edit = Analysis()->findChild<QLineEdit*>(field);
         QVERIFY(edit);
@@ -416,7 +475,11 @@ class AnalysisWindowTest : public QObject {
         cursor.setPosition(1);
         QCOMPARE(cursor.charFormat().foreground().color(), QColor(255, 0, 0));
         QVERIFY(SummaryText().contains(message));
-        QCOMPARE(!edit->styleSheet().isEmpty(), marked);
+        for (QLineEdit* other : edits) {
+            QCOMPARE(other->geometry(), places[other]);
+            QVERIFY2(other->styleSheet().contains("border: 2px solid #c80000") == (other == edit),
+                     qPrintable(other->objectName()));
+        }
         QVERIFY(!Analysis()->DesignPoint());
         QVERIFY(shown_.empty()); // no error box while typing
 
@@ -428,6 +491,18 @@ class AnalysisWindowTest : public QObject {
             "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
+
+        // A closed window reports nothing: the main window's field loses its mark, and has it
+        // back when the window is shown.
+        if (edit->window() != form_.get()) return;
+        edit->setText(text);
+        QVERIFY(!edit->styleSheet().isEmpty());
+        Analysis()->close();
+        QVERIFY(edit->styleSheet().isEmpty());
+        Open();
+        QVERIFY(!edit->styleSheet().isEmpty());
+        edit->setText(valid);
+        QVERIFY(edit->styleSheet().isEmpty());
     }
 
     // A load of 300 nines (kN) overflows σc² + (α·τ)² at step 21: the 20 steps before it stay
@@ -581,7 +656,7 @@ class AnalysisWindowTest : public QObject {
     }
 
     // Copying keeps the root's radicand in brackets, as the command line writes it; on screen
-    // the bar is drawn over the radicand and no overline is left to step down into subscripts.
+    // one level bar is drawn over the radicand, above its glyphs, and σc keeps its subscript.
     void rootsCopyWithBrackets() {
         Open();
         QTextBrowser* report = Analysis()->Report();
@@ -592,13 +667,65 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(copied.contains("dd = ∛(32·T/(π·kg))"));
         QVERIFY(copied.contains("σz = √(50,3² + (1,565·"));
         QVERIFY(!report->toHtml().contains("overline"));
-        // σc under the root keeps its subscript.
-        const QTextCursor c = report->document()->find("σc² + (α");
-        QVERIFY(!c.isNull());
-        QTextCursor sub(report->document());
-        sub.setPosition(c.selectionStart() + 2);
-        QCOMPARE(sub.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
-        QVERIFY(sub.charFormat().boolProperty(kRadicandProperty));
+        report->setTextCursor(QTextCursor(report->document()));
+
+        // The line that holds the end of the text found, scrolled to the middle of the view: its
+        // picture as shown, and where a position of the line is in it.
+        struct Shown {
+            QImage picture;
+            QTextLine line;
+            QPointF origin; // of the line's block, in the picture
+            int blockStart; // the block's position in the document
+            int position;   // the end of the text found, in its block
+            qreal X(int at) const { return origin.x() + line.cursorToX(at); }
+            int Top() const { return int(origin.y() + line.y()); }
+            int Bottom() const { return int(origin.y() + line.y() + line.height()); }
+        };
+        const auto show = [&](const QString& text) {
+            const QTextCursor found = report->document()->find(text);
+            if (found.isNull()) qFatal("no %s in the report", qPrintable(text));
+            const QTextBlock block = found.block();
+            const int position = found.selectionEnd() - block.position();
+            const QTextLine line = block.layout()->lineForTextPosition(position);
+            QAbstractTextDocumentLayout* layout = report->document()->documentLayout();
+            const qreal y = layout->blockBoundingRect(block).top() + line.y();
+            report->verticalScrollBar()->setValue(int(y) - report->viewport()->height() / 2);
+            const QPointF origin = layout->blockBoundingRect(block).topLeft() -
+                                   QPointF(report->horizontalScrollBar()->value(),
+                                           report->verticalScrollBar()->value());
+            return Shown{report->viewport()->grab().toImage(), line, origin, block.position(),
+                         position};
+        };
+
+        for (const QString formula : {"σz = √", "dd = ∛"}) {
+            const Shown shown = show(formula);
+            // From the root sign to the line's end, with the room above the line for the bar.
+            const int left = int(shown.X(shown.position));
+            const QRect line(left, shown.Top() - 4,
+                             int(shown.origin.x() + shown.line.naturalTextWidth()) - left,
+                             shown.Bottom() - shown.Top() + 4);
+            const QString fault = RootBarFault(shown.picture.copy(line), 40);
+            QVERIFY2(fault.isEmpty(), qPrintable(formula + ": " + fault));
+        }
+
+        // σc under the root keeps its subscript: c is set lower than σ.
+        const Shown shown = show("σz = √σ");
+        QTextCursor index(report->document());
+        // A cursor has the format of the letter before it.
+        index.setPosition(shown.blockStart + shown.position + 1);
+        QCOMPARE(index.charFormat().verticalAlignment(), QTextCharFormat::AlignSubScript);
+        QVERIFY(index.charFormat().boolProperty(kRadicandProperty));
+        // The lowest ink of a letter's columns.
+        const auto inkBottom = [&](int at) {
+            int bottom = -1;
+            for (int y = shown.Top(); y < shown.Bottom(); ++y)
+                for (int x = int(shown.X(at)) + 1; x < int(shown.X(at + 1)); ++x)
+                    if (Ink(shown.picture.pixel(x, y))) bottom = y;
+            return bottom;
+        };
+        const int sigma = inkBottom(shown.position - 1);
+        const int c = inkBottom(shown.position);
+        QVERIFY2(sigma > 0 && c > sigma, qPrintable(QString("σ %1, c %2").arg(sigma).arg(c)));
     }
 
     // A design file keeps the parameters; "Nowy" puts back their defaults.
@@ -684,6 +811,34 @@ class AnalysisWindowTest : public QObject {
             return -1.0;
         };
         QVERIFY(x("Dane") >= 0 && x("Dane") < x("Obliczenia") && x("Obliczenia") < x("Wyniki"));
+        // Roots read back with their radicand in brackets, under one bar above the glyphs, σc
+        // with its subscript (a lower, smaller word).
+        for (const char* root : {"σz = √(σc² + (α·τ)²), α = kc/ks", "σz = √(62,88² + (1,565·",
+                                 "dd = ∛(32·T/(π·kg))", "dd = ∛(32·"})
+            QVERIFY2(text.contains(QString::fromUtf8(root)), root);
+        for (const QString start : {"√(σ", "∛(32·T/(π·k"}) {
+            int page = 1;
+            std::vector<sample::WordBox> line;
+            for (; page <= pages && line.empty(); ++page)
+                for (const sample::WordBox& box : sample::PdfWordBoxes(pdf, page))
+                    if (line.empty() ? box.word == start
+                                     : std::abs(box.yMin - line[0].yMin) < 1 ||
+                                           (box.yMin > line[0].yMin && box.yMax < line[0].yMax + 1))
+                        line.push_back(box);
+                    else if (!line.empty())
+                        break;
+            QVERIFY2(!line.empty(), qPrintable(start));
+            const QRectF area(QPointF(line.front().xMin, line.front().yMin - 3),
+                              QPointF(line.back().xMax, line.front().yMax));
+            const QString fault = RootBarFault(sample::PdfPageArea(pdf, page - 1, area, 600), 100);
+            QVERIFY2(fault.isEmpty(), qPrintable(start + ": " + fault));
+            if (start != "√(σ") continue;
+            const sample::WordBox& index = line.at(1);
+            QCOMPARE(index.word, QString("c"));
+            QVERIFY(index.yMax > line[0].yMax + 0.2);
+            QVERIFY(index.yMax - index.yMin < 0.8 * (line[0].yMax - line[0].yMin));
+        }
+
         // The chart is drawn, not pasted as a picture: its texts are text.
         QCOMPARE(sample::PdfImageCount(pdf), 0);
         QVERIFY(text.contains("Wyboczenie śruby"));
