@@ -48,8 +48,6 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     // The analysis window, made when first asked for rather than at start-up, where its chart
     // cost a fifth of the time to the window's first showing; nothing but showing it asks.
     AnalysisWindow* Analysis();
-    // Whether the analysis window has been made.
-    bool HasAnalysis() const { return analysisWindow_ != nullptr; }
     // The action-list commands: "Oblicz", "Oblicz wstępne wymiary", "Drukuj".
     QAction* Command(screwjack::ui::ListedAction action) const {
         return actions_[screwjack::ui::Index(action)];
