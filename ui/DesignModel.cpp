@@ -64,8 +64,8 @@ std::optional<std::string> DesignModel::DoesNotFit(const Design& design) {
     // A name from a list (a material) is one of the table's, which the file's reader makes
     // sure of, so it always fits.
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (auto fault = TextDoesNotFit(design.parameters.Text(info.parameter), "parametru",
-                                        info.key))
+        if (auto fault =
+                TextDoesNotFit(design.parameters.Text(info.parameter), "parametru", info.key))
             return fault;
     }
     return std::nullopt;

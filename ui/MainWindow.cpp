@@ -137,9 +137,8 @@ void MainWindow::FillFileMenu(QMenu& menu) {
     QStringList captions;
     for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
         const auto action = boundTo(FileMenuItem(i));
-        captions.append(kMenuItems[i].caption || !action
-                            ? QString::fromUtf8(kMenuItems[i].caption)
-                            : Command(*action)->text());
+        captions.append(kMenuItems[i].caption || !action ? QString::fromUtf8(kMenuItems[i].caption)
+                                                         : Command(*action)->text());
     }
     captions = WithAccelerators(captions);
 

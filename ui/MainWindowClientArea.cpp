@@ -84,9 +84,10 @@ QWidget* MainWindow::CreateGroup() {
         edit->setToolTip(FieldToolTip(field));
         if (field.keyFiltered) edit->installEventFilter(keyFilter);
         edit->setMaxLength(kDesignTextLimit);
-        connect(edit, &QLineEdit::textChanged, this, [this, name = place.field](const QString& text) {
-            design_.SetFieldText(name, text.toStdString());
-        });
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, name = place.field](const QString& text) {
+                    design_.SetFieldText(name, text.toStdString());
+                });
         fieldEdits_[static_cast<std::size_t>(place.field) - 1] = edit;
     }
 
@@ -104,10 +105,9 @@ QWidget* MainWindow::CreateGroup() {
     }
     const auto button = [this](MainButton which) { return buttons_[Index(which)]; };
     // The action list binds the calculations and printing to their buttons.
-    for (const auto& [which, action] :
-         {std::pair{MainButton::Calculate, ListedAction::Calculate},
-          std::pair{MainButton::Estimate, ListedAction::Estimate},
-          std::pair{MainButton::Print, ListedAction::Print}}) {
+    for (const auto& [which, action] : {std::pair{MainButton::Calculate, ListedAction::Calculate},
+                                        std::pair{MainButton::Estimate, ListedAction::Estimate},
+                                        std::pair{MainButton::Print, ListedAction::Print}}) {
         QAction* bound = Command(action);
         connect(button(which), &QPushButton::clicked, bound, [bound] { bound->trigger(); });
     }
@@ -123,7 +123,7 @@ QWidget* MainWindow::CreatePanel() {
     linkPanel_->setFixedHeight(kPanelHeight);
 
     link_ = new LinkLabel(QString::fromUtf8(kLinkAddress),
-                               QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]), linkPanel_);
+                          QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]), linkPanel_);
     link_->setObjectName(QStringLiteral("link"));
     link_->setFont(FormFont());
     link_->setCursor(Qt::PointingHandCursor);

@@ -139,13 +139,12 @@ inline constexpr std::array<MenuItemInfo, 8> kMenuItems{{
 }};
 
 // Each enumeration names its table's rows in order.
-static_assert(std::string_view(kButtonPlaces[Index(MainButton::Estimate)].name) == "estimateButton" &&
-              std::string_view(kButtonPlaces[Index(MainButton::Calculate)].name) ==
-                  "calculateButton" &&
-              std::string_view(kButtonPlaces[Index(MainButton::Clear)].name) == "clearButton" &&
-              std::string_view(kButtonPlaces[Index(MainButton::Print)].name) == "printButton" &&
-              std::string_view(kButtonPlaces[Index(MainButton::ThreadTable)].name) ==
-                  "threadTableButton");
+static_assert(
+    std::string_view(kButtonPlaces[Index(MainButton::Estimate)].name) == "estimateButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::Calculate)].name) == "calculateButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::Clear)].name) == "clearButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::Print)].name) == "printButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::ThreadTable)].name) == "threadTableButton");
 static_assert(std::string_view(kActions[Index(ListedAction::Calculate)].name) ==
                   "calculateAction" &&
               std::string_view(kActions[Index(ListedAction::Estimate)].name) == "estimateAction" &&
@@ -159,8 +158,7 @@ static_assert(
     std::string_view(kMenuItems[Index(FileMenuItem::Clear)].name) == "clearMenuItem" &&
     std::string_view(kMenuItems[Index(FileMenuItem::SaveReport)].name) == "saveMenuItem" &&
     std::string_view(kMenuItems[Index(FileMenuItem::Print)].name) == "printMenuItem" &&
-    std::string_view(kMenuItems[Index(FileMenuItem::ThreadTable)].name) ==
-        "threadTableMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::ThreadTable)].name) == "threadTableMenuItem" &&
     std::string_view(kMenuItems[Index(FileMenuItem::Separator)].name) == "separatorMenuItem" &&
     std::string_view(kMenuItems[Index(FileMenuItem::Quit)].name) == "quitMenuItem");
 

@@ -4,15 +4,15 @@
 
 #include "Application.h"
 #include "DesignFile.h"
+#include "DesignModel.h"
 #include "DesignNameLabel.h"
 #include "Fonts.h"
-#include "DesignModel.h"
 #include "MenuAccelerators.h"
+#include "PdfFileDialog.h"
 #include "ReportErrors.h"
 #include "ReportPdfExport.h"
 #include "ReportView.h"
 #include "SafeFileWrite.h"
-#include "PdfFileDialog.h"
 #include "TypedNameFileDialog.h"
 
 #include <QAction>
@@ -82,8 +82,7 @@ QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const Q
 
 ProjectMenu::ProjectMenu(DesignModel& design, QWidget& window, const ReportView& report,
                          QMenu& menu)
-    : design_(design), window_(window), report_(report), menu_(menu),
-      fileDialog_(RunFileDialog) {
+    : design_(design), window_(window), report_(report), menu_(menu), fileDialog_(RunFileDialog) {
     for (std::size_t i = 0; i < kProjectItems.size(); ++i) {
         const ProjectItemInfo& entry = kProjectItems[i];
         QAction* item = *entry.caption ? menu_.addAction(QString::fromUtf8(entry.caption))
