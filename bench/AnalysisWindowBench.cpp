@@ -70,9 +70,12 @@ void MainWindowStartWithDesign(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(MainWindowStartWithDesign)->Unit(benchmark::kMillisecond);
+// Once: what costs most is done only the first time in a process (as in the program); run it
+// alone (--benchmark_filter=MainWindowStartWithDesign), a few times, for the start of the program.
+BENCHMARK(MainWindowStartWithDesign)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The first "Nowy" after start-up, with the fields changed so that there is something to reset.
+// Once, and alone (--benchmark_filter=FirstNowy), as above.
 void FirstNowy(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,7 +92,7 @@ void FirstNowy(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(FirstNowy)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstNowy)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void AnalysisWindowOpen(benchmark::State& state) {
     for (auto _ : state) {
