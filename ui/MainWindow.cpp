@@ -68,8 +68,10 @@ AnalysisWindow* MainWindow::Analysis() {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         if (QLineEdit* edit = analysis->ParameterEdit(info.parameter))
             connect(edit, &QLineEdit::textChanged, this, toDesign);
+        else
+            connect(analysis->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged, this,
+                    toDesign);
     }
-    connect(analysis->MaterialBox(), &QComboBox::currentIndexChanged, this, toDesign);
     connect(&design_, &DesignModel::FieldEdited, analysis, &AnalysisWindow::FieldsChanged);
     connect(&design_, &DesignModel::Replaced, analysis, [this, analysis] {
         fillingAnalysis_ = true;
