@@ -63,7 +63,9 @@ void MeasureClicks(benchmark::State& state, Click click) {
 }
 
 void OneEditPerRun(benchmark::State& state) {
-    MeasureClicks(state, [](MainWindow& window) { window.Action("calculateAction")->trigger(); });
+    MeasureClicks(state, [](MainWindow& window) {
+        window.Command(screwjack::ui::ListedAction::Calculate)->trigger();
+    });
 }
 BENCHMARK(OneEditPerRun)->Arg(0)->Arg(kRunsInANearlyFullReport)->Unit(benchmark::kMillisecond);
 

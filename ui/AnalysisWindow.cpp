@@ -13,13 +13,14 @@
 #include "Fonts.h"
 #include "FullAnalysis.h"
 #include "KeyFilter.h"
-#include "MainWindowLayout.h"
 #include "Numbers.h"
+#include "PdfFileDialog.h"
 #include "ReportPdfExport.h"
 #include "ReportPrinting.h"
 #include "ToolTips.h"
-#include "TypedNameFileDialog.h"
 #include "UserSettings.h"
+#include "WindowMetrics.h"
+#include "WindowPlacement.h"
 
 #include <QBoxLayout>
 #include <QComboBox>
@@ -79,14 +80,7 @@ QString ParameterCaption(const AnalysisParameterInfo& info) {
 }
 
 QString RunPdfDialog(QWidget* parent, const QString& offered) {
-    TypedNameFileDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Zapisz PDF"));
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilter(QStringLiteral("Dokument PDF (*.pdf)"));
-    dialog.setDefaultSuffix(QStringLiteral("pdf"));
-    if (!offered.isEmpty()) dialog.selectFile(offered);
-    dialog.exec();
-    return dialog.ChosenFile();
+    return AskForPdfFile(parent, QStringLiteral("Zapisz PDF"), offered);
 }
 
 } // namespace
@@ -286,8 +280,7 @@ void AnalysisWindow::ShowAnalysis() {
                 chart_->setMinimumHeight(
                     std::max(kChartLeastHeight, chart_->minimumHeight() - missingHeight));
             resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-            lastPosition_ = area.topLeft() + QPoint(std::max(0, (area.width() - width()) / 2),
-                                                    std::max(0, (area.height() - height()) / 2));
+            lastPosition_ = CentredIn(area, size());
         }
         move(lastPosition_);
         show();

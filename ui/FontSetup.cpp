@@ -1,6 +1,6 @@
 #include "Fonts.h"
 
-#include "MainWindowLayout.h"
+#include "WindowMetrics.h"
 
 #include <QDir>
 #include <QFontDatabase>

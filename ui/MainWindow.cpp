@@ -6,11 +6,13 @@
 #include "Fonts.h"
 #include "JackDesign.h"
 #include "LinkAddress.h"
+#include "LinkLabel.h"
 #include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
 #include "ProjectMenu.h"
 #include "ReportView.h"
 #include "ThreadTableWindow.h"
+#include "WindowPlacement.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,28 +26,10 @@
 #include <QScreen>
 #include <QShowEvent>
 
-#include <algorithm>
-#include <cstring>
+#include <optional>
 
 using namespace screwjack;
 using namespace screwjack::ui;
-
-namespace {
-
-// The menu items that run a handler of their own rather than an action.
-struct MenuHandler {
-    const char* item;
-    void (MainWindow::*handler)();
-};
-
-constexpr MenuHandler kMenuHandlers[]{
-    {"clearMenuItem", &MainWindow::ClearReport},
-    {"saveMenuItem", &MainWindow::SaveReport},
-    {"threadTableMenuItem", &MainWindow::ShowThreadTable},
-    {"quitMenuItem", &MainWindow::Quit},
-};
-
-} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
@@ -53,58 +37,56 @@ MainWindow::MainWindow(QWidget* parent)
     setWindowTitle(QString::fromUtf8(kMainWindowCaption));
     setFont(FormFont());
     CreateActions();
-    CreateMenu();
+    QMenu& project = CreateMenu();
     CreateClientArea();
-    projectMenu_->ShowNameIn(*findChild<QWidget*>(QStringLiteral("linkPanel")));
+    projectMenu_ = std::make_unique<ProjectMenu>(design_, *this, *reportView_, project);
+    // The free space right of the link: the link keeps its place.
+    projectMenu_->ShowNameIn(*linkPanel_, link_->geometry().right() + 16);
     SetTabOrder();
     threadTableWindow_ = std::make_unique<ThreadTableWindow>();
     connect(threadTableWindow_.get(), &ThreadTableWindow::RowPicked, this,
             &MainWindow::TakeThreadRow);
+    connect(&design_, &DesignModel::Replaced, this, &MainWindow::ShowDesignTexts);
     SetNormalSize();
     reportView_->setFocus();
 }
 
 MainWindow::~MainWindow() = default;
 
-AnalysisWindow* MainWindow::Analysis() const {
-    if (!analysisWindow_) {
-        // The analysis reads the fields as they stand and follows every change.
-        analysisWindow_ = std::make_unique<AnalysisWindow>(*this);
-        analysisWindow_->SetDesignPath([this] { return Project()->CurrentPath(); });
-        for (QLineEdit* edit : fieldEdits_) {
-            connect(edit, &QLineEdit::textChanged, analysisWindow_.get(),
-                    &AnalysisWindow::FieldsChanged);
-        }
-        // The parameters belong to the design as the fields do. Made on first use, the window is
-        // part of this one's state, not of what the caller may change.
-        auto* self = const_cast<MainWindow*>(this);
-        for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-            if (QLineEdit* edit = analysisWindow_->ParameterEdit(info.parameter))
-                connect(edit, &QLineEdit::textChanged, self, &MainWindow::DesignEdited);
-            else
-                connect(analysisWindow_->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged,
-                        self, &MainWindow::DesignEdited);
-        }
-        // The field whose text the analysis window reports is marked here too.
-        connect(analysisWindow_.get(), &AnalysisWindow::FaultyFieldChanged, self,
-                [self](std::optional<FieldName> faulty) {
-                    for (const FieldInfo& field : kFields)
-                        MarkFaultyField(*self->FieldEdit(field.name), faulty == field.name);
-                });
+AnalysisWindow* MainWindow::Analysis() {
+    if (analysisWindow_) return analysisWindow_.get();
+    // The analysis reads the design's fields as they stand and follows every change; its
+    // parameters start as the design's and edit it as the fields do.
+    analysisWindow_ = std::make_unique<AnalysisWindow>(design_);
+    AnalysisWindow* analysis = analysisWindow_.get();
+    analysis->SetDesignPath([this] { return design_.Path(); });
+    analysis->SetParameterTexts(design_.Parameters());
+    // While the design's parameters go into the window, its edits pass through states that are
+    // neither the old design's nor the new one's; those are not the user's edits.
+    const auto toDesign = [this, analysis] {
+        if (!fillingAnalysis_) design_.SetParameters(analysis->ParameterTexts());
+    };
+    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
+        if (QLineEdit* edit = analysis->ParameterEdit(info.parameter))
+            connect(edit, &QLineEdit::textChanged, this, toDesign);
+        else
+            connect(analysis->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged, this,
+                    toDesign);
     }
-    return analysisWindow_.get();
-}
-
-std::string MainWindow::FieldText(FieldName name) const {
-    return FieldEdit(name)->text().toStdString();
-}
-
-QLineEdit* MainWindow::FieldEdit(FieldName name) const {
-    return fieldEdits_[static_cast<std::size_t>(name) - 1];
-}
-
-QAction* MainWindow::Action(const char* name) const {
-    return findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
+    // The field whose text the analysis window reports is marked here too.
+    connect(analysis, &AnalysisWindow::FaultyFieldChanged, this,
+            [this](std::optional<FieldName> faulty) {
+                for (const FieldInfo& field : kFields)
+                    MarkFaultyField(*FieldEdit(field.name), faulty == field.name);
+            });
+    connect(&design_, &DesignModel::FieldEdited, analysis, &AnalysisWindow::FieldsChanged);
+    connect(&design_, &DesignModel::Replaced, analysis, [this, analysis] {
+        fillingAnalysis_ = true;
+        analysis->SetParameterTexts(design_.Parameters());
+        fillingAnalysis_ = false;
+        analysis->FieldsChanged();
+    });
+    return analysis;
 }
 
 void MainWindow::Connect(QAction* action, void (MainWindow::*handler)()) {
@@ -118,13 +100,13 @@ void MainWindow::ConnectClick(QPushButton* button, void (MainWindow::*handler)()
 }
 
 void MainWindow::CreateActions() {
-    for (const ActionInfo& info : kActions) {
-        auto* action = new QAction(QString::fromUtf8(info.caption), this);
-        action->setObjectName(QString::fromUtf8(info.name));
+    for (std::size_t i = 0; i < kActions.size(); ++i) {
+        actions_[i] = new QAction(QString::fromUtf8(kActions[i].caption), this);
+        actions_[i]->setObjectName(QString::fromUtf8(kActions[i].name));
     }
-    Connect(Action("calculateAction"), &MainWindow::Calculate);
-    Connect(Action("estimateAction"), &MainWindow::EstimateCoreDiameter);
-    Connect(Action("printAction"), &MainWindow::PrintReport);
+    Connect(Command(ListedAction::Calculate), &MainWindow::Calculate);
+    Connect(Command(ListedAction::Estimate), &MainWindow::EstimateCoreDiameter);
+    Connect(Command(ListedAction::Print), &MainWindow::PrintReport);
 
     // Alt+F4 is taken by the menu and does nothing, so it closes none of the program's windows.
     auto* altF4 = new QAction(this);
@@ -133,38 +115,43 @@ void MainWindow::CreateActions() {
     addAction(altF4);
 }
 
-void MainWindow::CreateMenu() {
-    struct MenuFiller {
-        const char* menu;
-        std::function<void(QMenu&)> fill;
-    };
-    const MenuFiller fillers[]{
-        {"fileMenu", [this](QMenu& menu) { FillFileMenu(menu); }},
-        {"analysisMenu", [this](QMenu& menu) { FillAnalysisMenu(menu); }},
-        {"projectMenu", [this](QMenu& menu) { projectMenu_ = new ProjectMenu(*this, menu); }},
-    };
-
+QMenu& MainWindow::CreateMenu() {
     QStringList titles;
     for (const MenuInfo& info : kMenus)
         titles.append(QString::fromUtf8(info.caption));
     titles = WithAccelerators(titles);
+    std::array<QMenu*, kMenus.size()> menus{};
     for (std::size_t i = 0; i < kMenus.size(); ++i) {
-        QMenu* menu = menuBar()->addMenu(titles[qsizetype(i)]);
-        menu->setObjectName(QString::fromUtf8(kMenus[i].name));
-        for (const MenuFiller& filler : fillers) {
-            if (std::strcmp(filler.menu, kMenus[i].name) == 0) filler.fill(*menu);
-        }
+        menus[i] = menuBar()->addMenu(titles[qsizetype(i)]);
+        menus[i]->setObjectName(QString::fromUtf8(kMenus[i].name));
     }
+    FillFileMenu(*menus[Index(MenuBarMenu::File)]);
+    FillAnalysisMenu(*menus[Index(MenuBarMenu::Analysis)]);
+    return *menus[Index(MenuBarMenu::Project)];
 }
 
 void MainWindow::FillFileMenu(QMenu& menu) {
+    const auto boundTo = [](FileMenuItem item) -> std::optional<ListedAction> {
+        switch (item) {
+        case FileMenuItem::Estimate:
+            return ListedAction::Estimate;
+        case FileMenuItem::Calculate:
+            return ListedAction::Calculate;
+        case FileMenuItem::Print:
+            return ListedAction::Print;
+        default:
+            return std::nullopt;
+        }
+    };
     QStringList captions;
-    for (const MenuItemInfo& info : kMenuItems) {
-        QAction* bound = info.action ? Action(info.action) : nullptr;
-        captions.append(info.caption ? QString::fromUtf8(info.caption) : bound->text());
+    for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
+        const auto action = boundTo(FileMenuItem(i));
+        captions.append(kMenuItems[i].caption || !action ? QString::fromUtf8(kMenuItems[i].caption)
+                                                         : Command(*action)->text());
     }
     captions = WithAccelerators(captions);
 
+    std::array<QAction*, kMenuItems.size()> items{};
     for (std::size_t i = 0; i < kMenuItems.size(); ++i) {
         const MenuItemInfo& info = kMenuItems[i];
         QAction* item = captions[i].isEmpty() ? menu.addSeparator() : menu.addAction(captions[i]);
@@ -174,14 +161,16 @@ void MainWindow::FillFileMenu(QMenu& menu) {
             // Also while the thread table window is the active one.
             item->setShortcutContext(Qt::ApplicationShortcut);
         }
-        if (info.action) {
-            QAction* bound = Action(info.action);
+        if (const auto action = boundTo(FileMenuItem(i))) {
+            QAction* bound = Command(*action);
             connect(item, &QAction::triggered, bound, [bound] { bound->trigger(); });
         }
-        for (const MenuHandler& handler : kMenuHandlers) {
-            if (std::strcmp(handler.item, info.name) == 0) Connect(item, handler.handler);
-        }
+        items[i] = item;
     }
+    Connect(items[Index(FileMenuItem::Clear)], &MainWindow::ClearReport);
+    Connect(items[Index(FileMenuItem::SaveReport)], &MainWindow::SaveReport);
+    Connect(items[Index(FileMenuItem::ThreadTable)], &MainWindow::ShowThreadTable);
+    Connect(items[Index(FileMenuItem::Quit)], &MainWindow::Quit);
 }
 
 void MainWindow::FillAnalysisMenu(QMenu& menu) {
@@ -207,20 +196,12 @@ void MainWindow::SetNormalSize() {
     resize(normalSize);
 }
 
-void MainWindow::CentreOnDesktop() {
-    const QScreen* screen = this->screen();
-    if (!screen) return;
-    const QRect desktop = screen->virtualGeometry();
-    const QSize window = frameGeometry().size();
-    const int left = std::max(0, (desktop.width() - window.width()) / 2);
-    const int top = std::max(0, (desktop.height() - window.height()) / 2);
-    move(desktop.left() + left, desktop.top() + top);
-}
-
 void MainWindow::showEvent(QShowEvent* event) {
     if (!centred_ && !event->spontaneous()) {
         centred_ = true;
-        CentreOnDesktop();
+        // On the box around all screens, counting the frame.
+        if (const QScreen* screen = this->screen())
+            move(CentredIn(screen->virtualGeometry(), frameGeometry().size()));
     }
     QMainWindow::showEvent(event);
 }

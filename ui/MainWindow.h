@@ -1,7 +1,8 @@
 #pragma once
 
-#include "DesignFile.h"
+#include "DesignModel.h"
 #include "FieldSource.h"
+#include "MainWindowLayout.h"
 #include "ReportPrinter.h"
 #include "ReportSaver.h"
 
@@ -11,21 +12,21 @@
 #include <array>
 #include <functional>
 #include <memory>
-#include <optional>
-#include <string>
 
 class QAction;
+class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
 class AnalysisWindow;
+class LinkLabel;
 class ProjectMenu;
 class ThreadTableWindow;
 class ReportView;
 
 // The main window "Podnośnik": the fields of the design, the command buttons, the report view,
-// the menu and the link. It is the field source of the calculations and owns the thread table
-// window.
+// the menu and the link. Its fields edit the design model, the calculations' field source; it
+// owns the thread table window and, once first shown, the analysis window.
 class MainWindow : public QMainWindow, public screwjack::FieldSource {
     Q_OBJECT
 
@@ -41,26 +42,22 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportView* Report() const { return reportView_; }
     QLineEdit* FieldEdit(screwjack::FieldName name) const;
     ThreadTableWindow* ThreadTable() const { return threadTableWindow_.get(); }
-    // Made when first needed rather than at start-up, where its chart cost a fifth of the time
-    // to the window's first showing.
-    AnalysisWindow* Analysis() const;
-    // The action-list command of that name ("calculateAction", "estimateAction", "printAction").
-    QAction* Action(const char* name) const;
+    // The design the fields and the analysis parameters edit.
+    DesignModel& Model() { return design_; }
+    const DesignModel& Model() const { return design_; }
+    // The analysis window, made when first asked for rather than at start-up, where its chart
+    // cost a fifth of the time to the window's first showing; nothing but showing it asks.
+    AnalysisWindow* Analysis();
+    // The action-list commands: "Oblicz", "Oblicz wstępne wymiary", "Drukuj".
+    QAction* Command(screwjack::ui::ListedAction action) const {
+        return actions_[screwjack::ui::Index(action)];
+    }
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
-    ProjectMenu* Project() const { return projectMenu_; }
-
-    // The fields' texts as a design.
-    screwjack::Design FieldsAsDesign() const;
-    // Why a design cannot go into the fields (a text longer than its field holds), or nothing.
-    std::optional<std::string> DesignDoesNotFit(const screwjack::Design& design) const;
-    // Puts the design's texts into the fields; a field cuts a text that DesignDoesNotFit names.
-    void ShowDesign(const screwjack::Design& design);
+    ProjectMenu* Project() const { return projectMenu_.get(); }
 
   signals:
     // The window was closed: the program ends.
     void Closed();
-    // A field's or an analysis parameter's text changed.
-    void DesignEdited();
 
   public slots:
     void Calculate();
@@ -81,7 +78,8 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
 
   private:
     void CreateActions();
-    void CreateMenu();
+    // Gives the menu "Projekt", which ProjectMenu fills.
+    QMenu& CreateMenu();
     void FillFileMenu(QMenu& menu);
     void FillAnalysisMenu(QMenu& menu);
     void CreateClientArea();
@@ -89,18 +87,26 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QWidget* CreatePanel();
     void SetTabOrder();
     void SetNormalSize();
-    void CentreOnDesktop();
+    // The fields follow a design put into the model.
+    void ShowDesignTexts();
     // Runs a command's handler; its failures go to the error box.
     void Connect(QAction* action, void (MainWindow::*handler)());
     void ConnectClick(QPushButton* button, void (MainWindow::*handler)());
 
+    // First, so that it outlives everything that edits it.
+    DesignModel design_;
     ReportView* reportView_ = nullptr;
     std::array<QLineEdit*, screwjack::kFields.size()> fieldEdits_{};
+    std::array<QAction*, screwjack::ui::kActions.size()> actions_{};
+    std::array<QPushButton*, screwjack::ui::kButtonPlaces.size()> buttons_{};
+    QFrame* linkPanel_ = nullptr;
+    LinkLabel* link_ = nullptr;
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
-    mutable std::unique_ptr<AnalysisWindow> analysisWindow_;
-    ProjectMenu* projectMenu_ = nullptr;
+    std::unique_ptr<AnalysisWindow> analysisWindow_;
+    std::unique_ptr<ProjectMenu> projectMenu_;
     UrlOpener urlOpener_;
     bool centred_ = false;
+    bool fillingAnalysis_ = false; // the design's parameters going into the analysis window
     // The save and printer dialogs keep their choices from one command to the next.
     ReportSaver reportSaver_{this};
     ReportPrinter reportPrinter_{this};

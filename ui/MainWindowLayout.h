@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Fields.h"
+#include "WindowMetrics.h"
 
 #include <array>
+#include <cstddef>
+#include <string_view>
 
 // The main window's layout: every label, field, button and menu item with its caption,
 // position, size and tab order, in pixels of a 96 dpi screen. Field defaults and which fields
@@ -17,18 +20,10 @@ inline constexpr int kGroupWidth = 365; // docked left, grows only in height
 inline constexpr int kPanelHeight = 30; // docked at the bottom, full width
 inline constexpr const char* kGroupCaption = "Dane:";
 
-inline constexpr int kFieldHeight = 24;
-inline constexpr int kLabelHeight = 16;
-inline constexpr int kButtonHeight = 25;
 inline constexpr int kGlyphSize = 16;
 inline constexpr int kLinkX = 8; // within the panel
 inline constexpr int kLinkY = 8;
 
-// Fonts as families and character heights in pixels. "MS Sans Serif" is used by the group with
-// everything in it and by the report view, "Tahoma" by the window itself and the link.
-inline constexpr const char* kDialogFontFamily = "MS Sans Serif";
-inline constexpr const char* kFormFontFamily = "Tahoma";
-inline constexpr int kFontPixels = 13;
 inline constexpr int kLinkRgb[3]{0, 0, 128}; // navy
 
 struct FieldPlace {
@@ -57,6 +52,15 @@ inline constexpr std::array<FieldPlace, 14> kFieldPlaces{{
     {FieldName::ThreadFriction, 152, 248, 152, 265, 121, 4},
 }};
 
+// A row's place in its table, for the tables below that are indexed by an enumeration.
+template <class Row>
+constexpr std::size_t Index(Row row) {
+    return static_cast<std::size_t>(row);
+}
+
+// The group's buttons, in the order of kButtonPlaces.
+enum class MainButton { Estimate, Calculate, Clear, Print, ThreadTable };
+
 struct ButtonPlace {
     const char* name;
     const char* caption;
@@ -74,7 +78,9 @@ inline constexpr std::array<ButtonPlace, 5> kButtonPlaces{{
     {"threadTableButton", "Tabela gwintów", 216, 336, 129, 17, ":/glyphs/table.png"},
 }};
 
-// The action list: commands shared by a button and a menu item.
+// The action list: commands shared by a button and a menu item, in the order of kActions.
+enum class ListedAction { Calculate, Estimate, Print };
+
 struct ActionInfo {
     const char* name;
     const char* caption; // shown only where the bound control has no caption of its own
@@ -88,6 +94,8 @@ inline constexpr std::array<ActionInfo, 3> kActions{{
 
 // The menu bar's menus in order; each title takes its accelerator by WithAccelerators, so
 // "Plik" keeps P, "Analiza" takes A and "Projekt" R.
+enum class MenuBarMenu { File, Analysis, Project };
+
 struct MenuInfo {
     const char* name;
     const char* caption;
@@ -99,24 +107,59 @@ inline constexpr std::array<MenuInfo, 3> kMenus{{
     {"projectMenu", "Projekt"},
 }};
 
-// The items of the menu "Plik" in order; accelerators are added by WithAccelerators. An item
-// without a caption takes its action's caption; an item with an empty caption is the separator.
+// The items of the menu "Plik", in the order of kMenuItems.
+enum class FileMenuItem {
+    Estimate,
+    Calculate,
+    Clear,
+    SaveReport,
+    Print,
+    ThreadTable,
+    Separator,
+    Quit
+};
+
+// Accelerators are added by WithAccelerators. An item without a caption takes the caption of the
+// action it is bound to; an item with an empty caption is the separator.
 struct MenuItemInfo {
     const char* name;
     const char* caption;
-    const char* action;   // the action it triggers, if any
     const char* shortcut; // shown after the caption
 };
 
 inline constexpr std::array<MenuItemInfo, 8> kMenuItems{{
-    {"estimateMenuItem", "Oblicz wstępne wymiary", "estimateAction", nullptr},
-    {"calculateMenuItem", nullptr, "calculateAction", nullptr},
-    {"clearMenuItem", "Wyczyść", nullptr, nullptr},
-    {"saveMenuItem", "Zapisz", nullptr, "Ctrl+S"},
-    {"printMenuItem", "Drukuj", "printAction", nullptr},
-    {"threadTableMenuItem", "Tabela gwintów", nullptr, nullptr},
-    {"separatorMenuItem", "", nullptr, nullptr},
-    {"quitMenuItem", "Zakończ", nullptr, nullptr},
+    {"estimateMenuItem", "Oblicz wstępne wymiary", nullptr},
+    {"calculateMenuItem", nullptr, nullptr},
+    {"clearMenuItem", "Wyczyść", nullptr},
+    {"saveMenuItem", "Zapisz", "Ctrl+S"},
+    {"printMenuItem", "Drukuj", nullptr},
+    {"threadTableMenuItem", "Tabela gwintów", nullptr},
+    {"separatorMenuItem", "", nullptr},
+    {"quitMenuItem", "Zakończ", nullptr},
 }};
+
+// Each enumeration names its table's rows in order.
+static_assert(
+    std::string_view(kButtonPlaces[Index(MainButton::Estimate)].name) == "estimateButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::Calculate)].name) == "calculateButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::Clear)].name) == "clearButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::Print)].name) == "printButton" &&
+    std::string_view(kButtonPlaces[Index(MainButton::ThreadTable)].name) == "threadTableButton");
+static_assert(std::string_view(kActions[Index(ListedAction::Calculate)].name) ==
+                  "calculateAction" &&
+              std::string_view(kActions[Index(ListedAction::Estimate)].name) == "estimateAction" &&
+              std::string_view(kActions[Index(ListedAction::Print)].name) == "printAction");
+static_assert(std::string_view(kMenus[Index(MenuBarMenu::File)].name) == "fileMenu" &&
+              std::string_view(kMenus[Index(MenuBarMenu::Analysis)].name) == "analysisMenu" &&
+              std::string_view(kMenus[Index(MenuBarMenu::Project)].name) == "projectMenu");
+static_assert(
+    std::string_view(kMenuItems[Index(FileMenuItem::Estimate)].name) == "estimateMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::Calculate)].name) == "calculateMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::Clear)].name) == "clearMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::SaveReport)].name) == "saveMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::Print)].name) == "printMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::ThreadTable)].name) == "threadTableMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::Separator)].name) == "separatorMenuItem" &&
+    std::string_view(kMenuItems[Index(FileMenuItem::Quit)].name) == "quitMenuItem");
 
 } // namespace screwjack::ui

@@ -4,11 +4,11 @@
 
 #include "Application.h"
 #include "DesignFile.h"
+#include "DesignModel.h"
 #include "DesignNameLabel.h"
 #include "Fonts.h"
-#include "MainWindow.h"
-#include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
+#include "PdfFileDialog.h"
 #include "ReportErrors.h"
 #include "ReportPdfExport.h"
 #include "ReportView.h"
@@ -28,23 +28,22 @@
 
 namespace {
 
-struct ProjectCommand {
+struct ProjectItemInfo {
     const char* name;
     const char* caption; // empty for a separator
     const char* shortcut;
-    void (ProjectMenu::*command)();
 };
 
 // The fixed items in menu order; the recent designs follow them.
-const std::array<ProjectCommand, 7> kProjectCommands{{
-    {"newDesignMenuItem", "Nowy", nullptr, &ProjectMenu::NewDesign},
-    {"openDesignMenuItem", "Otwórz…", "Ctrl+O", &ProjectMenu::OpenDesign},
+const std::array<ProjectItemInfo, 7> kProjectItems{{
+    {"newDesignMenuItem", "Nowy", nullptr},
+    {"openDesignMenuItem", "Otwórz…", "Ctrl+O"},
     // Ctrl+S saves the report, as it always has.
-    {"saveDesignMenuItem", "Zapisz projekt", "Ctrl+Shift+S", &ProjectMenu::SaveDesign},
-    {"saveDesignAsMenuItem", "Zapisz projekt jako…", nullptr, &ProjectMenu::SaveDesignAs},
-    {"designSeparatorMenuItem", "", nullptr, nullptr},
-    {"exportPdfMenuItem", "Eksportuj raport do PDF…", nullptr, &ProjectMenu::ExportPdf},
-    {"recentSeparatorMenuItem", "", nullptr, nullptr},
+    {"saveDesignMenuItem", "Zapisz projekt", "Ctrl+Shift+S"},
+    {"saveDesignAsMenuItem", "Zapisz projekt jako…", nullptr},
+    {"designSeparatorMenuItem", "", nullptr},
+    {"exportPdfMenuItem", "Eksportuj raport do PDF…", nullptr},
+    {"recentSeparatorMenuItem", "", nullptr},
 }};
 
 QString DesignFilter() {
@@ -72,11 +71,7 @@ QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const Q
                               qsizetype(screwjack::kDesignFileExtension.size())));
         break;
     case Kind::ExportPdf:
-        dialog.setWindowTitle(QStringLiteral("Eksportuj raport do PDF"));
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setNameFilter(QStringLiteral("Dokument PDF (*.pdf)"));
-        dialog.setDefaultSuffix(QStringLiteral("pdf"));
-        break;
+        return AskForPdfFile(parent, QStringLiteral("Eksportuj raport do PDF"), offered);
     }
     if (!offered.isEmpty()) dialog.selectFile(offered);
     dialog.exec();
@@ -85,9 +80,11 @@ QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const Q
 
 } // namespace
 
-ProjectMenu::ProjectMenu(MainWindow& window, QMenu& menu)
-    : QObject(&window), window_(window), menu_(menu), fileDialog_(RunFileDialog) {
-    for (const ProjectCommand& entry : kProjectCommands) {
+ProjectMenu::ProjectMenu(DesignModel& design, QWidget& window, const ReportView& report,
+                         QMenu& menu)
+    : design_(design), window_(window), report_(report), menu_(menu), fileDialog_(RunFileDialog) {
+    for (std::size_t i = 0; i < kProjectItems.size(); ++i) {
+        const ProjectItemInfo& entry = kProjectItems[i];
         QAction* item = *entry.caption ? menu_.addAction(QString::fromUtf8(entry.caption))
                                        : menu_.addSeparator();
         item->setObjectName(QString::fromUtf8(entry.name));
@@ -96,10 +93,15 @@ ProjectMenu::ProjectMenu(MainWindow& window, QMenu& menu)
             // Also while the thread table window is the active one.
             item->setShortcutContext(Qt::ApplicationShortcut);
         }
-        if (entry.command) {
-            connect(item, &QAction::triggered, this,
-                    [this, command = entry.command] { RunCommand([&] { (this->*command)(); }); });
-        }
+        items_[i] = item;
+    }
+    for (const auto& [item, command] : {std::pair{Item::New, &ProjectMenu::NewDesign},
+                                        std::pair{Item::Open, &ProjectMenu::OpenDesign},
+                                        std::pair{Item::Save, &ProjectMenu::SaveDesign},
+                                        std::pair{Item::SaveAs, &ProjectMenu::SaveDesignAs},
+                                        std::pair{Item::ExportPdf, &ProjectMenu::ExportPdf}}) {
+        connect(MenuItem(item), &QAction::triggered, this,
+                [this, command] { RunCommand([&] { (this->*command)(); }); });
     }
     for (std::size_t i = 0; i < recentItems_.size(); ++i) {
         QAction* item = menu_.addAction(QString());
@@ -112,38 +114,39 @@ ProjectMenu::ProjectMenu(MainWindow& window, QMenu& menu)
         recentItems_[i] = item;
     }
     menu_.setToolTipsVisible(true);
-    connect(&window_, &MainWindow::DesignEdited, this, [this] {
-        if (!currentPath_.isEmpty()) ShowName();
-    });
+    connect(&design_, &DesignModel::StateChanged, this, [this] { ShowName(); });
     // A design whose file went away since the list was made leaves the menu when it opens.
     connect(&menu_, &QMenu::aboutToShow, this, [this] { ListRecentDesigns(); });
     ListRecentDesigns();
 }
 
-void ProjectMenu::ShowNameIn(QWidget& namePanel) {
+ProjectMenu::~ProjectMenu() = default;
+
+void ProjectMenu::ShowNameIn(QWidget& namePanel, int left) {
     nameLabel_ = new DesignNameLabel(&namePanel);
     nameLabel_->setObjectName(QStringLiteral("designName"));
     nameLabel_->setFont(FormFont());
-    // The free space right of the link: the link keeps its place, the name keeps to the
-    // panel's right edge, however wide the window is.
-    const QWidget* link = namePanel.findChild<QWidget*>(QStringLiteral("link"));
-    const int left = link ? link->geometry().right() + 16 : 0;
+    // The name keeps to the panel's right edge, however wide the window is.
     auto* row = new QHBoxLayout(&namePanel);
     row->setContentsMargins(left, 0, 8, 0);
     row->addWidget(nameLabel_);
-    SetCurrentPath(currentPath_);
+    ShowName();
+}
+
+QString ProjectMenu::CurrentPath() const {
+    return design_.Path();
 }
 
 bool ProjectMenu::DesignChanged() const {
-    return !currentPath_.isEmpty() && savedDesign_ && window_.FieldsAsDesign() != *savedDesign_;
+    return design_.Changed();
 }
 
-std::unique_ptr<QMessageBox> ProjectMenu::CreateUnsavedQuestion(QWidget* parent,
+std::unique_ptr<QMessageBox> ProjectMenu::CreateUnsavedQuestion(QWidget& parent,
                                                                 const QString& fileName) {
     auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Warning, QString::fromUtf8(screwjack::ui::kMainWindowCaption),
+        QMessageBox::Warning, parent.window()->windowTitle(),
         QStringLiteral("Projekt „%1” został zmieniony. Zapisać zmiany?").arg(fileName),
-        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
+        QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, &parent);
     box->setObjectName(QStringLiteral("unsavedDesignQuestion"));
     box->setTextFormat(Qt::PlainText);
     box->button(QMessageBox::Save)->setText(QStringLiteral("Zapisz"));
@@ -156,10 +159,10 @@ std::unique_ptr<QMessageBox> ProjectMenu::CreateUnsavedQuestion(QWidget* parent,
 
 bool ProjectMenu::MayLeaveDesign() {
     if (!DesignChanged()) return true;
-    const auto question = CreateUnsavedQuestion(&window_, QFileInfo(currentPath_).fileName());
+    const auto question = CreateUnsavedQuestion(window_, QFileInfo(CurrentPath()).fileName());
     switch (question->exec()) {
     case QMessageBox::Save:
-        SaveDesignTo(currentPath_);
+        SaveDesignTo(CurrentPath());
         return true;
     case QMessageBox::Discard:
         return true;
@@ -170,14 +173,13 @@ bool ProjectMenu::MayLeaveDesign() {
 
 void ProjectMenu::NewDesign() {
     if (!MayLeaveDesign()) return;
-    window_.ShowDesign(screwjack::DefaultDesign());
     justSaved_ = false;
-    SetCurrentPath({});
+    design_.Replace(screwjack::DefaultDesign(), {});
 }
 
 void ProjectMenu::OpenDesign() {
     if (!MayLeaveDesign()) return;
-    const QString chosen = fileDialog_(&window_, FileDialogKind::OpenDesign, currentPath_);
+    const QString chosen = fileDialog_(&window_, FileDialogKind::OpenDesign, CurrentPath());
     if (!chosen.isEmpty()) OpenDesignFile(chosen);
 }
 
@@ -186,53 +188,50 @@ void ProjectMenu::OpenDesignFile(const QString& path) {
     const std::string nativePath = QFile::encodeName(full).toStdString();
     try {
         const screwjack::Design design = screwjack::LoadDesignFile(nativePath);
-        if (const auto fault = window_.DesignDoesNotFit(design))
+        if (const auto fault = DesignModel::DoesNotFit(design))
             throw screwjack::CannotOpenDesign(nativePath, *fault);
-        window_.ShowDesign(design);
-        savedDesign_ = window_.FieldsAsDesign();
+        justSaved_ = false;
+        design_.Replace(design, full);
     } catch (const screwjack::EDesignFile&) {
         ListRecentDesigns();
         throw;
     }
-    justSaved_ = false;
-    SetCurrentPath(full);
     recent_.Add(full);
     ListRecentDesigns();
 }
 
 void ProjectMenu::SaveDesign() {
-    if (currentPath_.isEmpty()) {
+    if (CurrentPath().isEmpty()) {
         SaveDesignAs();
     } else {
-        SaveDesignTo(currentPath_);
+        SaveDesignTo(CurrentPath());
     }
 }
 
 void ProjectMenu::SaveDesignAs() {
-    const QString chosen = fileDialog_(&window_, FileDialogKind::SaveDesign, currentPath_);
+    const QString chosen = fileDialog_(&window_, FileDialogKind::SaveDesign, CurrentPath());
     if (!chosen.isEmpty()) SaveDesignTo(chosen);
 }
 
 void ProjectMenu::SaveDesignTo(const QString& path) {
-    const screwjack::Design design = window_.FieldsAsDesign();
-    const std::string text = screwjack::WriteDesign(design);
+    const std::string text = screwjack::WriteDesign(design_.Texts());
     const QString full = QFileInfo(path).absoluteFilePath();
     try {
         WriteFileSafely(path, QByteArray::fromStdString(text));
     } catch (const screwjack::EWriteError& error) {
         throw screwjack::CannotSaveDesign(full.toStdString(), error.Reason());
     }
-    savedDesign_ = design;
     justSaved_ = true;
-    SetCurrentPath(full);
+    design_.MarkSaved(full);
     recent_.Add(full);
     ListRecentDesigns();
 }
 
 void ProjectMenu::ExportPdf() {
+    const QString currentPath = CurrentPath();
     QString offered = lastPdfPath_;
-    if (offered.isEmpty() && !currentPath_.isEmpty()) {
-        const QFileInfo design(currentPath_);
+    if (offered.isEmpty() && !currentPath.isEmpty()) {
+        const QFileInfo design(currentPath);
         offered = design.dir().filePath(design.completeBaseName() + QStringLiteral(".pdf"));
     }
     const QString chosen = fileDialog_(&window_, FileDialogKind::ExportPdf, offered);
@@ -241,22 +240,17 @@ void ProjectMenu::ExportPdf() {
     ReportDocumentHeading heading;
     heading.title = window_.windowTitle() + QStringLiteral(" — raport obliczeń");
     heading.designName =
-        currentPath_.isEmpty() ? QString() : QFileInfo(currentPath_).completeBaseName();
+        currentPath.isEmpty() ? QString() : QFileInfo(currentPath).completeBaseName();
     heading.when = QDateTime::currentDateTime();
-    for (const DesignInput& input : FieldInputs(window_))
+    for (const DesignInput& input : FieldInputs(design_))
         heading.inputs.emplace_back(input.caption, input.value);
-    ExportReportPdf(*window_.Report()->document(), chosen, heading);
-}
-
-void ProjectMenu::SetCurrentPath(const QString& path) {
-    currentPath_ = path;
-    if (path.isEmpty()) savedDesign_.reset();
-    ShowName();
+    ExportReportPdf(*report_.document(), chosen, heading);
 }
 
 void ProjectMenu::ShowName() {
     if (!nameLabel_) return;
-    const QString name = currentPath_.isEmpty() ? QString() : QFileInfo(currentPath_).fileName();
+    const QString currentPath = CurrentPath();
+    const QString name = currentPath.isEmpty() ? QString() : QFileInfo(currentPath).fileName();
     QString shown = name;
     if (DesignChanged()) {
         justSaved_ = false;
@@ -265,13 +259,13 @@ void ProjectMenu::ShowName() {
         shown = QStringLiteral("Zapisano: %1").arg(name);
     }
     nameLabel_->setText(shown);
-    nameLabel_->setToolTip(currentPath_);
+    nameLabel_->setToolTip(currentPath);
 }
 
 void ProjectMenu::ListRecentDesigns() {
     const QStringList paths = recent_.Paths();
     QStringList captions;
-    for (const ProjectCommand& entry : kProjectCommands) {
+    for (const ProjectItemInfo& entry : kProjectItems) {
         if (*entry.caption) captions.append(QString::fromUtf8(entry.caption));
     }
     for (int i = 0; i < paths.size(); ++i)
@@ -281,10 +275,10 @@ void ProjectMenu::ListRecentDesigns() {
     captions = WithAccelerators(captions);
 
     qsizetype caption = 0;
-    for (const ProjectCommand& entry : kProjectCommands) {
-        if (*entry.caption) Item(entry.name)->setText(captions[caption++]);
+    for (std::size_t i = 0; i < kProjectItems.size(); ++i) {
+        if (*kProjectItems[i].caption) items_[i]->setText(captions[caption++]);
     }
-    Item("recentSeparatorMenuItem")->setVisible(!paths.isEmpty());
+    MenuItem(Item::RecentSeparator)->setVisible(!paths.isEmpty());
     for (int i = 0; i < RecentDesigns::kLimit; ++i) {
         QAction* item = recentItems_[static_cast<std::size_t>(i)];
         const bool listed = i < paths.size();
@@ -293,8 +287,4 @@ void ProjectMenu::ListRecentDesigns() {
         item->setData(listed ? paths[i] : QString());
         item->setToolTip(listed ? paths[i] : QString());
     }
-}
-
-QAction* ProjectMenu::Item(const char* name) const {
-    return menu_.findChild<QAction*>(QString::fromUtf8(name), Qt::FindDirectChildrenOnly);
 }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "DesignFile.h"
 #include "RecentDesigns.h"
 
 #include <QObject>
@@ -12,14 +11,15 @@
 #include <optional>
 #include <utility>
 
+class DesignModel;
 class DesignNameLabel;
-class MainWindow;
 class QAction;
 class QMenu;
 class QMessageBox;
 class QWidget;
+class ReportView;
 
-// "Projekt": the design as a file. "Nowy" puts every field back to its default, "Otwórz…"
+// "Projekt": the design model as a file. "Nowy" puts every field back to its default, "Otwórz…"
 // (Ctrl+O) reads a design into the fields, "Zapisz projekt" (Ctrl+Shift+S) and "Zapisz projekt
 // jako…" write the fields to one, the last designs opened or saved follow, and "Eksportuj raport
 // do PDF…" writes the report as a PDF. The panel names the open design, marked once the fields
@@ -38,22 +38,26 @@ class ProjectMenu : public QObject {
     using FileDialogStep =
         std::function<QString(QWidget* parent, FileDialogKind kind, const QString& offered)>;
 
-    // Fills menu with the commands and the recent designs.
-    ProjectMenu(MainWindow& window, QMenu& menu);
+    // Fills menu with the commands and the recent designs. The window is the dialogs' parent and
+    // titles the PDF of the report.
+    ProjectMenu(DesignModel& design, QWidget& window, const ReportView& report, QMenu& menu);
+    ~ProjectMenu() override;
     void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
-    // Shows the open design's file name in the panel's free space, at its right edge.
-    void ShowNameIn(QWidget& namePanel);
+    // Shows the open design's file name in the panel's free space, from left to the panel's
+    // right edge.
+    void ShowNameIn(QWidget& namePanel, int left);
 
     // The open design's file as a full path; empty for a design not saved yet.
-    QString CurrentPath() const { return currentPath_; }
+    QString CurrentPath() const;
     // Whether a design file is open and the fields or parameters differ from it.
     bool DesignChanged() const;
     // Asks, when the open design changed, whether to save it first: true when the design may be
     // left (saved or its changes discarded), false when the user cancels. A save that fails
     // throws, and the design is not left.
     bool MayLeaveDesign();
-    // The question itself, "Zapisz", "Odrzuć" or "Anuluj", naming the design's file.
-    static std::unique_ptr<QMessageBox> CreateUnsavedQuestion(QWidget* parent,
+    // The question itself, "Zapisz", "Odrzuć" or "Anuluj", naming the design's file, with the
+    // parent's title.
+    static std::unique_ptr<QMessageBox> CreateUnsavedQuestion(QWidget& parent,
                                                               const QString& fileName);
 
     void NewDesign();
@@ -64,23 +68,25 @@ class ProjectMenu : public QObject {
     void ExportPdf();
 
   private:
+    // The fixed items in menu order; the recent designs follow them.
+    enum class Item { New, Open, Save, SaveAs, DesignSeparator, ExportPdf, RecentSeparator };
+
     void SaveDesignTo(const QString& path);
-    void SetCurrentPath(const QString& path);
     // The design's name in the panel, with the mark of a change or the word that it was saved.
     void ShowName();
     // The recent designs' items after the fixed ones, with every item's accelerator.
     void ListRecentDesigns();
-    QAction* Item(const char* name) const;
+    QAction* MenuItem(Item item) const { return items_[static_cast<std::size_t>(item)]; }
 
-    MainWindow& window_;
+    DesignModel& design_;
+    QWidget& window_;
+    const ReportView& report_;
     QMenu& menu_;
     FileDialogStep fileDialog_;
     RecentDesigns recent_;
-    QString currentPath_;
-    // The open file's design as the fields and parameters held it when opened or saved.
-    std::optional<screwjack::Design> savedDesign_;
     bool justSaved_ = false; // until the next change
     QString lastPdfPath_;
     DesignNameLabel* nameLabel_ = nullptr;
+    std::array<QAction*, 7> items_{};
     std::array<QAction*, RecentDesigns::kLimit> recentItems_{};
 };

@@ -1,6 +1,7 @@
 #include "ThreadTableWindow.h"
 
 #include "ThreadTable.h"
+#include "WindowPlacement.h"
 
 #include <QGuiApplication>
 #include <QHideEvent>
@@ -182,8 +183,5 @@ QPoint ThreadTableWindow::FirstPosition() {
     // The platform window tells the frame's size where the platform knows it before showing.
     create();
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QRect desktop = screen->virtualGeometry();
-    const QSize window = frameGeometry().size();
-    return desktop.topLeft() + QPoint(std::max(0, (desktop.width() - window.width()) / 2),
-                                      std::max(0, (desktop.height() - window.height()) / 2));
+    return CentredIn(screen->virtualGeometry(), frameGeometry().size());
 }

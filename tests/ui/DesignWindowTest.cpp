@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -716,6 +717,51 @@ class DesignWindowTest : public QObject {
         QCOMPARE(dialogs_.back().offered, pdf);
         QVERIFY(!QFile::exists(pdf));
         QVERIFY(shown_.empty());
+    }
+
+    // The design lives under the windows: saving, "Nowy" and opening, at start-up or later, make
+    // no analysis window, and its parameters go from file to file through none. The window, made
+    // at last, shows the open design's parameters, and "Nowy" puts them back to the defaults.
+    void designCommandsMakeNoAnalysisWindow() {
+        const auto analysisWindows = [] {
+            int count = 0;
+            for (QWidget* widget : QApplication::topLevelWidgets())
+                count += qobject_cast<AnalysisWindow*>(widget) != nullptr;
+            return count;
+        };
+        QByteArray written = screwjack::WriteDesign(screwjack::DefaultDesign()).c_str();
+        written.replace("\"Fr\": \"250\"", "\"Fr\": \"200\"")
+            .replace("\"E295\"", "\"C45\"")
+            .replace("\"Q\": \"20\"", "\"Q\": \"30\"");
+        const QString source = InFolder("zrodlo.podnosnik");
+        WriteBytes(source, written);
+
+        form_.reset();
+        StartProgram();
+        form_->Project()->OpenDesignFile(source); // as "screwjack FILE" does
+        QCOMPARE(Child<QLineEdit>("load")->text(), QString("30"));
+        SaveAs(InFolder("kopia.podnosnik"));
+        Child<QLineEdit>("liftHeight")->setText("300");
+        Trigger("saveDesignMenuItem");
+        Trigger("newDesignMenuItem");
+        Open(InFolder("kopia.podnosnik"));
+        QCOMPARE(analysisWindows(), 0);
+        QVERIFY(shown_.empty());
+        QCOMPARE(ReadBytes(InFolder("kopia.podnosnik")),
+                 QByteArray(written).replace("\"h\": \"325\"", "\"h\": \"300\""));
+
+        form_->ShowAnalysis();
+        QCOMPARE(analysisWindows(), 1);
+        AnalysisWindow* analysis = form_->Analysis();
+        QCOMPARE(analysis->ParameterEdit(screwjack::AnalysisParameter::HandForce)->text(),
+                 QString("200"));
+        QCOMPARE(analysis->MaterialBox()->currentData().toString(), QString("C45"));
+        QCOMPARE(DesignName(), QString("kopia.podnosnik"));
+        Trigger("newDesignMenuItem");
+        QCOMPARE(analysis->ParameterEdit(screwjack::AnalysisParameter::HandForce)->text(),
+                 QString("250"));
+        QCOMPARE(analysis->MaterialBox()->currentData().toString(), QString("E295"));
+        QCOMPARE(form_->Model().Texts(), screwjack::DefaultDesign());
     }
 };
 

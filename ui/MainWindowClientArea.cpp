@@ -83,11 +83,16 @@ QWidget* MainWindow::CreateGroup() {
         edit->setAccessibleName(AccessibleCaption(caption));
         edit->setToolTip(FieldToolTip(field));
         if (field.keyFiltered) edit->installEventFilter(keyFilter);
-        connect(edit, &QLineEdit::textChanged, this, &MainWindow::DesignEdited);
+        edit->setMaxLength(kDesignTextLimit);
+        connect(edit, &QLineEdit::textChanged, this,
+                [this, name = place.field](const QString& text) {
+                    design_.SetFieldText(name, text.toStdString());
+                });
         fieldEdits_[static_cast<std::size_t>(place.field) - 1] = edit;
     }
 
-    for (const ButtonPlace& place : kButtonPlaces) {
+    for (std::size_t i = 0; i < kButtonPlaces.size(); ++i) {
+        const ButtonPlace& place = kButtonPlaces[i];
         auto* button = new QPushButton(ResourcePngIcon(QString::fromUtf8(place.glyph)),
                                        QString::fromUtf8(place.caption), group);
         button->setObjectName(QString::fromUtf8(place.name));
@@ -96,46 +101,44 @@ QWidget* MainWindow::CreateGroup() {
         button->setGeometry(place.x, place.y, place.width, kButtonHeight);
         // Enter and Return press the focused button, as Space does.
         button->setAutoDefault(true);
+        buttons_[i] = button;
     }
-    const auto button = [group](const char* name) {
-        return group->findChild<QPushButton*>(QString::fromUtf8(name));
-    };
+    const auto button = [this](MainButton which) { return buttons_[Index(which)]; };
     // The action list binds the calculations and printing to their buttons.
-    for (const auto& [name, action] :
-         {std::pair{"calculateButton", "calculateAction"},
-          std::pair{"estimateButton", "estimateAction"}, std::pair{"printButton", "printAction"}}) {
-        QAction* bound = Action(action);
-        connect(button(name), &QPushButton::clicked, bound, [bound] { bound->trigger(); });
+    for (const auto& [which, action] : {std::pair{MainButton::Calculate, ListedAction::Calculate},
+                                        std::pair{MainButton::Estimate, ListedAction::Estimate},
+                                        std::pair{MainButton::Print, ListedAction::Print}}) {
+        QAction* bound = Command(action);
+        connect(button(which), &QPushButton::clicked, bound, [bound] { bound->trigger(); });
     }
-    ConnectClick(button("clearButton"), &MainWindow::ClearReport);
-    ConnectClick(button("threadTableButton"), &MainWindow::ShowThreadTable);
+    ConnectClick(button(MainButton::Clear), &MainWindow::ClearReport);
+    ConnectClick(button(MainButton::ThreadTable), &MainWindow::ShowThreadTable);
     return group;
 }
 
 QWidget* MainWindow::CreatePanel() {
-    auto* panel = new QFrame;
-    panel->setObjectName(QStringLiteral("linkPanel"));
-    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    panel->setFixedHeight(kPanelHeight);
+    linkPanel_ = new QFrame;
+    linkPanel_->setObjectName(QStringLiteral("linkPanel"));
+    linkPanel_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    linkPanel_->setFixedHeight(kPanelHeight);
 
-    auto* link = new LinkLabel(QString::fromUtf8(kLinkAddress),
-                               QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]), panel);
-    link->setObjectName(QStringLiteral("link"));
-    link->setFont(FormFont());
-    link->setCursor(Qt::PointingHandCursor);
-    link->move(kLinkX, kLinkY);
-    link->resize(link->sizeHint().width(), kLabelHeight);
-    connect(link, &LinkLabel::clicked, this, [this] { RunCommand([this] { OpenLink(); }); });
-    return panel;
+    link_ = new LinkLabel(QString::fromUtf8(kLinkAddress),
+                          QColor(kLinkRgb[0], kLinkRgb[1], kLinkRgb[2]), linkPanel_);
+    link_->setObjectName(QStringLiteral("link"));
+    link_->setFont(FormFont());
+    link_->setCursor(Qt::PointingHandCursor);
+    link_->move(kLinkX, kLinkY);
+    link_->resize(link_->sizeHint().width(), kLabelHeight);
+    connect(link_, &LinkLabel::clicked, this, [this] { RunCommand([this] { OpenLink(); }); });
+    return linkPanel_;
 }
 
 void MainWindow::SetTabOrder() {
     std::vector<std::pair<int, QWidget*>> group;
     for (const FieldPlace& place : kFieldPlaces)
         group.emplace_back(place.tabOrder, FieldEdit(place.field));
-    for (const ButtonPlace& place : kButtonPlaces) {
-        group.emplace_back(place.tabOrder, findChild<QPushButton*>(QString::fromUtf8(place.name)));
-    }
+    for (std::size_t i = 0; i < kButtonPlaces.size(); ++i)
+        group.emplace_back(kButtonPlaces[i].tabOrder, buttons_[i]);
     std::sort(group.begin(), group.end(),
               [](const auto& a, const auto& b) { return a.first < b.first; });
 

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "DesignFile.h"
+#include "FieldSource.h"
+
+#include <QObject>
+#include <QString>
+
+#include <optional>
+#include <string>
+
+// A design as the windows edit it: the texts of the fourteen fields and of the analysis
+// parameters, the file it was opened from or last saved to, and what that file holds.
+struct EditedDesign {
+    screwjack::Design texts;                // as typed, each its default at first
+    QString path;                           // full path; empty for a design never saved
+    std::optional<screwjack::Design> saved; // the file's design, while path names one
+
+    // A design file is open and the texts differ from it.
+    bool Changed() const { return !path.isEmpty() && saved && texts != *saved; }
+};
+
+// The most characters a field or a parameter holds: a line edit's own limit, which every edit of
+// a design keeps.
+inline constexpr int kDesignTextLimit = 32767;
+
+// The one design of the program, under its windows. The main window's fields and the analysis
+// window's parameters write every change here and follow what is put here; "Projekt" opens,
+// saves and resets it here without either window. It is the calculations' field source.
+class DesignModel : public QObject, public screwjack::FieldSource {
+    Q_OBJECT
+
+  public:
+    explicit DesignModel(QObject* parent = nullptr);
+
+    const EditedDesign& Edited() const { return state_; }
+    const screwjack::Design& Texts() const { return state_.texts; }
+    std::string FieldText(screwjack::FieldName name) const override;
+    const screwjack::AnalysisParameterTexts& Parameters() const { return state_.texts.parameters; }
+    QString Path() const { return state_.path; }
+    bool Changed() const { return state_.Changed(); }
+
+    // A text typed: TextsEdited follows when it differs from the one held.
+    void SetFieldText(screwjack::FieldName name, const std::string& text);
+    void SetParameters(const screwjack::AnalysisParameterTexts& texts);
+
+    // Another design in place of this one: a file's just read (path names it), or the defaults
+    // ("Nowy", path empty). The fields and parameters follow by Replaced.
+    void Replace(const screwjack::Design& design, const QString& path);
+    // The texts as they stand were written to path.
+    void MarkSaved(const QString& path);
+
+    // Why a design cannot be edited here (a text longer than its edit holds), or nothing.
+    static std::optional<std::string> DoesNotFit(const screwjack::Design& design);
+
+  signals:
+    // A field's text, or the parameters, typed.
+    void FieldEdited(screwjack::FieldName name);
+    void ParametersEdited();
+    // Every text may have changed at once.
+    void Replaced();
+    // Any of the above, or the file: the design's name and its mark of a change may differ.
+    void StateChanged();
+
+  private:
+    EditedDesign state_;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+// The dialog that asks where to save a PDF, under that title, opened on offered (a file with its
+// folder, or empty): gives the chosen file with ".pdf" added where the name has no suffix, or an
+// empty string when it is cancelled.
+QString AskForPdfFile(QWidget* parent, const QString& title, const QString& offered);
