@@ -302,9 +302,9 @@ INSTANTIATE_TEST_SUITE_P(
                 "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
         // The parser would stop at the NUL as if the file ended there and open the first design.
         BadFile{"NulAndMoreAfterTheDesign", kDefaultFile + std::string("\0{\"h\": 1}", 10),
-                "plik zawiera bajt NUL (bajt 527)"},
+                "plik zawiera bajt NUL (bajt 525)"},
         BadFile{"AnotherValueAfterTheDesign", kDefaultFile + "{}",
-                "to nie jest poprawny plik JSON (błąd w bajcie 527)"},
+                "to nie jest poprawny plik JSON (błąd w bajcie 525)"},
         BadFile{"UnknownMaterial", Edited([](Json& j) { j["parameters"]["material"] = "St3"; }),
                 "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)"},
         BadFile{"UnknownNutMaterial", Edited([](Json& j) { j["parameters"]["nut"] = "CuSn10"; }),
