@@ -73,6 +73,9 @@ class AnalysisRepaintTest : public QObject {
         form_->findChild<QAction*>("analysisMenuItem")->trigger();
         AnalysisWindow* analysis = form_->Analysis();
         QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        // nmin 1,5, which the default design's n = 2,04 meets, so its point is green.
+        analysis->ParameterEdit(screwjack::AnalysisParameter::RequiredBucklingSafety)
+            ->setText("1,5");
         // Below and right of the main window, its chart clear of it.
         const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
         analysis->move(screen.right() - analysis->frameGeometry().width(),
@@ -95,7 +98,7 @@ class AnalysisRepaintTest : public QObject {
     void cleanup() { form_.reset(); }
 
     // The default design's point (λ 138,7; σkr 102,7 MPa) passes the buckling check: green.
-    // "1,,5" in Q: no point and no label. Then h 150 and Q 20 again: the point (64; 295,3) is
+    // "1,,5" in Q: no point and no label. Then h 150 and Q 20 again: the point (64; 242,9) is
     // far from the old one, whose pixels stay gone.
     void noStaleDesignPointOnScreen() {
         const QRect plot = Plot();

@@ -487,8 +487,8 @@ class AnalysisWindowTest : public QObject {
         // The default design again, whose n = 2,041 is below nmin 5.
         QVERIFY(ReportText().contains(
             "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
-        QVERIFY(SummaryText().contains(
-            "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
+        QVERIFY(SummaryText().contains("Niespełnione warunki: 1"));
+        QVERIFY(SummaryText().contains("10. Współczynnik bezpieczeństwa na wyboczenie"));
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
 
