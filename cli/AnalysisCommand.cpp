@@ -1,9 +1,6 @@
 #include "AnalysisCommand.h"
 
-#include "AnalysisOutput.h"
-#include "CommandLine.h"
-#include "ErrorText.h"
-#include "TerminalText.h"
+#include "ExitCodes.h"
 
 namespace screwjack::cli {
 
@@ -15,19 +12,6 @@ AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTe
         run.error = RunError{failure.KindName(), failure.Message()};
     }
     return run;
-}
-
-int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
-                      const Invocation& invocation, std::ostream& out, std::ostream& err,
-                      bool terminal) {
-    const AnalysisRun run = RunFullAnalysis(fields, parameters);
-    if (invocation.json) {
-        WriteAnalysisJson(out, run);
-    } else {
-        WriteAnalysisText(out, run, parameters, TextStyle{terminal});
-    }
-    if (run.error) err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
-    return AnalysisExitStatus(run);
 }
 
 int AnalysisExitStatus(const AnalysisRun& run) {
