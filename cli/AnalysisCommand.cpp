@@ -1,6 +1,8 @@
 #include "AnalysisCommand.h"
 
+#include "AnalysisText.h"
 #include "ExitCodes.h"
+#include "FieldValues.h"
 
 namespace screwjack::cli {
 
@@ -12,6 +14,26 @@ AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTe
         run.error = RunError{failure.KindName(), failure.Message()};
     }
     return run;
+}
+
+std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
+                                               const AnalysisParameterTexts& parameters) {
+    std::vector<RowResult> results;
+    results.reserve(kThreadTable.size());
+    for (const ThreadRow& row : kThreadTable) {
+        RowResult& result = results.emplace_back();
+        result.row = &row;
+        const AnalysisRun run = RunFullAnalysis(ThreadRowFields(fields, row), parameters);
+        if (run.error) {
+            result.outcome = RunOutcome::Error;
+            result.error = run.error;
+        } else {
+            result.outcome =
+                run.analysis.Passed() ? RunOutcome::Completed : RunOutcome::CheckFailed;
+            result.verdict = VerdictText(run.analysis);
+        }
+    }
+    return results;
 }
 
 int AnalysisExitStatus(const AnalysisRun& run) {
