@@ -13,6 +13,13 @@ namespace screwjack {
 enum class DesignCheck { Slenderness, SafetyFactor, Strength, SelfLocking };
 inline constexpr std::size_t kDesignCheckCount = 4;
 
+// The slenderness of the screw that the verification run accepts: strictly between from and to.
+// Its failed verdict names the range ("(100-150)"); the buckling chart shades it.
+struct SlendernessRange {
+    double from, to;
+};
+inline constexpr SlendernessRange kCheckedSlenderness{100, 150};
+
 // The lead angle γ as the run takes it: whole degrees and minutes.
 struct LeadAngle {
     std::int64_t degrees = 0;

@@ -1,6 +1,7 @@
 #include "JackDesign.h"
 
 #include "Exceptions.h"
+#include "FieldNumbers.h"
 #include "JackCheckReport.h"
 #include "Numbers.h"
 
@@ -20,14 +21,6 @@ constexpr Extended k1_13{Float80::FromBits(0x3FFF, 0x90A3D70A3D70A3D7ULL)};
 // pi, and exactly twice it
 constexpr Extended kPi{Float80::FromBits(0x4000, 0xC90FDAA22168C235ULL)};
 constexpr Extended kTwoPi{Float80::FromBits(0x4001, 0xC90FDAA22168C235ULL)};
-
-double ReadReal(const FieldSource& fields, FieldName name) {
-    return Store(ParseReal(fields.FieldText(name)));
-}
-
-std::int32_t ReadInteger(const FieldSource& fields, FieldName name) {
-    return ParseInteger(fields.FieldText(name));
-}
 
 struct DegreesAndHundredths {
     std::int64_t degrees;
@@ -80,7 +73,9 @@ void WorkOutColumn(const FieldSource& fields, JackCheck& check) {
 
     const double lambda = RoundDecimals(Store(Extended(2) * l / i), 3);
     check.slenderness = lambda;
-    if (!Decide(check, DesignCheck::Slenderness, lambda > 100 && lambda < 150)) return;
+    if (!Decide(check, DesignCheck::Slenderness,
+                lambda > kCheckedSlenderness.from && lambda < kCheckedSlenderness.to))
+        return;
 
     const double e = ReadReal(fields, FieldName::YoungsModulus);
     const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
