@@ -44,16 +44,9 @@ DegreesAndHundredths SplitDegrees(double angle) {
     return {form.negative ? -degrees : degrees, hundredths};
 }
 
-} // namespace
-
-namespace {
-
-// The screw as a compressed column, then, when both of its checks pass, the thread and the nut.
-// Each value goes into the record as soon as it is worked out, so that a failure leaves the
-// values before it in place.
-void WorkOutColumn(const FieldSource& fields, JackCheck& check);
 void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q);
 
+// The verdict of a check, kept in the record; true when the check passed.
 bool Decide(JackCheck& check, DesignCheck which, bool passes) {
     check.verdicts[static_cast<std::size_t>(which)] = passes;
     return passes;
@@ -171,43 +164,47 @@ void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q) 
     check.finalNutHeight = Store(Extended(pAgain) * 10 + 8);
 }
 
+// A run's record as work fills it in, with the failure that ended the run, if one did.
+template <typename Record, typename Work>
+Record Recorded(Work work) {
+    Record record;
+    try {
+        work(record);
+    } catch (const Exception&) {
+        record.failure = std::current_exception();
+    }
+    return record;
+}
+
+// The record's report, then its failure rethrown.
+template <typename Record>
+Record Reported(Record record, ReportSink& report, void (*write)(const Record&, ReportSink&)) {
+    write(record, report);
+    if (record.failure) std::rethrow_exception(record.failure);
+    return record;
+}
+
 } // namespace
 
 JackCheck RunJackCheck(const FieldSource& fields) {
-    JackCheck check;
-    try {
-        WorkOutColumn(fields, check);
-    } catch (const Exception&) {
-        check.failure = std::current_exception();
-    }
-    return check;
+    return Recorded<JackCheck>([&](JackCheck& check) { WorkOutColumn(fields, check); });
 }
 
 JackCheck CheckJackDesign(const FieldSource& fields, ReportSink& report) {
-    JackCheck check = RunJackCheck(fields);
-    WriteJackCheck(check, report);
-    if (check.failure) std::rethrow_exception(check.failure);
-    return check;
+    return Reported(RunJackCheck(fields), report, WriteJackCheck);
 }
 
 CoreEstimate RunCoreEstimate(const FieldSource& fields) {
-    CoreEstimate estimate;
-    try {
+    return Recorded<CoreEstimate>([&](CoreEstimate& estimate) {
         const double q = ReadReal(fields, FieldName::Load);
         const double kr = ReadReal(fields, FieldName::AllowableTension);
         const double b = Store(SquareRoot(k1_3 * q / kr));
         estimate.coreDiameter = RoundDecimals(Store(k1_13 * b), 2);
-    } catch (const Exception&) {
-        estimate.failure = std::current_exception();
-    }
-    return estimate;
+    });
 }
 
 CoreEstimate EstimateCoreDiameter(const FieldSource& fields, ReportSink& report) {
-    CoreEstimate estimate = RunCoreEstimate(fields);
-    WriteCoreEstimate(estimate, report);
-    if (estimate.failure) std::rethrow_exception(estimate.failure);
-    return estimate;
+    return Reported(RunCoreEstimate(fields), report, WriteCoreEstimate);
 }
 
 } // namespace screwjack
