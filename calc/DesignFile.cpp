@@ -1,7 +1,7 @@
 #include "DesignFile.h"
 
+#include "FileDescriptor.h"
 #include "NamedRows.h"
-
 #include "ScrewMaterials.h"
 #include "SystemReason.h"
 
@@ -160,25 +160,10 @@ std::string OsReason() {
     return SystemReason(errno);
 }
 
-class ReadOnlyFile {
-  public:
-    explicit ReadOnlyFile(const std::string& path)
-        : descriptor_(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)) {}
-    ~ReadOnlyFile() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    ReadOnlyFile(const ReadOnlyFile&) = delete;
-    ReadOnlyFile& operator=(const ReadOnlyFile&) = delete;
-    int Get() const { return descriptor_; }
-
-  private:
-    int descriptor_;
-};
-
 // The file's bytes. A file that grows while it is read is cut off at one byte past the limit,
 // so nothing larger is ever held.
 std::string ReadDesignBytes(const std::string& path) {
-    const ReadOnlyFile file(path);
+    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (file.Get() < 0) throw EDesignFile(OsReason());
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) throw EDesignFile(OsReason());

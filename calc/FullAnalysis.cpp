@@ -2,6 +2,7 @@
 
 #include "AnalysisMath.h"
 #include "AnalysisNumber.h"
+#include "FieldNumbers.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
 #include "NutMaterials.h"
@@ -52,14 +53,6 @@ struct JackFields {
 // Engineering Design (9th ed., table 8-5: 0,15–0,25 dry, about half that lubricated). With P < d2
 // it keeps γ + ρ′ below 45°, so the thread torque and the efficiencies stay positive.
 constexpr double kMostThreadFriction = 0.5;
-
-double ReadReal(const FieldSource& fields, FieldName name) {
-    return Store(ParseReal(fields.FieldText(name)));
-}
-
-double ReadInteger(const FieldSource& fields, FieldName name) {
-    return ParseInteger(fields.FieldText(name));
-}
 
 std::string Symbol(FieldName name) {
     return std::string(Field(name).symbol);

@@ -1,13 +1,9 @@
 #include "JackDesign.h"
 
+#include "Exceptions.h"
+#include "FieldNumbers.h"
+#include "JackCheckReport.h"
 #include "Numbers.h"
-#include "ReportLines.h"
-
-#include <array>
-#include <cstring>
-#include <stdexcept>
-#include <string>
-#include <string_view>
 
 namespace screwjack {
 namespace {
@@ -25,53 +21,6 @@ constexpr Extended k1_13{Float80::FromBits(0x3FFF, 0x90A3D70A3D70A3D7ULL)};
 // pi, and exactly twice it
 constexpr Extended kPi{Float80::FromBits(0x4000, 0xC90FDAA22168C235ULL)};
 constexpr Extended kTwoPi{Float80::FromBits(0x4001, 0xC90FDAA22168C235ULL)};
-
-// A report line put together in place from texts and numbers in the report's form, so that a
-// line costs no string of its own.
-class LineText {
-  public:
-    LineText& operator<<(std::string_view text) {
-        MakeRoom(text.size());
-        std::memcpy(end_, text.data(), text.size());
-        end_ += text.size();
-        return *this;
-    }
-    LineText& operator<<(double x) {
-        MakeRoom(kRealTextCapacity);
-        end_ = WriteReal(end_, x);
-        return *this;
-    }
-    LineText& operator<<(std::int64_t x) {
-        MakeRoom(kRealTextCapacity);
-        end_ = WriteReal(end_, x);
-        return *this;
-    }
-    operator std::string_view() const {
-        return {buffer_.data(), static_cast<std::size_t>(end_ - buffer_.data())};
-    }
-
-  private:
-    void MakeRoom(std::size_t size) const {
-        if (size > static_cast<std::size_t>(buffer_.data() + buffer_.size() - end_))
-            throw std::length_error("a report line longer than its buffer");
-    }
-
-    std::array<char, 160> buffer_;
-    char* end_ = buffer_.data();
-};
-
-template <typename Number>
-void AddNumberLine(ReportSink& report, const NumberLine& line, Number value) {
-    report.AddLine(LineText() << line.before << value << line.after);
-}
-
-double ReadReal(const FieldSource& fields, FieldName name) {
-    return Store(ParseReal(fields.FieldText(name)));
-}
-
-std::int32_t ReadInteger(const FieldSource& fields, FieldName name) {
-    return ParseInteger(fields.FieldText(name));
-}
 
 struct DegreesAndHundredths {
     std::int64_t degrees;
@@ -95,56 +44,51 @@ DegreesAndHundredths SplitDegrees(double angle) {
     return {form.negative ? -degrees : degrees, hundredths};
 }
 
-} // namespace
+void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q);
 
-void CheckJackDesign(const FieldSource& fields, ReportSink& report) {
-    report.AddLine("_________________________________________________________________");
+// The verdict of a check, kept in the record; true when the check passed.
+bool Decide(JackCheck& check, DesignCheck which, bool passes) {
+    check.verdicts[static_cast<std::size_t>(which)] = passes;
+    return passes;
+}
 
+// The screw as a compressed column, then, when both of its checks pass, the thread and the nut.
+// Each value goes into the record as soon as it is worked out, so that a failure leaves the
+// values before it in place.
+void WorkOutColumn(const FieldSource& fields, JackCheck& check) {
     const double h = ReadReal(fields, FieldName::LiftHeight);
     const double l = Store(k1_2 * h);
-    AddNumberLine(report, kFreeLengthLine, l);
+    check.freeLength = l;
 
     const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double i = Store(Extended(d3) * 0.25);
-    AddNumberLine(report, kRadiusOfGyrationLine, i);
+    check.radiusOfGyration = i;
 
     const double lambda = RoundDecimals(Store(Extended(2) * l / i), 3);
-    AddNumberLine(report, kSlendernessLine, lambda);
-
-    if (!(lambda > 100 && lambda < 150)) {
-        report.SetLineColor(ReportColor::Red);
-        report.AddLine(
-            "Smukłość śruby jest za mała lub zbyt wielka (100-150). Zmień wymiary śruby.");
+    check.slenderness = lambda;
+    if (!Decide(check, DesignCheck::Slenderness,
+                lambda > kCheckedSlenderness.from && lambda < kCheckedSlenderness.to))
         return;
-    }
-    report.SetLineColor(ReportColor::Green);
-    report.AddLine("Smukłość śruby spełnia warunek");
 
     const double e = ReadReal(fields, FieldName::YoungsModulus);
     const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
-    AddNumberLine(report, kCriticalStressLine, sigmaCritical);
+    check.criticalStress = sigmaCritical;
 
     const double sigmaCriticalKnCm2 = RoundDecimals(Store(Extended(sigmaCritical) / 10), 3);
-    AddNumberLine(report, kCriticalStressKnCm2Line, sigmaCriticalKnCm2);
+    check.criticalStressKnCm2 = sigmaCriticalKnCm2;
 
     const double q = ReadReal(fields, FieldName::Load);
     const double n = RoundDecimals(
         Store(Extended(d3) * d3 / 100 * (k3_14 * sigmaCriticalKnCm2) / (Extended(q) * 4)), 3);
-    AddNumberLine(report, kSafetyFactorLine, n);
+    check.safetyFactor = n;
+    if (!Decide(check, DesignCheck::SafetyFactor, n > 1.5 && n < 3.5)) return;
 
-    if (!(n > 1.5 && n < 3.5)) {
-        report.SetLineColor(ReportColor::Red);
-        report.AddLine("Współczynnik bezpieczeństwa śruby nie mieści się w przedziale 1,5-3,5. "
-                       "Zmień wymiary śruby.");
-        return;
-    }
-    report.SetLineColor(ReportColor::Green);
-    report.AddLine("Współczynnik bezpieczeństwa śruby mieści się w przedziale 1,5-3,5");
-
-    CheckThreadAndNut(fields, report, q);
+    WorkOutThreadAndNut(fields, check, q);
 }
 
-void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) {
+// Lead angle, torques, combined stress, self-locking and nut heights; q is the load the column
+// check read.
+void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q) {
     const double d2 = ReadReal(fields, FieldName::PitchDiameter);
     const double p = ReadReal(fields, FieldName::Pitch);
     const double tanGamma = Store(Extended(p) / (k3_14 * d2));
@@ -154,7 +98,7 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
     const auto [g, c] = SplitDegrees(gamma);
     const double minutesExact = Store(Extended(c) * 60 / 100);
     const std::int64_t m = RoundToInteger(minutesExact);
-    report.AddLine(LineText() << "Gamma: " << g << " stopnie " << m << " minuty");
+    check.leadAngle = LeadAngle{g, m};
 
     // gamma + rho' as whole degrees and minutes, then as degrees and hundredths of a degree
     const std::int64_t minutesSum = m + kFrictionAngleMinutes;
@@ -169,30 +113,29 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
     const double d = ReadReal(fields, FieldName::MajorDiameter);
     const double d3 = ReadReal(fields, FieldName::CoreDiameter);
     const double ds = Store((Extended(d) + d3) / 2 / 10);
-    AddNumberLine(report, kMeanDiameterLine, ds);
+    check.meanDiameter = ds;
 
     const double threadTorque = RoundDecimals(Store(Extended(0.5) * q * ds * tanPhi), 3);
-    AddNumberLine(report, kThreadTorqueLine, threadTorque);
+    check.threadTorque = threadTorque;
 
     const std::int32_t dz = ReadInteger(fields, FieldName::CollarOuterDiameter);
     const std::int32_t dw = ReadInteger(fields, FieldName::CollarInnerDiameter);
     const double thrustRadius = Store(Extended(std::int64_t{dz} + dw) / 4);
-    AddNumberLine(report, kThrustRadiusLine, thrustRadius);
+    check.thrustRadius = thrustRadius;
 
     const double thrustTorque = Store(k0_15 * q * (Extended(thrustRadius) / 10));
-    AddNumberLine(report, kThrustTorqueLine, thrustTorque);
+    check.thrustTorque = thrustTorque;
 
     const double totalTorque = Store(Extended(threadTorque) + thrustTorque);
-    AddNumberLine(report, kTotalTorqueLine, totalTorque);
+    check.totalTorque = totalTorque;
 
     const double sigmaC =
         RoundDecimals(Store(Extended(4) * q / (Extended(d3) * d3 / 100 * kPi) * 10), 3);
-    report.AddLine("Sprawdzam naprężenia złożone (zastępcze):");
-    AddNumberLine(report, kStressLine, sigmaC);
+    check.compressiveStress = sigmaC;
 
     const double tau =
         RoundDecimals(Store(Extended(totalTorque) / (k0_2 * d3 * d3 * d3 / 10000)), 3);
-    AddNumberLine(report, kStressLine, tau);
+    check.torsionalStress = tau;
 
     const std::int32_t kc = ReadInteger(fields, FieldName::AllowableCompression);
     const std::int32_t ks = ReadInteger(fields, FieldName::AllowableTorsion);
@@ -201,25 +144,11 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
         RoundDecimals(Store(SquareRoot(Extended(sigmaC) * sigmaC +
                                        (Extended(alpha) * tau) * (Extended(alpha) * tau))),
                       3);
-    AddNumberLine(report, kStressLine, sigmaZ);
-
-    if (!(sigmaZ < kc)) {
-        report.SetLineColor(ReportColor::Red);
-        report.AddLine("Gwint śruby został dobrany nie prawidłowo, warunki wytrzymałościowe nie "
-                       "są spełnione. Zmień wymiary śruby.");
-        return;
-    }
-    report.SetLineColor(ReportColor::Green);
-    report.AddLine("Gwint śruby został dobrany prawidłowo, warunki wytrzymałościowe są spełnione.");
+    check.combinedStress = sigmaZ;
+    if (!Decide(check, DesignCheck::Strength, sigmaZ < kc)) return;
 
     const double selfLocking = Store(Extended(tanGamma) / tanPhi);
-    if (!(selfLocking > 0 && selfLocking < 1)) {
-        report.SetLineColor(ReportColor::Red);
-        report.AddLine("Gwint śruby nie jest samohamowny. Zmień wymiary śruby.");
-        return;
-    }
-    report.SetLineColor(ReportColor::Green);
-    report.AddLine("Gwint śruby jest samohamowny");
+    if (!Decide(check, DesignCheck::SelfLocking, selfLocking > 0 && selfLocking < 1)) return;
 
     const double dAgain = ReadReal(fields, FieldName::MajorDiameter);
     const double pAgain = ReadReal(fields, FieldName::Pitch);
@@ -230,22 +159,52 @@ void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q) 
                             ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi *
                              k0_15 * kcAgain / 10)),
                       2);
-    AddNumberLine(report, kNutHeightLine, nutHeight);
+    check.nutHeight = nutHeight;
 
-    const double finalNutHeight = Store(Extended(pAgain) * 10 + 8);
-    AddNumberLine(report, kFinalNutHeightLine, finalNutHeight);
-
-    report.SetLineColor(ReportColor::Green);
-    report.AddLine("Gwint został prawidłowo dobrany!");
+    check.finalNutHeight = Store(Extended(pAgain) * 10 + 8);
 }
 
-void EstimateCoreDiameter(const FieldSource& fields, ReportSink& report) {
-    const double q = ReadReal(fields, FieldName::Load);
-    const double kr = ReadReal(fields, FieldName::AllowableTension);
-    const double b = Store(SquareRoot(k1_3 * q / kr));
-    const double d1 = RoundDecimals(Store(k1_13 * b), 2);
-    report.SetLineColor(ReportColor::Green);
-    AddNumberLine(report, kCoreDiameterEstimateLine, d1);
+// A run's record as work fills it in, with the failure that ended the run, if one did.
+template <typename Record, typename Work>
+Record Recorded(Work work) {
+    Record record;
+    try {
+        work(record);
+    } catch (const Exception&) {
+        record.failure = std::current_exception();
+    }
+    return record;
+}
+
+// The record's report, then its failure rethrown.
+template <typename Record>
+Record Reported(Record record, ReportSink& report, void (*write)(const Record&, ReportSink&)) {
+    write(record, report);
+    if (record.failure) std::rethrow_exception(record.failure);
+    return record;
+}
+
+} // namespace
+
+JackCheck RunJackCheck(const FieldSource& fields) {
+    return Recorded<JackCheck>([&](JackCheck& check) { WorkOutColumn(fields, check); });
+}
+
+JackCheck CheckJackDesign(const FieldSource& fields, ReportSink& report) {
+    return Reported(RunJackCheck(fields), report, WriteJackCheck);
+}
+
+CoreEstimate RunCoreEstimate(const FieldSource& fields) {
+    return Recorded<CoreEstimate>([&](CoreEstimate& estimate) {
+        const double q = ReadReal(fields, FieldName::Load);
+        const double kr = ReadReal(fields, FieldName::AllowableTension);
+        const double b = Store(SquareRoot(k1_3 * q / kr));
+        estimate.coreDiameter = RoundDecimals(Store(k1_13 * b), 2);
+    });
+}
+
+CoreEstimate EstimateCoreDiameter(const FieldSource& fields, ReportSink& report) {
+    return Reported(RunCoreEstimate(fields), report, WriteCoreEstimate);
 }
 
 } // namespace screwjack

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "FieldSource.h"
+#include "JackCheck.h"
 #include "ReportSink.h"
 
 namespace screwjack {
@@ -11,15 +12,20 @@ inline constexpr int kFrictionAngleDegrees = 5;
 inline constexpr int kFrictionAngleMinutes = 54;
 
 // The verification run ("Oblicz"): the screw as a compressed column, then, when both of its
-// checks pass, CheckThreadAndNut. Ends at the first failed check; conversion and arithmetic
-// failures propagate as exceptions with the lines appended so far left in the report.
-void CheckJackDesign(const FieldSource& fields, ReportSink& report);
+// checks pass, the thread and the nut: lead angle, torques, combined stress, self-locking and
+// nut heights. Ends at the first failed check. A conversion or arithmetic failure ends it too;
+// the record keeps it with the values worked out before it. Reads each field when a step needs
+// it, and writes no report.
+JackCheck RunJackCheck(const FieldSource& fields);
 
-// Second stage: lead angle, torques, combined stress, self-locking and nut heights.
-// q is the load read by the first stage.
-void CheckThreadAndNut(const FieldSource& fields, ReportSink& report, double q);
+// The verification run with its report: the record's lines appended to report, then the
+// record's failure, if any, rethrown (the lines before it stay in the report).
+JackCheck CheckJackDesign(const FieldSource& fields, ReportSink& report);
 
-// "Oblicz wstępne wymiary": one green line with the preliminary core diameter.
-void EstimateCoreDiameter(const FieldSource& fields, ReportSink& report);
+// "Oblicz wstępne wymiary": the preliminary core diameter, a failure kept as above.
+CoreEstimate RunCoreEstimate(const FieldSource& fields);
+
+// The estimate with its report: one green line, or the failure rethrown with nothing written.
+CoreEstimate EstimateCoreDiameter(const FieldSource& fields, ReportSink& report);
 
 } // namespace screwjack

@@ -1,11 +1,8 @@
 #include "AnalysisCommand.h"
 
-#include "AnalysisOutput.h"
 #include "AnalysisText.h"
-#include "CommandLine.h"
-#include "ErrorText.h"
+#include "ExitCodes.h"
 #include "FieldValues.h"
-#include "TerminalText.h"
 
 namespace screwjack::cli {
 
@@ -37,19 +34,6 @@ std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
         }
     }
     return results;
-}
-
-int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
-                      const Invocation& invocation, std::ostream& out, std::ostream& err,
-                      bool terminal) {
-    const AnalysisRun run = RunFullAnalysis(fields, parameters);
-    if (invocation.json) {
-        WriteAnalysisJson(out, run);
-    } else {
-        WriteAnalysisText(out, run, parameters, TextStyle{terminal});
-    }
-    if (run.error) err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
-    return AnalysisExitStatus(run);
 }
 
 int AnalysisExitStatus(const AnalysisRun& run) {

@@ -1,16 +1,17 @@
 #pragma once
 
-#include "Arguments.h"
+#include "AnalysisParameters.h"
 #include "FieldSource.h"
 #include "FullAnalysis.h"
 #include "Runs.h"
 
 #include <optional>
-#include <ostream>
 #include <vector>
 
 namespace screwjack::cli {
 
+// The run of "analyse" (and of each batch line that asks for it): the full analysis, its error
+// and its exit status; AnalysisOutput.h writes it.
 struct AnalysisRun {
     FullAnalysis analysis; // the steps made, all of them unless an error ended the run
     std::optional<RunError> error;
@@ -26,11 +27,5 @@ std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
 // kExitCompleted when every check passes, kExitCheckFailed when one fails, kExitError after an
 // error.
 int AnalysisExitStatus(const AnalysisRun& run);
-
-// "analyse": the full analysis of the fields with the parameters (the design's under those
-// given on the command line) as text or JSON; returns its exit status.
-int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
-                      const Invocation& invocation, std::ostream& out, std::ostream& err,
-                      bool terminal);
 
 } // namespace screwjack::cli

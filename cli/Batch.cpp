@@ -3,7 +3,7 @@
 #include "BatchCommands.h"
 #include "BatchOutput.h"
 #include "BatchRequest.h"
-#include "CommandLine.h"
+#include "ExitCodes.h"
 #include "FieldValues.h"
 
 #include <algorithm>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "BatchInput.h"
+#include "BatchOutput.h"
 #include "DesignFile.h"
 #include "FieldValues.h"
 
@@ -8,11 +9,6 @@
 #include <ostream>
 
 namespace screwjack::cli {
-
-enum class BatchFormat {
-    JsonLines, // one JSON object per line of input
-    Csv,       // a header, then one row per line of input
-};
 
 // The longest line a batch reads as a request, as large as a design file may be; a longer line
 // is answered with an error as soon as it passes the limit, and the rest of it is skipped, so

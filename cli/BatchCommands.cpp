@@ -2,7 +2,6 @@
 
 #include "AnalysisCommand.h"
 #include "AnalysisOutput.h"
-#include "CommandLine.h"
 #include "Output.h"
 #include "Runs.h"
 

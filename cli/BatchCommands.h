@@ -1,7 +1,6 @@
 #pragma once
 
 #include "Arguments.h"
-#include "Batch.h"
 #include "BatchOutput.h"
 #include "FieldValues.h"
 

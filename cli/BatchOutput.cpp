@@ -1,56 +1,49 @@
 #include "BatchOutput.h"
 
 #include "AnalysisText.h"
+#include "JackCheckReport.h"
 #include "JsonText.h"
-#include "ReportLines.h"
+#include "Numbers.h"
 
 #include <array>
 
 namespace screwjack::cli {
 namespace {
 
-// A number of the report: the occurrence-th line (from 0) that has the number line's form.
-struct NumberColumn {
+// A value of the verification's record, in the column of that name.
+struct CheckColumn {
     std::string_view name;
-    const NumberLine* line;
-    int occurrence;
+    std::optional<double> JackCheck::*value;
 };
 
-constexpr std::array<NumberColumn, 17> kNumberColumns{{
-    {"l_mm", &kFreeLengthLine, 0},
-    {"i_mm", &kRadiusOfGyrationLine, 0},
-    {"lambda", &kSlendernessLine, 0},
-    {"sigma_kr_MPa", &kCriticalStressLine, 0},
-    {"sigma_kr_kN_cm2", &kCriticalStressKnCm2Line, 0},
-    {"n", &kSafetyFactorLine, 0},
-    {"ds_cm", &kMeanDiameterLine, 0},
-    {"Mt_kN_cm", &kThreadTorqueLine, 0},
-    {"Rm_mm", &kThrustRadiusLine, 0},
-    {"Mo_kN_cm", &kThrustTorqueLine, 0},
-    {"Mc_kN_cm", &kTotalTorqueLine, 0},
-    {"sigma_c_MPa", &kStressLine, 0},
-    {"tau_MPa", &kStressLine, 1},
-    {"sigma_z_MPa", &kStressLine, 2},
-    {"H_cm", &kNutHeightLine, 0},
-    {"Hf_mm", &kFinalNutHeightLine, 0},
-    {"d1_cm", &kCoreDiameterEstimateLine, 0},
+constexpr std::array<CheckColumn, 16> kCheckColumns{{
+    {"l_mm", &JackCheck::freeLength},
+    {"i_mm", &JackCheck::radiusOfGyration},
+    {"lambda", &JackCheck::slenderness},
+    {"sigma_kr_MPa", &JackCheck::criticalStress},
+    {"sigma_kr_kN_cm2", &JackCheck::criticalStressKnCm2},
+    {"n", &JackCheck::safetyFactor},
+    {"ds_cm", &JackCheck::meanDiameter},
+    {"Mt_kN_cm", &JackCheck::threadTorque},
+    {"Rm_mm", &JackCheck::thrustRadius},
+    {"Mo_kN_cm", &JackCheck::thrustTorque},
+    {"Mc_kN_cm", &JackCheck::totalTorque},
+    {"sigma_c_MPa", &JackCheck::compressiveStress},
+    {"tau_MPa", &JackCheck::torsionalStress},
+    {"sigma_z_MPa", &JackCheck::combinedStress},
+    {"H_cm", &JackCheck::nutHeight},
+    {"Hf_mm", &JackCheck::finalNutHeight},
 }};
+// The estimate's value, in the column after them.
+constexpr std::string_view kEstimateColumn = "d1_cm";
+constexpr std::size_t kNumberColumnCount = kCheckColumns.size() + 1;
 
 constexpr std::array<std::string_view, 7> kLeadingColumns{
     "line", "command", "status", "verdict", "passing", "error_kind", "error_message"};
 
-bool IsNumberText(std::string_view text) {
-    return !text.empty() && text.find_first_not_of("0123456789,E-") == std::string_view::npos;
-}
-
-// The number of a report line of that form, if it is one.
-std::optional<std::string_view> NumberIn(std::string_view text, const NumberLine& line) {
-    if (text.size() < line.before.size() + line.after.size()) return std::nullopt;
-    if (!text.starts_with(line.before) || !text.ends_with(line.after)) return std::nullopt;
-    text.remove_prefix(line.before.size());
-    text.remove_suffix(line.after.size());
-    if (!IsNumberText(text)) return std::nullopt;
-    return text;
+// A value as the report writes it (decimal comma); empty when the run did not get that far.
+std::string NumberText(const std::optional<double>& value) {
+    return value ? FormatReal(*value) : std::string();
 }
 
 void AppendValue(std::string& row, std::string_view value) {
@@ -94,19 +87,16 @@ CsvValues RunCsvValues(const RunResult& result) {
     if (result.error) {
         values.errorKind = result.error->kind;
         values.errorMessage = result.error->message;
-    } else if (!result.lines.empty()) {
-        values.verdict = result.lines.back().text;
     }
-    values.numbers.resize(kNumberColumns.size());
-    for (std::size_t column = 0; column < kNumberColumns.size(); ++column) {
-        int seen = 0;
-        for (const ReportLine& line : result.lines) {
-            const auto number = NumberIn(line.text, *kNumberColumns[column].line);
-            if (number && seen++ == kNumberColumns[column].occurrence) {
-                values.numbers[column] = *number;
-                break;
-            }
-        }
+    values.numbers.resize(kNumberColumnCount);
+    if (result.check) {
+        values.verdict = VerdictText(*result.check);
+        for (std::size_t column = 0; column < kCheckColumns.size(); ++column)
+            values.numbers[column] = NumberText((*result.check).*kCheckColumns[column].value);
+    }
+    if (result.estimate) {
+        values.verdict = VerdictText(*result.estimate);
+        values.numbers.back() = NumberText(result.estimate->coreDiameter);
     }
     return values;
 }
@@ -135,8 +125,9 @@ CsvValues SelectionCsvValues(std::span<const RowResult> rows) {
 void AppendCsvHeader(std::string& out) {
     for (std::string_view column : kLeadingColumns)
         out.append(column == kLeadingColumns.front() ? "" : ",").append(column);
-    for (const NumberColumn& column : kNumberColumns)
+    for (const CheckColumn& column : kCheckColumns)
         out.append(",").append(column.name);
+    out.append(",").append(kEstimateColumn);
     out += '\n';
 }
 
@@ -151,7 +142,7 @@ void AppendCsvResult(std::string& row, const BatchLine& line, const CsvValues& v
         row += ',';
         AppendValue(row, *value);
     }
-    for (std::size_t column = 0; column < kNumberColumns.size(); ++column) {
+    for (std::size_t column = 0; column < kNumberColumnCount; ++column) {
         row += ',';
         if (column < values.numbers.size()) AppendValue(row, values.numbers[column]);
     }

@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include "AnalysisCommand.h"
+#include "AnalysisOutput.h"
 #include "Arguments.h"
 #include "Batch.h"
 #include "DesignFile.h"
@@ -9,8 +10,6 @@
 #include "Output.h"
 #include "Runs.h"
 #include "TerminalText.h"
-
-#include <algorithm>
 
 namespace screwjack::cli {
 namespace {
@@ -40,26 +39,22 @@ int RunBatchInput(const Invocation& invocation, const FieldValues& fields, Batch
     }
 }
 
-} // namespace
-
-int ExitStatus(RunOutcome outcome) {
-    switch (outcome) {
-    case RunOutcome::Completed:
-        return kExitCompleted;
-    case RunOutcome::CheckFailed:
-        return kExitCheckFailed;
-    case RunOutcome::Error:
-        break;
+// "analyse": the full analysis of the fields with the parameters (the design's under those
+// given on the command line) as text or JSON.
+int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
+                      const Invocation& invocation, std::ostream& out, std::ostream& err,
+                      bool terminal) {
+    const AnalysisRun run = RunFullAnalysis(fields, parameters);
+    if (invocation.json) {
+        WriteAnalysisJson(out, run);
+    } else {
+        WriteAnalysisText(out, run, parameters, TextStyle{terminal});
     }
-    return kExitError;
+    if (run.error) err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
+    return AnalysisExitStatus(run);
 }
 
-int SelectionExitStatus(std::span<const RowResult> rows) {
-    const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
-        return row.outcome == RunOutcome::Completed;
-    });
-    return anyPasses ? kExitCompleted : kExitCheckFailed;
-}
+} // namespace
 
 int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::ostream& out,
                    std::ostream& err, bool terminal) {
@@ -92,6 +87,7 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
     switch (invocation.command) {
     case Command::Help:
         WriteUsage(out);
+        WriteAnalysisUsage(out);
         return kExitCompleted;
     case Command::Version:
         out << "screwjack-cli " SCREWJACK_VERSION "\n";

@@ -1,37 +1,10 @@
 #include "JsonText.h"
 
 #include "JsonOutput.h"
+#include "Utf8.h"
 
 namespace screwjack::cli {
 namespace {
-
-// The length of the well-formed UTF-8 sequence at the start of bytes (RFC 3629: no overlong
-// forms, no surrogates, nothing above U+10FFFF), or 0 for an ill-formed one. Json::dump accepts
-// exactly these sequences.
-int Utf8SequenceLength(const unsigned char* bytes, std::size_t available) {
-    const unsigned lead = bytes[0];
-    int continuation;
-    unsigned low = 0x80, high = 0xBF; // the range of the byte after the lead
-    if (lead >= 0xC2 && lead <= 0xDF) {
-        continuation = 1;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-        continuation = 2;
-        if (lead == 0xE0) low = 0xA0;
-        if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-        continuation = 3;
-        if (lead == 0xF0) low = 0x90;
-        if (lead == 0xF4) high = 0x8F;
-    } else {
-        return 0;
-    }
-    if (available <= static_cast<std::size_t>(continuation)) return 0;
-    if (bytes[1] < low || bytes[1] > high) return 0;
-    for (int i = 2; i <= continuation; ++i) {
-        if (bytes[i] < 0x80 || bytes[i] > 0xBF) return 0;
-    }
-    return continuation + 1;
-}
 
 void AppendEscape(std::string& out, unsigned char c) {
     static constexpr char kHex[] = "0123456789abcdef";
@@ -76,9 +49,9 @@ bool AppendEscaped(std::string& out, std::string_view text) {
     while (i < size) {
         const unsigned char c = bytes[i];
         if (c >= 0x80) {
-            const int length = Utf8SequenceLength(bytes + i, size - i);
+            const std::size_t length = DecodeUtf8(text.substr(i)).length;
             if (length == 0) return false;
-            i += static_cast<std::size_t>(length);
+            i += length;
         } else if (c >= 0x20 && c != '"' && c != '\\') {
             ++i;
         } else {

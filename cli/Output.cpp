@@ -1,7 +1,5 @@
 #include "Output.h"
 
-#include "AnalysisOutput.h"
-
 #include "ErrorText.h"
 #include "FieldAliases.h"
 #include "Fields.h"
@@ -282,7 +280,6 @@ void WriteUsage(std::ostream& out) {
            "  74  nie można zapisać wyniku (pełny dysk, zamknięty potok przy ignorowanym\n"
            "      sygnale SIGPIPE); batch kończy się przy pierwszym nieudanym zapisie\n"
            "Gdy czytający wynik zamknie potok, program kończy sygnał SIGPIPE (jak inne filtry).\n";
-    WriteAnalysisUsage(out);
 }
 
 } // namespace screwjack::cli

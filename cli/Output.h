@@ -46,7 +46,7 @@ void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows);
 void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows);
 
 // The description of the command line, in Polish: the commands alone, or with the fields,
-// their defaults and the exit statuses.
+// their defaults and the exit statuses (the analysis parameters follow, from WriteAnalysisUsage).
 void WriteShortUsage(std::ostream& out);
 void WriteUsage(std::ostream& out);
 

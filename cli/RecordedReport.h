@@ -31,19 +31,4 @@ class RecordedReport : public ReportSink {
     ReportColor colour_ = ReportColor::WindowText;
 };
 
-// Keeps only the last line and the current colour: how a verification run ended.
-class LastLineReport : public ReportSink {
-  public:
-    void AddLine(std::string_view text) override { lastLine_.assign(text); }
-    void SetLineColor(ReportColor color) override { colour_ = color; }
-    void ClearReport() override { lastLine_.clear(); }
-
-    const std::string& LastLine() const { return lastLine_; }
-    ReportColor CurrentColour() const { return colour_; }
-
-  private:
-    std::string lastLine_;
-    ReportColor colour_ = ReportColor::WindowText;
-};
-
 } // namespace screwjack::cli

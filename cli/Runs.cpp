@@ -2,73 +2,92 @@
 
 #include "Exceptions.h"
 #include "FieldValues.h"
+#include "JackCheckReport.h"
 #include "JackDesign.h"
+
+#include <algorithm>
 
 namespace screwjack::cli {
 namespace {
 
-RunError ErrorOf(const Exception& failure) {
-    return {failure.KindName(), failure.Message()};
+// The error of a run that a calculation failure ended.
+std::optional<RunError> ErrorOf(const std::exception_ptr& failure) {
+    if (!failure) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& error) {
+        return RunError{error.KindName(), error.Message()};
+    }
 }
 
-// Every failed check sets red right before its verdict and ends the run; the closing verdict is
-// green. So the colour in force after a run that raised nothing tells how it ended.
-RunOutcome OutcomeOfVerification(ReportColor colourAfterRun) {
-    return colourAfterRun == ReportColor::Red ? RunOutcome::CheckFailed : RunOutcome::Completed;
+RunOutcome OutcomeOf(const JackCheck& check) {
+    if (check.failure) return RunOutcome::Error;
+    return check.FailedCheck() ? RunOutcome::CheckFailed : RunOutcome::Completed;
+}
+
+// A fresh report whose current colour is colourInForce, written by write; its lines and the
+// colour it leaves go into result.
+template <typename Write>
+void RecordReport(RunResult& result, ReportColor colourInForce, Write write) {
+    RecordedReport report;
+    report.SetLineColor(colourInForce);
+    write(report);
+    result.colourAfter = report.CurrentColour();
+    result.lines = report.TakeLines();
 }
 
 } // namespace
 
 RunResult RunVerification(const FieldSource& fields, ReportColor colourInForce) {
-    RecordedReport report;
-    report.SetLineColor(colourInForce);
     RunResult result;
-    try {
-        CheckJackDesign(fields, report);
-        result.outcome = OutcomeOfVerification(report.CurrentColour());
-    } catch (const Exception& failure) {
-        result.outcome = RunOutcome::Error;
-        result.error = ErrorOf(failure);
-    }
-    result.colourAfter = report.CurrentColour();
-    result.lines = report.TakeLines();
+    const JackCheck& check = result.check.emplace(RunJackCheck(fields));
+    result.outcome = OutcomeOf(check);
+    result.error = ErrorOf(check.failure);
+    RecordReport(result, colourInForce, [&](ReportSink& report) { WriteJackCheck(check, report); });
     return result;
 }
 
 RunResult RunEstimate(const FieldSource& fields, ReportColor colourInForce) {
-    RecordedReport report;
-    report.SetLineColor(colourInForce);
     RunResult result;
-    try {
-        EstimateCoreDiameter(fields, report);
-    } catch (const Exception& failure) {
-        result.outcome = RunOutcome::Error;
-        result.error = ErrorOf(failure);
-    }
-    result.colourAfter = report.CurrentColour();
-    result.lines = report.TakeLines();
+    const CoreEstimate& estimate = result.estimate.emplace(RunCoreEstimate(fields));
+    result.error = ErrorOf(estimate.failure);
+    result.outcome = result.error ? RunOutcome::Error : RunOutcome::Completed;
+    RecordReport(result, colourInForce,
+                 [&](ReportSink& report) { WriteCoreEstimate(estimate, report); });
     return result;
 }
 
 std::vector<RowResult> SelectThreads(const FieldSource& fields) {
     std::vector<RowResult> results;
     results.reserve(kThreadTable.size());
-    // One report for all rows keeps the verdict's buffer; a run that raises nothing always sets
-    // its own colour before its last verdict, so nothing of the previous row shows through.
-    LastLineReport report;
     for (const ThreadRow& row : kThreadTable) {
         RowResult& result = results.emplace_back();
         result.row = &row;
-        try {
-            CheckJackDesign(ThreadRowFields(fields, row), report);
-            result.outcome = OutcomeOfVerification(report.CurrentColour());
-            result.verdict = report.LastLine();
-        } catch (const Exception& failure) {
-            result.outcome = RunOutcome::Error;
-            result.error = ErrorOf(failure);
-        }
+        result.check = RunJackCheck(ThreadRowFields(fields, row));
+        result.outcome = OutcomeOf(result.check);
+        result.error = ErrorOf(result.check.failure);
+        result.verdict = VerdictText(result.check);
     }
     return results;
+}
+
+int ExitStatus(RunOutcome outcome) {
+    switch (outcome) {
+    case RunOutcome::Completed:
+        return kExitCompleted;
+    case RunOutcome::CheckFailed:
+        return kExitCheckFailed;
+    case RunOutcome::Error:
+        break;
+    }
+    return kExitError;
+}
+
+int SelectionExitStatus(std::span<const RowResult> rows) {
+    const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
+        return row.outcome == RunOutcome::Completed;
+    });
+    return anyPasses ? kExitCompleted : kExitCheckFailed;
 }
 
 } // namespace screwjack::cli

@@ -1,10 +1,13 @@
 #pragma once
 
+#include "ExitCodes.h"
 #include "FieldSource.h"
+#include "JackCheck.h"
 #include "RecordedReport.h"
 #include "ThreadTable.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -23,11 +26,14 @@ struct RunError {
 };
 
 struct RunResult {
-    std::vector<ReportLine> lines;
+    std::vector<ReportLine> lines; // its report
     RunOutcome outcome = RunOutcome::Completed;
     std::optional<RunError> error;
     // The colour in force when the run ended, which the next run's first lines take.
     ReportColor colourAfter = ReportColor::WindowText;
+    // The record of the run: of the verification, or of the estimate.
+    std::optional<JackCheck> check;
+    std::optional<CoreEstimate> estimate;
 };
 
 // One verification ("Oblicz") into a fresh report whose current colour is colourInForce: a
@@ -45,9 +51,15 @@ struct RowResult {
     RunOutcome outcome = RunOutcome::Completed;
     std::string verdict; // the closing or the red verdict; empty after an error
     std::optional<RunError> error;
+    JackCheck check;
 };
 
 // The verification once per row of the thread table, the row supplying d, P, d2, d3 and D1.
 std::vector<RowResult> SelectThreads(const FieldSource& fields);
+
+// The exit status of a verification or an estimate that ended so.
+int ExitStatus(RunOutcome outcome);
+// The exit status of select: whether any thread passes.
+int SelectionExitStatus(std::span<const RowResult> rows);
 
 } // namespace screwjack::cli

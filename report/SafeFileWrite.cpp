@@ -3,6 +3,7 @@
 #include "ReportErrors.h"
 
 #include "Exceptions.h"
+#include "FileDescriptor.h"
 #include "SystemReason.h"
 
 #include <QApplication>
@@ -33,26 +34,7 @@ namespace {
 
 using screwjack::EFCreateError;
 using screwjack::EWriteError;
-
-// Closes the descriptor on the way out of a failure; a normal close is checked by hand.
-class FileDescriptor {
-  public:
-    explicit FileDescriptor(int descriptor = -1) : descriptor_(descriptor) {}
-    ~FileDescriptor() {
-        if (descriptor_ >= 0) ::close(descriptor_);
-    }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int Get() const { return descriptor_; }
-    void Reset(int descriptor) {
-        if (descriptor_ >= 0) ::close(descriptor_);
-        descriptor_ = descriptor;
-    }
-    bool Close() { return ::close(std::exchange(descriptor_, -1)) == 0; }
-
-  private:
-    int descriptor_;
-};
+using screwjack::FileDescriptor;
 
 // The temporary file is removed unless it has taken the old file's place.
 class TemporaryName {

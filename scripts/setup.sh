@@ -15,7 +15,8 @@ if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file debhelper fakeroot lintian xz-utils git)
 fi
 if [ "$mode" = test ]; then
-  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang libclang-rt-14-dev locales libc-l10n
+  packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
+             locales libc-l10n
              librsvg2-bin python3
              xvfb xdotool xclip x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl

@@ -3,6 +3,7 @@
 #include "AnalysisNumber.h"
 #include "BucklingCurve.h"
 #include "Colors.h"
+#include "JackCheck.h"
 
 #include <QAreaSeries>
 #include <QChart>
@@ -19,9 +20,6 @@ namespace {
 
 using screwjack::AnalysisStepId;
 
-// "Oblicz" accepts a slenderness from 100 to 150.
-constexpr double kWindowFrom = 100;
-constexpr double kWindowTo = 150;
 constexpr int kCurvePoints = 120;
 
 QString Number(double x) {
@@ -72,7 +70,9 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     windowBottom_ = new QLineSeries(chart);
     window_ = new QAreaSeries(windowTop_, windowBottom_);
     window_->setObjectName(QStringLiteral("slendernessWindow"));
-    window_->setName(QStringLiteral("λ 100–150 („Oblicz”)"));
+    window_->setName(QStringLiteral("λ %1–%2 („Oblicz”)")
+                         .arg(screwjack::kCheckedSlenderness.from)
+                         .arg(screwjack::kCheckedSlenderness.to));
     window_->setColor(QColor(70, 130, 180, 50));
     window_->setBorderColor(QColor(70, 130, 180, 120));
     chart->addSeries(window_);
@@ -123,8 +123,9 @@ void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
     slendernessAxis_->setRange(0, slendernessEnd);
     stressAxis_->setRange(0, stressEnd);
     SetTicks();
-    windowTop_->replace({QPointF(kWindowFrom, stressEnd), QPointF(kWindowTo, stressEnd)});
-    windowBottom_->replace({QPointF(kWindowFrom, 0), QPointF(kWindowTo, 0)});
+    const auto [from, to] = screwjack::kCheckedSlenderness;
+    windowTop_->replace({QPointF(from, stressEnd), QPointF(to, stressEnd)});
+    windowBottom_->replace({QPointF(from, 0), QPointF(to, 0)});
 }
 
 void BucklingChart::SetTicks() {

@@ -85,7 +85,7 @@ const std::map<std::string, Relation> kCheckRelations{
     {"buckling_safety", Relation::AtLeast}, {"self_locking", Relation::Below},
     {"equivalent_stress", Relation::Below}, {"nut_threads", Relation::AtMost},
     {"nut_thread_shear", Relation::AtMost}, {"screw_thread_shear", Relation::AtMost},
-    {"nut_min_threads", Relation::AtMost}, {"nut_thread_bending", Relation::AtMost},
+    {"nut_min_threads", Relation::AtMost},  {"nut_thread_bending", Relation::AtMost},
     {"collar_pressure", Relation::AtMost},  {"lever_limit", Relation::AtMost},
 };
 
