@@ -1,19 +1,12 @@
 #pragma once
 
-#include <QString>
+#include "SaveDialog.h"
 
 #include <functional>
 #include <optional>
 
 class QTextDocument;
 class QWidget;
-
-// A choice in the save dialog: the file name as the dialog returns it (before the type's
-// extension is appended) and the 1-based filter index of the file type.
-struct SaveDialogChoice {
-    QString fileName;
-    int filterIndex = 1;
-};
 
 // "Zapisz": asks for a file name and type, then writes the report as plain text (Windows-1250,
 // CR LF) or RTF. The dialog's memory (last name with its folder, last type) lives as long as
