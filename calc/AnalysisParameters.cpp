@@ -1,6 +1,7 @@
 #include "AnalysisParameters.h"
 
 #include "AnalysisNumber.h"
+#include "NamedRows.h"
 #include "Numbers.h"
 
 namespace screwjack {
@@ -23,17 +24,43 @@ double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter paramet
     return value;
 }
 
-const ScrewMaterial& ReadMaterial(const AnalysisParameterTexts& texts) {
-    const std::string& name = texts.Text(AnalysisParameter::ScrewMaterial);
-    const ScrewMaterial* material = FindScrewMaterial(name);
+// The row of a material table that the parameter names; "Nieznany materiał śruby: …" when the
+// table has none.
+template <typename Rows>
+const auto& ReadMaterial(const AnalysisParameterTexts& texts, AnalysisParameter parameter,
+                         const Rows& table, std::string_view what) {
+    const std::string& name = texts.Text(parameter);
+    const auto* material = FindNamedRow(table, name);
     if (!material) {
-        throw EOutOfRange("Nieznany materiał śruby: " + name +
-                          " (do wyboru: " + ScrewMaterialNames() + ")");
+        throw EOutOfRange("Nieznany " + std::string(what) + ": " + name +
+                          " (do wyboru: " + RowNames(table) + ")");
     }
     return *material;
 }
 
 } // namespace
+
+std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter) {
+    std::vector<std::string_view> names;
+    const auto add = [&](const auto& table) {
+        for (const auto& row : table)
+            names.push_back(row.name);
+    };
+    if (parameter == AnalysisParameter::ScrewMaterial) add(kScrewMaterials);
+    if (parameter == AnalysisParameter::NutMaterial) add(kNutMaterials);
+    return names;
+}
+
+std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
+    if (parameter == AnalysisParameter::ScrewMaterial) {
+        const ScrewMaterial& material = *FindScrewMaterial(name);
+        return std::string(material.name) + " (" + std::string(material.standard) + ")";
+    }
+    const NutMaterial& material = *FindNutMaterial(name);
+    return std::string(material.name) + " (" + std::string(material.strengthName) + " = " +
+           FormatAnalysisNumber(material.strength) + " MPa, " + std::string(material.standard) +
+           ")";
+}
 
 std::optional<AnalysisParameter> FindAnalysisParameter(std::string_view key) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
@@ -62,9 +89,16 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
     parameters.collarFriction = ReadNumber(texts, AnalysisParameter::CollarFriction);
     parameters.allowableNutPressure = ReadNumber(texts, AnalysisParameter::AllowableNutPressure);
     parameters.allowableNutShear = ReadNumber(texts, AnalysisParameter::AllowableNutShear);
-    parameters.material = &ReadMaterial(texts);
+    parameters.material =
+        &ReadMaterial(texts, AnalysisParameter::ScrewMaterial, kScrewMaterials, "materiał śruby");
     parameters.requiredBucklingSafety =
         ReadNumber(texts, AnalysisParameter::RequiredBucklingSafety);
+    parameters.nutMaterial =
+        &ReadMaterial(texts, AnalysisParameter::NutMaterial, kNutMaterials, "materiał nakrętki");
+    parameters.minimumNutThreads = ReadNumber(texts, AnalysisParameter::MinimumNutThreads);
+    parameters.allowableCollarPressure =
+        ReadNumber(texts, AnalysisParameter::AllowableCollarPressure);
+    parameters.leverLengthLimit = ReadNumber(texts, AnalysisParameter::LeverLengthLimit);
     return parameters;
 }
 

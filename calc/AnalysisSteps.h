@@ -11,6 +11,7 @@ enum class AnalysisStepId {
     BucklingLength,
     RadiusOfGyration,
     Slenderness,
+    YieldStrength,
     SlendernessLimit,
     CoreArea,
     CompressiveStress,
@@ -31,8 +32,22 @@ enum class AnalysisStepId {
     NutThreads,
     NutThreadShear,
     ScrewThreadShear,
+    NutMinThreads,
+    NutFinalHeight,
+    NutAllowableStress,
+    NutThreadBending,
+    NutOuterDiameter,
+    NutFlangeDiameter,
+    NutFlangeHeight,
+    CollarPressure,
     LeverLength,
-    LeverDiameter
+    LeverDiameter,
+    LeverLimit,
+    LeverPeople,
+    ObliczCriticalStress,
+    ObliczFrictionAngle,
+    ObliczNutHeight,
+    ObliczNutFinalHeight
 };
 
 struct AnalysisStepInfo {
@@ -43,11 +58,13 @@ struct AnalysisStepInfo {
 };
 
 // In AnalysisStepId order.
-inline constexpr std::array<AnalysisStepInfo, 26> kAnalysisSteps{{
+inline constexpr std::array<AnalysisStepInfo, 41> kAnalysisSteps{{
     {AnalysisStepId::FreeLength, "free_length", "Długość swobodna śruby", "mm"},
     {AnalysisStepId::BucklingLength, "buckling_length", "Długość wyboczeniowa śruby", "mm"},
     {AnalysisStepId::RadiusOfGyration, "radius_of_gyration", "Promień bezwładności rdzenia", "mm"},
     {AnalysisStepId::Slenderness, "slenderness", "Smukłość śruby", ""},
+    {AnalysisStepId::YieldStrength, "yield_strength", "Granica plastyczności materiału śruby",
+     "MPa"},
     {AnalysisStepId::SlendernessLimit, "slenderness_limit", "Smukłość graniczna", ""},
     {AnalysisStepId::CoreArea, "core_area", "Pole przekroju rdzenia", "mm²"},
     {AnalysisStepId::CompressiveStress, "compressive_stress", "Naprężenia ściskające", "MPa"},
@@ -72,8 +89,31 @@ inline constexpr std::array<AnalysisStepInfo, 26> kAnalysisSteps{{
      "MPa"},
     {AnalysisStepId::ScrewThreadShear, "screw_thread_shear", "Naprężenia ścinające w zwojach śruby",
      "MPa"},
+    {AnalysisStepId::NutMinThreads, "nut_min_threads", "Liczba czynnych zwojów nakrętki (co najmniej zmin)",
+     ""},
+    {AnalysisStepId::NutFinalHeight, "nut_final_height", "Ostateczna wysokość nakrętki", "mm"},
+    {AnalysisStepId::NutAllowableStress, "nut_allowable_stress",
+     "Dopuszczalne naprężenia materiału nakrętki", "MPa"},
+    {AnalysisStepId::NutThreadBending, "nut_thread_bending", "Naprężenia gnące w zwojach nakrętki",
+     "MPa"},
+    {AnalysisStepId::NutOuterDiameter, "nut_outer_diameter", "Średnica zewnętrzna nakrętki", "mm"},
+    {AnalysisStepId::NutFlangeDiameter, "nut_flange_diameter", "Średnica kołnierza nakrętki", "mm"},
+    {AnalysisStepId::NutFlangeHeight, "nut_flange_height", "Wysokość kołnierza nakrętki", "mm"},
+    {AnalysisStepId::CollarPressure, "collar_pressure", "Nacisk na powierzchni oporowej korony",
+     "MPa"},
     {AnalysisStepId::LeverLength, "lever_length", "Długość dźwigni", "mm"},
     {AnalysisStepId::LeverDiameter, "lever_diameter", "Średnica dźwigni", "mm"},
+    {AnalysisStepId::LeverLimit, "lever_limit", "Długość dźwigni dla jednej osoby", "mm"},
+    {AnalysisStepId::LeverPeople, "lever_people", "Liczba osób przy dźwigni o długości Lmax", ""},
+    // The same quantities as the check "Oblicz" computes them, beside the values above.
+    {AnalysisStepId::ObliczCriticalStress, "oblicz_critical_stress",
+     "„Oblicz”: naprężenia krytyczne", "MPa"},
+    {AnalysisStepId::ObliczFrictionAngle, "oblicz_friction_angle",
+     "„Oblicz”: pozorny kąt tarcia w gwincie", "°"},
+    {AnalysisStepId::ObliczNutHeight, "oblicz_nut_height", "„Oblicz”: wysokość czynna nakrętki",
+     "mm"},
+    {AnalysisStepId::ObliczNutFinalHeight, "oblicz_nut_final_height",
+     "„Oblicz”: ostateczna wysokość nakrętki", "mm"},
 }};
 
 constexpr const AnalysisStepInfo& StepInfo(AnalysisStepId id) {

@@ -1,27 +1,30 @@
 #pragma once
 
-#include "ScrewMaterials.h"
-
-#include <numbers>
-
 namespace screwjack {
 
-// The curves of the buckling chart: the critical stress σkr (MPa) of a screw of the material
-// against its slenderness λ, for Young's modulus E (MPa). The full analysis takes its step from
-// the same formulas; these draw the whole curve around it.
+// Which part of the curve holds at a slenderness.
+enum class BucklingRange {
+    Johnson, // λ < λgr: inelastic buckling, Johnson's parabola through Re
+    Euler    // λ ≥ λgr: elastic buckling, Euler's hyperbola
+};
 
-// Euler's hyperbola σkr = π²·E/λ², which holds from the limit slenderness up.
-inline double EulerCriticalStress(double E, double lambda) {
-    return std::numbers::pi * std::numbers::pi * E / (lambda * lambda);
-}
+// The critical stress of a pin-ended column against its slenderness λ = lw/i, for one material
+// (Re) and Young's modulus E: Johnson's parabola σkr = Re·(1 − Re·λ²/(4π²·E)) below the
+// transition slenderness λgr = π·√(2·E/Re), Euler's hyperbola σkr = π²·E/λ² from there on
+// (Budynas, Nisbett, Shigley's Mechanical Engineering Design, 9th ed., ch. 4, §4-12 "Long
+// columns with central loading" and §4-13 "Intermediate-length columns with central loading").
+// The two meet with the same value (Re/2) and slope at λgr, so the curve is continuous; it is
+// Re at λ = 0 and below Re everywhere else, and at the same λ and E it never falls for a higher
+// Re. Against the three ranges of Tetmajer–Jasiński that Polish texts tabulate for St3 and St5
+// it is the lower of the two over the whole range (see the tests), so it is the safe side.
+// The full analysis and its chart both take σkr from here.
+struct BucklingCurve {
+    double yieldStrength; // Re, MPa
+    double youngsModulus; // E, MPa
 
-// Below the limit slenderness: the material's Tetmajer line σkr = a − b·λ, or Johnson's parabola
-// through Re, σkr = Re − (Re·λ/(2π))²/E.
-inline double InelasticCriticalStress(const ScrewMaterial& material, double E, double lambda) {
-    if (material.tetmajer) return material.tetmajer->a - material.tetmajer->b * lambda;
-    const double Re = material.yieldStrength;
-    const double reach = Re * lambda / (2 * std::numbers::pi);
-    return Re - reach * reach / E;
-}
+    double TransitionSlenderness() const;
+    BucklingRange RangeAt(double slenderness) const;
+    double CriticalStress(double slenderness) const;
+};
 
 } // namespace screwjack

@@ -1,5 +1,7 @@
 #include "DesignFile.h"
 
+#include "NamedRows.h"
+
 #include "ScrewMaterials.h"
 #include "SystemReason.h"
 
@@ -115,29 +117,34 @@ void ReadFields(const Json& file, Design& design) {
 
 // A material the table lacks could be neither shown nor analysed; a name too long to be one is
 // not repeated in the message.
-void RequireKnownMaterial(const std::string& name) {
-    if (FindScrewMaterial(name)) return;
+template <typename Rows>
+void RequireKnownMaterial(const std::string& name, const Rows& table, std::string_view what) {
+    if (FindNamedRow(table, name)) return;
     constexpr std::size_t kLongestNameQuoted = 64;
     const std::string named = name.size() <= kLongestNameQuoted
                                   ? Quoted(name)
                                   : "(tekst o długości " + std::to_string(name.size()) + " bajtów)";
-    throw EDesignFile("nieznany materiał śruby " + named + " (do wyboru: " + ScrewMaterialNames() +
-                      ")");
+    throw EDesignFile("nieznany " + std::string(what) + " " + named +
+                      " (do wyboru: " + RowNames(table) + ")");
 }
 
-void ReadParameters(const Json& file, Design& design) {
+void ReadParameters(const Json& file, int version, Design& design) {
     const auto parameters = file.find("parameters");
     if (parameters == file.end()) return;
     if (!parameters->is_object())
         throw EDesignFile(Quoted("parameters") + " nie jest obiektem z tekstami parametrów");
     for (const auto& item : parameters->items()) {
         const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(item.key());
-        if (!parameter) throw EDesignFile("nieznany parametr " + Quoted(item.key()));
+        if (!parameter || Parameter(*parameter).sinceVersion > version)
+            throw EDesignFile("nieznany parametr " + Quoted(item.key()));
         if (!item.value().is_string())
             throw EDesignFile("parametr " + Quoted(item.key()) + " nie jest tekstem");
         design.parameters.Set(*parameter, item.value().get<std::string>());
     }
-    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::ScrewMaterial));
+    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::ScrewMaterial), kScrewMaterials,
+                         "materiał śruby");
+    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::NutMaterial), kNutMaterials,
+                         "materiał nakrętki");
 }
 
 // JSON holds UTF-8 only; each text is tried on its own so that the message names it.
@@ -244,7 +251,7 @@ Design ParseDesign(std::string_view json) {
     RefuseUnknownKeys(file, version);
     Design design;
     ReadFields(file, design);
-    ReadParameters(file, design);
+    ReadParameters(file, version, design);
     return design;
 }
 

@@ -29,15 +29,16 @@ struct Design {
 Design DefaultDesign();
 
 // The design file, UTF-8 JSON:
-//   {"format": "screwjack-design", "version": 2, "fields": {"h": "325", "E": "200000", ...},
-//    "parameters": {"Fr": "250", ..., "material": "E295", "nmin": "1,5"}}
+//   {"format": "screwjack-design", "version": 3, "fields": {"h": "325", "E": "200000", ...},
+//    "parameters": {"Fr": "250", ..., "material": "E295", "nmin": "1,5", "nut": "CuSn12", ...}}
 // with every field under its symbol and nothing else. Version 2 brought in "parameters", the
 // full analysis's parameters under their keys: optional, as is each key in it (a parameter not
-// given takes its default), so a version 1 file opens with the default parameters. A later
-// version may add keys of its own; a reader takes every version up to its own and refuses newer
-// ones.
+// given takes its default), so a version 1 file opens with the default parameters. Version 3
+// added the parameters of the nut, the crown and the lever (nut, zmin, pk, Lmax), which a
+// version 2 file does not hold. A later version may add keys of its own; a reader takes every
+// version up to its own and refuses newer ones.
 inline constexpr std::string_view kDesignFormatName = "screwjack-design";
-inline constexpr int kDesignFormatVersion = 2;
+inline constexpr int kDesignFormatVersion = 3;
 inline constexpr std::string_view kDesignFileExtension = "podnosnik"; // without the dot
 // A design is a few hundred bytes; a larger file is refused before it is read.
 inline constexpr std::size_t kDesignFileLimit = 1024 * 1024;

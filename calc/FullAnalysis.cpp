@@ -4,6 +4,7 @@
 #include "AnalysisNumber.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
+#include "NutMaterials.h"
 
 #include <algorithm>
 #include <cmath>
@@ -47,6 +48,11 @@ struct JackFields {
     double h, d3, E, Q, d2, P, mu, Dz, Dw, kc, ks, d, D1;
 };
 
+// Twice the largest thread friction coefficient of the threaded pairs in Shigley's Mechanical
+// Engineering Design (9th ed., table 8-5: 0,15–0,25 dry, about half that lubricated). With P < d2
+// it keeps γ + ρ′ below 45°, so the thread torque and the efficiencies stay positive.
+constexpr double kMostThreadFriction = 0.5;
+
 double ReadReal(const FieldSource& fields, FieldName name) {
     return Store(ParseReal(fields.FieldText(name)));
 }
@@ -55,11 +61,48 @@ double ReadInteger(const FieldSource& fields, FieldName name) {
     return ParseInteger(fields.FieldText(name));
 }
 
-void RequireNotNegative(double value, FieldName name) {
-    if (value < 0) {
-        throw EOutOfRange("Pełna analiza nie przyjmuje ujemnej wartości pola " +
-                          std::string(Field(name).symbol));
+std::string Symbol(FieldName name) {
+    return std::string(Field(name).symbol);
+}
+
+void Refuse(bool refused, const std::string& message) {
+    if (refused) throw EOutOfRange(message);
+}
+
+// The whole design first, so that a design that cannot exist makes no step at all.
+void RequireBuildableJack(const JackFields& f) {
+    using enum FieldName;
+    const std::pair<double, FieldName> all[] = {
+        {f.h, LiftHeight},           {f.d3, CoreDiameter},
+        {f.E, YoungsModulus},        {f.Q, Load},
+        {f.d2, PitchDiameter},       {f.P, Pitch},
+        {f.mu, ThreadFriction},      {f.Dz, CollarOuterDiameter},
+        {f.Dw, CollarInnerDiameter}, {f.kc, AllowableCompression},
+        {f.ks, AllowableTorsion},    {f.d, MajorDiameter},
+        {f.D1, NutMinorDiameter}};
+    for (const auto& [value, name] : all)
+        Refuse(value < 0, "Pełna analiza nie przyjmuje ujemnej wartości pola " + Symbol(name));
+    const std::pair<double, FieldName> positive[] = {{f.h, LiftHeight},
+                                                     {f.E, YoungsModulus},
+                                                     {f.Q, Load},
+                                                     {f.P, Pitch},
+                                                     {f.d3, CoreDiameter},
+                                                     {f.kc, AllowableCompression},
+                                                     {f.ks, AllowableTorsion}};
+    for (const auto& [value, name] : positive) {
+        Refuse(value == 0,
+               "Pełna analiza wymaga wartości pola " + Symbol(name) + " większej od zera");
     }
+    Refuse(!(f.d3 < f.d2), "Średnica rdzenia d3 musi być mniejsza od średnicy podziałowej d2: "
+                           "gwint o d3 ≥ d2 nie istnieje");
+    Refuse(!(f.d2 < f.d), "Średnica podziałowa d2 musi być mniejsza od średnicy d: gwint o "
+                          "d2 ≥ d nie istnieje");
+    Refuse(!(f.D1 < f.d), "Średnica D1 nakrętki musi być mniejsza od średnicy d");
+    Refuse(!(f.P < f.d2), "Skok P musi być mniejszy od średnicy podziałowej d2");
+    Refuse(!(f.Dw < f.Dz), "Średnica wewnętrzna Dw powierzchni oporowej musi być mniejsza od "
+                           "zewnętrznej Dz");
+    Refuse(f.mu > kMostThreadFriction, "Współczynnik tarcia w gwincie mu = " +
+                                           FormatAnalysisNumber(f.mu) + " poza zakresem 0–0,5");
 }
 
 JackFields ReadJackFields(const FieldSource& fields) {
@@ -78,19 +121,19 @@ JackFields ReadJackFields(const FieldSource& fields) {
     f.ks = ReadInteger(fields, AllowableTorsion);
     f.d = ReadReal(fields, MajorDiameter);
     f.D1 = ReadReal(fields, NutMinorDiameter);
-
-    const std::pair<double, FieldName> checked[] = {
-        {f.h, LiftHeight},           {f.d3, CoreDiameter},
-        {f.E, YoungsModulus},        {f.Q, Load},
-        {f.d2, PitchDiameter},       {f.P, Pitch},
-        {f.mu, ThreadFriction},      {f.Dz, CollarOuterDiameter},
-        {f.Dw, CollarInnerDiameter}, {f.kc, AllowableCompression},
-        {f.ks, AllowableTorsion},    {f.d, MajorDiameter},
-        {f.D1, NutMinorDiameter}};
-    for (const auto& [value, name] : checked)
-        RequireNotNegative(value, name);
-    if (f.d < f.D1) throw EOutOfRange("Średnica d nie może być mniejsza od średnicy D1 nakrętki");
+    RequireBuildableJack(f);
     return f;
+}
+
+double ScrewYieldStrength(const ScrewMaterial& material, double d) {
+    const std::optional<double> Re = YieldStrengthFor(material, d);
+    if (!Re) {
+        throw EOutOfRange("Średnica d = " + FormatAnalysisNumber(d) +
+                          " mm poza tablicą granicy plastyczności materiału " +
+                          std::string(material.name) + " (do " +
+                          FormatAnalysisNumber(material.bands.back().upToDiameter) + " mm)");
+    }
+    return *Re;
 }
 
 bool Holds(double value, Comparison comparison, double limit) {
@@ -121,10 +164,11 @@ class StepRecorder {
     // A step whose value is held against a limit.
     double Check(AnalysisStepId id, std::string_view formula, std::string substituted, double value,
                  std::string_view condition, Comparison comparison, double limit,
-                 std::string_view advice) {
+                 std::string advice) {
         Add(id, formula, std::move(substituted), value);
-        analysis_.steps.back().check = AnalysisCheck{condition, comparison, RequireFinite(limit),
-                                                     Holds(value, comparison, limit), advice};
+        analysis_.steps.back().check =
+            AnalysisCheck{condition, comparison, RequireFinite(limit),
+                          Holds(value, comparison, limit), std::move(advice)};
         return value;
     }
 
@@ -132,51 +176,110 @@ class StepRecorder {
     FullAnalysis& analysis_;
 };
 
-// λgr: the end of the material's Tetmajer line, or where Johnson's parabola meets Euler's
-// hyperbola.
-double SlendernessLimitOf(StepRecorder& steps, const ScrewMaterial& material, const std::string& E,
-                          double e) {
+// The nut past its thread. The Polish worked example of the hand screw jack (Tr 28×5, 20 kN)
+// takes at least zmin active threads, then adds two idle threads and a 4×45° chamfer at each
+// end: Hn = P·(z + 2) + 2·4. Body, flange and thread are held to the nut material's allowable
+// stress kn = R/3,4 (NutMaterials.h):
+// - the body, from the thread down to the flange, carries Q in tension with the thread torque
+//   on it, allowed for by the factor 1,3 of a screw loaded in tension under torque (Dietrich
+//   (red.), Podstawy konstrukcji maszyn, WNT, the check of bolts tightened under load):
+//   Dn = √(4·1,3·Q/(π·kn) + d²);
+// - the flange's ring bears on the body: Dk = √(4·Q/(π·kn) + Dn²);
+// - the flange shears off along the body's cylinder: hk = Q/(π·Dn·kt), kt = 0,6·kn;
+// - the thread bends as a cantilever of root width P/2 loaded at half its height,
+//   σg = 6·Q/(π·d·z·P) (Shigley's Mechanical Engineering Design, 9th ed., §8-2, the thread
+//   bending stress with the nut's root diameter d): the trapezoidal root, wider than P/2, bends
+//   less, so this is the safe side.
+constexpr double kIdleNutThreads = 2;
+constexpr double kNutChamfer = 4; // mm, at each end
+constexpr double kTorsionAllowance = 1.3;
+
+void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParameters& parameters,
+                 double z) {
     using enum AnalysisStepId;
-    if (material.tetmajer) {
-        return steps.Add(SlendernessLimit, "λgr = λgr(materiał), koniec prostej Tetmajera",
-                         Concat({"λgr = λgr(", material.name, ")"}),
-                         material.tetmajer->limitSlenderness);
-    }
-    const double Re = material.yieldStrength;
-    return steps.Add(SlendernessLimit, "λgr = π·√(2·E/Re)",
-                     Concat({"λgr = π·√(2·", E, "/", Text(Re), ")"}),
-                     pi * std::sqrt(CheckedQuotient(2 * e, Re)));
+    const std::string Q = Text(f.Q), P = Text(f.P), d = Text(f.d), threads = Text(z);
+    // Fewer threads than the pressure needs are never built: a small load still gets zmin, which
+    // must stay within the ten that share a load.
+    const double zmin = parameters.minimumNutThreads;
+    const double built = steps.Check(NutMinThreads, "z′ = max(z, zmin)",
+                                     Concat({"z′ = max(", threads, ", ", Text(zmin), ")"}),
+                                     std::max(z, std::ceil(zmin)), "z′ ≤ 10", Comparison::AtMost,
+                                     kMostNutThreads, "weź gwint o większej średnicy lub skoku");
+    steps.Add(NutFinalHeight, "Hn = P·(z′ + 2) + 2·4",
+              Concat({"Hn = ", P, "·(", Text(built), " + 2) + 2·4"}),
+              f.P * (built + kIdleNutThreads) + 2 * kNutChamfer);
+
+    const NutMaterial& nut = *parameters.nutMaterial;
+    const double kn = steps.Add(NutAllowableStress, "kn = R/3,4",
+                                Concat({"kn = ", Text(nut.strength), "/3,4 (", nut.name, ", ",
+                                        nut.strengthName, ", ", nut.standard, ")"}),
+                                AllowableNutStress(nut));
+    const std::string allowed = Text(kn);
+    steps.Check(NutThreadBending, "σg = 6·Q/(π·d·z·P)",
+                Concat({"σg = 6·", Q, "·10³/(π·", d, "·", threads, "·", P, ")"}),
+                CheckedQuotient(6 * f.Q * kThousand, pi * f.d * z * f.P), "σg ≤ kn",
+                Comparison::AtMost, kn,
+                "weź gwint o większym skoku P albo mocniejszy materiał nakrętki");
+    const double Dn =
+        steps.Add(NutOuterDiameter, "Dn = √(4·1,3·Q/(π·kn) + d²)",
+                  Concat({"Dn = √(4·1,3·", Q, "·10³/(π·", allowed, ") + ", d, "²)"}),
+                  std::sqrt(4 * kTorsionAllowance * f.Q * kThousand / (pi * kn) + f.d * f.d));
+    const std::string outer = Text(Dn);
+    steps.Add(NutFlangeDiameter, "Dk = √(4·Q/(π·kn) + Dn²)",
+              Concat({"Dk = √(4·", Q, "·10³/(π·", allowed, ") + ", outer, "²)"}),
+              std::sqrt(4 * f.Q * kThousand / (pi * kn) + Dn * Dn));
+    const double kt = AllowableNutFlangeShear(nut);
+    steps.Add(NutFlangeHeight, "hk = Q/(π·Dn·kt), kt = 0,6·kn",
+              Concat({"hk = ", Q, "·10³/(π·", outer, "·", Text(kt), ")"}),
+              f.Q * kThousand / (pi * Dn * kt));
 }
 
-struct CriticalStress {
-    double sigma;
-    BucklingMethod method;
-};
-
-CriticalStress CriticalStressOf(StepRecorder& steps, const ScrewMaterial& material,
-                                const std::string& E, double e, double lambda, double lambdaLimit) {
+// The hand turns the whole torque on the lever, which bends under it at the screw head. A lever
+// longer than Lmax is more than one person can swing: the check says how many people a lever of
+// Lmax needs, each pushing Fr.
+void AddLeverSteps(StepRecorder& steps, const AnalysisParameters& parameters, double torque) {
     using enum AnalysisStepId;
-    const std::string slenderness = Text(lambda);
-    if (lambda >= lambdaLimit) {
-        return {steps.Add(CriticalStress, "σkr = π²·E/λ² — wzór Eulera",
-                          Concat({"σkr = π²·", E, "/", slenderness, "²"}),
-                          CheckedQuotient(pi * pi * e, lambda * lambda)),
-                BucklingMethod::Euler};
-    }
-    if (material.tetmajer) {
-        const TetmajerLine& line = *material.tetmajer;
-        return {steps.Add(CriticalStress, "σkr = a − b·λ — prosta Tetmajera",
-                          Concat({"σkr = ", Text(line.a), " − ", Text(line.b), "·", slenderness}),
-                          line.a - line.b * lambda),
-                BucklingMethod::Tetmajer};
-    }
-    const double Re = material.yieldStrength;
-    const std::string yield = Text(Re);
-    const double reach = Re * lambda / (2 * pi);
-    return {steps.Add(CriticalStress, "σkr = Re − (Re·λ/(2π))²/E — parabola Johnsona",
-                      Concat({"σkr = ", yield, " − (", yield, "·", slenderness, "/(2π))²/", E}),
-                      Re - CheckedQuotient(reach * reach, e)),
-            BucklingMethod::Johnson};
+    const double Fr = parameters.handForce;
+    const double kg = parameters.allowableLeverBending;
+    const std::string T = Text(torque);
+    const double L = steps.Add(LeverLength, "L = T/Fr", Concat({"L = ", T, "·10³/", Text(Fr)}),
+                               CheckedQuotient(torque * kThousand, Fr));
+    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))",
+              Concat({"dd = ∛(32·", T, "·10³/(π·", Text(kg), "))"}),
+              analysis_math::Cbrt(CheckedQuotient(32 * torque * kThousand, pi * kg)));
+    const double Lmax = parameters.leverLengthLimit;
+    const double people = std::ceil(CheckedQuotient(L, Lmax));
+    const std::string length = Text(L), limit = Text(Lmax);
+    steps.Check(LeverLimit, "L ≤ Lmax", Concat({length, " ≤ ", limit}), L, "L ≤ Lmax",
+                Comparison::AtMost, Lmax,
+                Concat({"jedna osoba potrzebuje dźwigni ", length, " mm; przy dźwigni ", limit,
+                        " mm potrzeba ", Text(people), " osób"}));
+    steps.Add(LeverPeople, "nr = ⌈L/Lmax⌉", Concat({"nr = ⌈", length, "/", limit, "⌉"}), people);
+}
+
+// The quantities "Oblicz" computes its own way, each with the reason it differs from the steps
+// above.
+void AddObliczSteps(StepRecorder& steps, const JackFields& f, double lambda) {
+    using enum AnalysisStepId;
+    const std::string P = Text(f.P), Q = Text(f.Q);
+    const double rounded = RoundDecimals(lambda, 3);
+    steps.Add(ObliczCriticalStress,
+              "σkr = 9,8596·E/λ² — Euler z π = 3,14 dla każdej λ; „Oblicz” przyjmuje tylko "
+              "100 < λ < 150 i nie ogranicza σkr przez Re",
+              Concat({"σkr = 9,8596·", Text(f.E), "/", Text(rounded), "²"}),
+              RoundDecimals(9.8596 * f.E / (rounded * rounded), 3));
+    steps.Add(ObliczFrictionAngle,
+              "ρ′ = 5°54′ stały — „Oblicz” nie czyta μ; tu ρ′ = atan(μ/cos 15°)",
+              "ρ′ = 5° + 54′/60", 5.9);
+    steps.Add(
+        ObliczNutHeight, "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
+        Concat({"H = 4·", Q, "·10³·", P, "/(π·(", Text(f.d), "² − ", Text(f.D1), "²)·0,15·",
+                Text(f.kc), ")"}),
+        CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * 0.15 * f.kc));
+    steps.Add(ObliczNutFinalHeight,
+              "Hf = 10·P + 8 — zawsze 8 zwojów czynnych, bez sprawdzenia nacisku; tu Hn = "
+              "P·(z′ + 2) + 2·4",
+              Concat({"Hf = 10·", P, " + 8"}), 10 * f.P + 8);
 }
 
 } // namespace
@@ -206,9 +309,11 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const JackFields f = ReadJackFields(fields);
     const AnalysisParameters parameters = ReadAnalysisParameters(parameterTexts);
     const ScrewMaterial& material = *parameters.material;
+    const double yield = ScrewYieldStrength(material, f.d);
     StepRecorder steps(analysis);
     // The texts of the values that several formulas show.
-    const std::string Q = Text(f.Q), P = Text(f.P), d2 = Text(f.d2), d3 = Text(f.d3), E = Text(f.E);
+    const std::string Q = Text(f.Q), P = Text(f.P), d2 = Text(f.d2), d3 = Text(f.d3), E = Text(f.E),
+                      d = Text(f.d);
 
     // The screw as a column held in the nut and free at the load: buckling length twice the
     // free length.
@@ -217,16 +322,30 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const double i = steps.Add(RadiusOfGyration, "i = d3/4", Concat({"i = ", d3, "/4"}), f.d3 / 4);
     const double lambda = steps.Add(
         Slenderness, "λ = lw/i", Concat({"λ = ", Text(lw), "/", Text(i)}), CheckedQuotient(lw, i));
-    const double lambdaLimit = SlendernessLimitOf(steps, material, E, f.E);
+    const double Re = steps.Add(
+        YieldStrength, "Re = Re(materiał, d)",
+        Concat({"Re = Re(", material.name, ", d = ", d, " mm), ", material.standard}), yield);
+    const BucklingCurve curve{Re, f.E};
+    analysis.buckling = curve;
+    const std::string yieldText = Text(Re);
+    steps.Add(SlendernessLimit, "λgr = π·√(2·E/Re)",
+              Concat({"λgr = π·√(2·", E, "/", yieldText, ")"}), curve.TransitionSlenderness());
     const double A3 =
         steps.Add(CoreArea, "A3 = π·d3²/4", Concat({"A3 = π·", d3, "²/4"}), pi * f.d3 * f.d3 / 4);
     const double sigmaC =
         steps.Add(CompressiveStress, "σc = Q/A3", Concat({"σc = ", Q, "·10³/", Text(A3)}),
                   CheckedQuotient(f.Q * kThousand, A3));
-    const std::string compression = Text(sigmaC);
-    const auto [sigmaCritical, method] =
-        CriticalStressOf(steps, material, E, f.E, lambda, lambdaLimit);
-    analysis.bucklingMethod = method;
+    const std::string compression = Text(sigmaC), slenderness = Text(lambda);
+    analysis.bucklingRange = curve.RangeAt(lambda);
+    const double sigmaCritical =
+        analysis.bucklingRange == BucklingRange::Euler
+            ? steps.Add(CriticalStress, "σkr = π²·E/λ² — wzór Eulera",
+                        Concat({"σkr = π²·", E, "/", slenderness, "²"}),
+                        curve.CriticalStress(lambda))
+            : steps.Add(CriticalStress, "σkr = Re·(1 − Re·λ²/(4π²·E)) — parabola Johnsona",
+                        Concat({"σkr = ", yieldText, "·(1 − ", yieldText, "·", slenderness,
+                                "²/(4π²·", E, "))"}),
+                        curve.CriticalStress(lambda));
     steps.Check(BucklingSafety, "n = σkr/σc",
                 Concat({"n = ", Text(sigmaCritical), "/", compression}),
                 CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast,
@@ -259,9 +378,18 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const double totalTorque =
         steps.Add(TotalTorque, "T = Tt + To", Concat({"T = ", Text(Tt), " + ", collar}), Tt + To);
     const std::string T = Text(totalTorque);
-    steps.Add(LoweringTorque, "Tl = Q·(d2/2)·tan(ρ′ − γ) + To",
-              Concat({"Tl = ", halfPitchDiameter, rho, " − ", gamma, ") + ", collar}),
-              f.Q * (f.d2 / 2) * analysis_math::Tan(rhoRadians - gammaRadians) + To);
+    // Below zero the load turns the screw down by itself and the hand must hold it back: the
+    // step shows that torque, with the words.
+    const double lowering = f.Q * (f.d2 / 2) * analysis_math::Tan(rhoRadians - gammaRadians) + To;
+    const std::string lowered = Concat({halfPitchDiameter, rho, " − ", gamma, ") + ", collar});
+    if (lowering >= 0) {
+        steps.Add(LoweringTorque, "Tl = Q·(d2/2)·tan(ρ′ − γ) + To", Concat({"Tl = ", lowered}),
+                  lowering);
+    } else {
+        steps.Add(LoweringTorque,
+                  "Tl = −(Q·(d2/2)·tan(ρ′ − γ) + To) — ciężar opada sam, ten moment go hamuje",
+                  Concat({"Tl = −(", lowered, ")"}), -lowering);
+    }
 
     steps.Add(ThreadEfficiency, "ηt = tan γ/tan(γ + ρ′)",
               Concat({"ηt = tan ", gamma, "/tan(", gamma, " + ", rho, ")"}),
@@ -282,10 +410,10 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                 Comparison::Below, f.kc, "zwiększ średnicę rdzenia d3");
 
     const double pdop = parameters.allowableNutPressure;
-    const std::string d = Text(f.d);
+    const std::string nutArea = Concat({"(π·(", d, "² − ", Text(f.D1), "²)·"});
     const double H = steps.Add(
         NutHeight, "H = 4·Q·P/(π·(d² − D1²)·pdop)",
-        Concat({"H = 4·", Q, "·10³·", P, "/(π·(", d, "² − ", Text(f.D1), "²)·", Text(pdop), ")"}),
+        Concat({"H = 4·", Q, "·10³·", P, "/", nutArea, Text(pdop), ")"}),
         CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * pdop));
     const double z =
         steps.Check(NutThreads, "z = ⌈H/P⌉", Concat({"z = ⌈", Text(H), "/", P, "⌉"}),
@@ -302,14 +430,17 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                 CheckedQuotient(f.Q * kThousand, pi * f.d3 * kRootWidthPerPitch * f.P * z),
                 "τs ≤ ks", Comparison::AtMost, f.ks, "weź gwint o większym skoku P");
 
-    // The hand turns the whole torque on the lever, which bends under it at the screw head.
-    const double Fr = parameters.handForce;
-    const double kg = parameters.allowableLeverBending;
-    steps.Add(LeverLength, "L = T/Fr", Concat({"L = ", T, "·10³/", Text(Fr)}),
-              CheckedQuotient(totalTorque * kThousand, Fr));
-    steps.Add(LeverDiameter, "dd = ∛(32·T/(π·kg))",
-              Concat({"dd = ∛(32·", T, "·10³/(π·", Text(kg), "))"}),
-              analysis_math::Cbrt(CheckedQuotient(32 * totalTorque * kThousand, pi * kg)));
+    AddNutSteps(steps, f, parameters, z);
+
+    // The crown on the thrust collar of the screw head.
+    steps.Check(CollarPressure, "p = 4·Q/(π·(Dz² − Dw²))",
+                Concat({"p = 4·", Q, "·10³/(π·(", Text(f.Dz), "² − ", Text(f.Dw), "²))"}),
+                CheckedQuotient(4 * f.Q * kThousand, pi * (f.Dz * f.Dz - f.Dw * f.Dw)), "p ≤ pk",
+                Comparison::AtMost, parameters.allowableCollarPressure,
+                "zwiększ średnicę Dz albo zmniejsz Dw powierzchni oporowej");
+
+    AddLeverSteps(steps, parameters, totalTorque);
+    AddObliczSteps(steps, f, lambda);
 }
 
 } // namespace screwjack

@@ -2,6 +2,7 @@
 
 #include "AnalysisParameters.h"
 #include "AnalysisSteps.h"
+#include "BucklingCurve.h"
 #include "FieldSource.h"
 
 #include <optional>
@@ -10,13 +11,6 @@
 #include <vector>
 
 namespace screwjack {
-
-// How the critical stress of the screw was found.
-enum class BucklingMethod {
-    Euler,    // λ ≥ λgr
-    Tetmajer, // below λgr, the material's straight line
-    Johnson   // below λgr, for a material without a Tetmajer line
-};
 
 enum class Comparison {
     Below,  // value < limit
@@ -29,7 +23,7 @@ struct AnalysisCheck {
     Comparison comparison;
     double limit;
     bool passed;
-    std::string_view advice; // what to change when it fails
+    std::string advice; // what to change when it fails
 };
 
 struct AnalysisStep {
@@ -44,7 +38,9 @@ struct AnalysisStep {
 
 struct FullAnalysis {
     std::vector<AnalysisStep> steps;
-    BucklingMethod bucklingMethod = BucklingMethod::Euler;
+    // The σkr(λ) curve of the screw, once its Re and E are known; the chart draws it.
+    std::optional<BucklingCurve> buckling;
+    BucklingRange bucklingRange = BucklingRange::Euler; // where the screw's λ lies on it
 
     // Every check made so far passed.
     bool Passed() const;
@@ -53,15 +49,19 @@ struct FullAnalysis {
     const AnalysisStep* Find(AnalysisStepId id) const;
 };
 
-// The full analysis of the jack: column, thread, torques, efficiency, core, nut and lever, in
-// the order of kAnalysisSteps, each step with its formula and the formula filled in. Plain
-// double arithmetic; every check is made, none ends the run.
+// The full analysis of the jack: column, thread, torques, efficiency, core, nut, crown and lever,
+// in the order of kAnalysisSteps, each step with its formula and the formula filled in, then the
+// same quantities as "Oblicz" takes them. Plain double arithmetic; every check is made, none ends
+// the run.
 //
 // First converts the fields as "Oblicz" does (Dz, Dw, kc and ks as integers, the others as
 // reals; the same EConvertError and EOverflow), in the order the steps need them, then the
-// parameters (ReadAnalysisParameters). A negative field, or d below D1, throws EOutOfRange.
-// A division by zero throws EZeroDivide (EInvalidOp for 0/0), any other result that is not
-// finite EInvalidOp or EOverflow; the steps made before it stay in `analysis`.
+// parameters (ReadAnalysisParameters). A design that cannot exist is refused with EOutOfRange
+// before any step, its Polish message naming the field: a negative field; a zero h, E, Q, P, d3,
+// kc or ks; a thread without d3 < d2 < d, D1 < d and P < d2; Dw not below Dz; μ above 0,5; d
+// beyond the screw material's table. So no length, torque or efficiency comes out negative (the
+// lowering torque that would is shown as the braking torque, in words). A result that is still
+// not finite throws EInvalidOp or EOverflow; the steps made before it stay in `analysis`.
 void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                  FullAnalysis& analysis);
 

@@ -7,33 +7,66 @@
 
 namespace screwjack {
 
-// Tetmajer's straight line of inelastic buckling: σkr = a − b·λ for λ below the limit
-// slenderness; Euler's hyperbola holds from the limit up.
-struct TetmajerLine {
-    double a;                // MPa
-    double b;                // MPa
-    double limitSlenderness; // λgr
+// The yield strength of a steel up to a thickness: for a round bar the thickness is its
+// diameter.
+struct YieldBand {
+    double upToDiameter;  // mm, this band's upper end (included)
+    double yieldStrength; // Re, MPa
 };
 
 struct ScrewMaterial {
     std::string_view name;
-    double yieldStrength; // Re, MPa
-    // Absent where the classic tables give no line; Johnson's parabola through Re takes its
-    // place, with λgr = π·√(2E/Re).
-    std::optional<TetmajerLine> tetmajer;
+    std::string_view standard;      // where its Re comes from
+    std::array<YieldBand, 8> bands; // by diameter, ascending; the last one ends the table
 };
 
+// Re from the standards' tables of minimum yield strength by thickness: the screw's Re is the
+// one for its nominal diameter d, so a thick screw is not credited with the Re of a thin bar.
 inline constexpr std::array<ScrewMaterial, 4> kScrewMaterials{{
-    // Re of EN 10025-2 for up to 16 mm; line of the Polish strength tables for St3 (St37)
-    // (Niezgodziński, "Wzory, wykresy i tablice wytrzymałościowe").
-    {"S235", 235, TetmajerLine{310, 1.14, 105}},
-    // Re of EN 10025-2 for up to 16 mm; line of the same tables for St5 (St50).
-    {"E295", 295, TetmajerLine{335, 0.62, 89}},
-    // Re of EN 10025-2 for up to 16 mm; the tables give St6 (St60) the line of St5.
-    {"E335", 335, TetmajerLine{335, 0.62, 89}},
-    // Normalised C45, EN 10083-2, Re for 16 mm < d <= 100 mm (the diameters of jack screws);
-    // the tables have no Tetmajer line for it.
-    {"C45", 305, std::nullopt},
+    // EN 10025-2, table of ReH by nominal thickness (St3 of the older Polish texts).
+    {"S235",
+     "EN 10025-2",
+     {{{16, 235},
+       {40, 225},
+       {63, 215},
+       {80, 215},
+       {100, 215},
+       {150, 195},
+       {200, 185},
+       {250, 175}}}},
+    // EN 10025-2 (St5): the usual steel of jack screws.
+    {"E295",
+     "EN 10025-2",
+     {{{16, 295},
+       {40, 285},
+       {63, 275},
+       {80, 265},
+       {100, 255},
+       {150, 245},
+       {200, 235},
+       {250, 225}}}},
+    // EN 10025-2 (St6).
+    {"E335",
+     "EN 10025-2",
+     {{{16, 335},
+       {40, 325},
+       {63, 315},
+       {80, 305},
+       {100, 295},
+       {150, 275},
+       {200, 265},
+       {250, 255}}}},
+    // Normalised C45, EN 10083-2 (+N): 340 up to 16 mm, 305 up to 100 mm, 275 up to 250 mm.
+    {"C45",
+     "EN 10083-2 (+N)",
+     {{{16, 340},
+       {40, 305},
+       {63, 305},
+       {80, 305},
+       {100, 305},
+       {150, 275},
+       {200, 275},
+       {250, 275}}}},
 }};
 
 // By name ("E295"), compared exactly; nullptr when the table has no such material.
@@ -41,5 +74,9 @@ const ScrewMaterial* FindScrewMaterial(std::string_view name);
 
 // "S235, E295, E335, C45": the names in table order, for messages and help.
 std::string ScrewMaterialNames();
+
+// Re of the material for a screw of nominal diameter d (mm); nothing beyond the table's last
+// band.
+std::optional<double> YieldStrengthFor(const ScrewMaterial& material, double diameter);
 
 } // namespace screwjack

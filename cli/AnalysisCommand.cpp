@@ -1,8 +1,10 @@
 #include "AnalysisCommand.h"
 
 #include "AnalysisOutput.h"
+#include "AnalysisText.h"
 #include "CommandLine.h"
 #include "ErrorText.h"
+#include "FieldValues.h"
 #include "TerminalText.h"
 
 namespace screwjack::cli {
@@ -15,6 +17,26 @@ AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTe
         run.error = RunError{failure.KindName(), failure.Message()};
     }
     return run;
+}
+
+std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
+                                               const AnalysisParameterTexts& parameters) {
+    std::vector<RowResult> results;
+    results.reserve(kThreadTable.size());
+    for (const ThreadRow& row : kThreadTable) {
+        RowResult& result = results.emplace_back();
+        result.row = &row;
+        const AnalysisRun run = RunFullAnalysis(ThreadRowFields(fields, row), parameters);
+        if (run.error) {
+            result.outcome = RunOutcome::Error;
+            result.error = run.error;
+        } else {
+            result.outcome =
+                run.analysis.Passed() ? RunOutcome::Completed : RunOutcome::CheckFailed;
+            result.verdict = VerdictText(run.analysis);
+        }
+    }
+    return results;
 }
 
 int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,

@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <ostream>
+#include <vector>
 
 namespace screwjack::cli {
 
@@ -16,6 +17,11 @@ struct AnalysisRun {
 };
 
 AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTexts& parameters);
+
+// The full analysis once per row of the thread table, the row supplying d, P, d2, d3 and D1,
+// smallest first: a row passes when every check does; its verdict is the analysis's closing one.
+std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
+                                               const AnalysisParameterTexts& parameters);
 
 // kExitCompleted when every check passes, kExitCheckFailed when one fails, kExitError after an
 // error.

@@ -3,7 +3,6 @@
 #include "AnalysisNumber.h"
 #include "AnalysisText.h"
 #include "JsonOutput.h"
-#include "ScrewMaterials.h"
 
 #include <string>
 #include <string_view>
@@ -86,24 +85,31 @@ Json AnalysisJson(const AnalysisRun& run) {
 void WriteAnalysisUsage(std::ostream& out) {
     out << "\n"
            "analyse: pełna analiza podnośnika (słup, gwint, momenty, sprawność, rdzeń, nakrętka,\n"
-           "dźwignia) ze wzorami i podstawionymi wartościami.\n"
+           "korona, dźwignia) ze wzorami i podstawionymi wartościami, na końcu te same wielkości\n"
+           "liczone jak w „Oblicz” (kroki oblicz_*). Wyboczenie: parabola Johnsona do\n"
+           "λgr = π·√(2E/Re), dalej hiperbola Eulera; Re materiału śruby dla średnicy d.\n"
+           "Projekt, który nie może istnieć (d3 ≥ d2, d2 ≥ d, D1 ≥ d, P ≥ d2, Dw ≥ Dz, mu > 0,5,\n"
+           "zerowe h, E, Q, P, d3, kc, ks), jest odrzucany przed pierwszym krokiem.\n"
            "PARAMETR (dla analyse i design) to klucz parametru; pominięty ma wartość domyślną:\n";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         std::string range;
-        if (info.parameter == AnalysisParameter::ScrewMaterial) {
-            range = ScrewMaterialNames();
+        const std::vector<std::string_view> choices = ParameterChoices(info.parameter);
+        if (!choices.empty()) {
+            for (const std::string_view choice : choices)
+                range += (range.empty() ? "" : ", ") + std::string(choice);
         } else {
             range = WithUnit(FormatAnalysisNumber(info.minimum) + "–" +
                                  FormatAnalysisNumber(info.maximum),
                              info.unit);
         }
-        out << "  " << Pad(info.key, 10) << Pad(info.defaultText, 6) << Pad(info.unit, 5)
-            << info.label << " (" << range << ")\n";
+        out << "  " << Pad(info.key, 10) << Pad(info.defaultText, 7) << Pad(info.unit, 5)
+            << info.label << " (" << range << ")\n"
+            << "  " << Pad("", 22) << "źródło: " << info.source << '\n';
     }
     out << "Kod wyjścia analyse: 0 wszystkie warunki spełnione, 1 któryś niespełniony, 2 błąd.\n"
            "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):\n";
     for (const AnalysisStepInfo& step : kAnalysisSteps) {
-        out << "  " << Pad(step.key, 20) << Pad(step.unit, 5) << step.label << '\n';
+        out << "  " << Pad(step.key, 25) << Pad(step.unit, 5) << step.label << '\n';
     }
 }
 

@@ -17,17 +17,19 @@ struct CommandWordEntry {
     Command command;
 };
 
-constexpr std::array<CommandWordEntry, 7> kCommandWords{{
+constexpr std::array<CommandWordEntry, 8> kCommandWords{{
     {"verify", Command::Verify},
     {"estimate", Command::Estimate},
     {"select", Command::Select},
     {"table", Command::Table},
     {"design", Command::Design},
     {"analyse", Command::Analyse},
+    {"select-analyse", Command::SelectAnalysed},
     {"batch", Command::Batch},
 }};
 
 constexpr std::string_view kDesignOption = "--design";
+constexpr std::string_view kAnalyseOption = "--analyse";
 
 bool IsHelp(std::string_view argument) {
     return argument == "--help" || argument == "-h";
@@ -96,14 +98,15 @@ bool AddParameter(ParameterTexts& parameters, std::string_view key, std::string 
 }
 
 void CheckFieldsFit(Command command, const FieldTexts& fields, const ParameterTexts& parameters) {
-    if (command != Command::Analyse && command != Command::Design && !parameters.empty()) {
+    if (command != Command::Analyse && command != Command::Design &&
+        command != Command::SelectAnalysed && !parameters.empty()) {
         throw UsageError("parametr " + std::string(Parameter(parameters.front().first).key) +
-                         " dotyczy tylko poleceń analyse i design");
+                         " dotyczy tylko poleceń analyse, design i select --analyse");
     }
     if ((command == Command::Table || command == Command::Batch) && !fields.empty()) {
         throw UsageError("polecenie " + std::string(CommandWord(command)) + " nie przyjmuje pól");
     }
-    if (command == Command::Select) {
+    if (command == Command::Select || command == Command::SelectAnalysed) {
         for (const auto& [name, text] : fields) {
             if (IsThreadDimension(name)) {
                 throw UsageError("polecenie select bierze pole " + std::string(Field(name).symbol) +
@@ -123,12 +126,15 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
 
     std::optional<Command> command;
     bool inputFileGiven = false;
+    bool analyse = false;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string& argument = *next;
         if (argument == "--json") {
             invocation.json = true;
         } else if (argument == "--csv") {
             invocation.csv = true;
+        } else if (argument == kAnalyseOption) {
+            analyse = true;
         } else if (argument == kDesignOption) {
             if (++next == arguments.end())
                 throw UsageError("opcja --design wymaga nazwy pliku projektu");
@@ -157,6 +163,11 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
         }
     }
     if (!command) throw UsageError("nie podano polecenia");
+    if (analyse) {
+        if (command != Command::Select)
+            throw UsageError("opcja --analyse działa tylko z poleceniem select");
+        command = Command::SelectAnalysed;
+    }
     invocation.command = *command;
     CheckFieldsFit(invocation.command, invocation.fields, invocation.parameters);
     CheckOptionsFit(invocation);

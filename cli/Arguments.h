@@ -13,7 +13,20 @@
 
 namespace screwjack::cli {
 
-enum class Command { Verify, Estimate, Select, Table, Design, Analyse, Batch, Help, Version };
+// SelectAnalysed: "select --analyse" (and "select-analyse" in a batch line), the threads of the
+// table that pass the full analysis.
+enum class Command {
+    Verify,
+    Estimate,
+    Select,
+    Table,
+    Design,
+    Analyse,
+    SelectAnalysed,
+    Batch,
+    Help,
+    Version
+};
 
 // FIELD=TEXT assignments, in the order given.
 using FieldTexts = std::vector<std::pair<FieldName, std::string>>;

@@ -31,8 +31,7 @@ CommandOutput Estimate(const FieldValues& fields, BatchFormat format) {
     return RunOutput(RunEstimate(fields), format);
 }
 
-CommandOutput Select(const FieldValues& fields, BatchFormat format) {
-    const std::vector<RowResult> rows = SelectThreads(fields);
+CommandOutput SelectionOutput(const std::vector<RowResult>& rows, BatchFormat format) {
     CommandOutput output;
     output.status = SelectionExitStatus(rows);
     if (format == BatchFormat::Csv) {
@@ -42,6 +41,14 @@ CommandOutput Select(const FieldValues& fields, BatchFormat format) {
         WriteSelectionJsonMembers(json, rows);
     }
     return output;
+}
+
+CommandOutput Select(const FieldValues& fields, BatchFormat format) {
+    return SelectionOutput(SelectThreads(fields), format);
+}
+
+CommandOutput SelectAnalysed(const FieldValues& values, BatchFormat format) {
+    return SelectionOutput(SelectThreadsByAnalysis(values, values.AsDesign().parameters), format);
 }
 
 CommandOutput Analyse(const FieldValues& values, BatchFormat format) {
@@ -58,11 +65,12 @@ CommandOutput Analyse(const FieldValues& values, BatchFormat format) {
 
 // One entry per command; a command added to the command line reaches batch lines with its entry
 // here.
-constexpr std::array<BatchCommand, 4> kBatchCommands{{
+constexpr std::array<BatchCommand, 5> kBatchCommands{{
     {Command::Verify, Verify},
     {Command::Estimate, Estimate},
     {Command::Select, Select},
     {Command::Analyse, Analyse},
+    {Command::SelectAnalysed, SelectAnalysed},
 }};
 
 } // namespace

@@ -113,8 +113,12 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
             WriteTableText(out);
         }
         return kExitCompleted;
-    case Command::Select: {
-        const std::vector<RowResult> rows = SelectThreads(fields);
+    case Command::Select:
+    case Command::SelectAnalysed: {
+        const std::vector<RowResult> rows =
+            invocation.command == Command::Select
+                ? SelectThreads(fields)
+                : SelectThreadsByAnalysis(fields, fields.AsDesign().parameters);
         if (invocation.json) {
             WriteSelectionJson(out, rows);
         } else {

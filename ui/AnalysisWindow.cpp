@@ -73,15 +73,10 @@ QString Capitalised(QString text) {
 // "Siła ręki na dźwigni Fr [N]"
 QString ParameterCaption(const AnalysisParameterInfo& info) {
     QString caption = Capitalised(Text(info.label));
-    if (info.parameter != AnalysisParameter::ScrewMaterial)
+    if (ParameterChoices(info.parameter).empty())
         caption += QStringLiteral(" ") + Text(info.symbol);
     if (!info.unit.empty()) caption += QStringLiteral(" [") + Text(info.unit) + QStringLiteral("]");
     return caption;
-}
-
-QString MaterialCaption(const ScrewMaterial& material) {
-    return QStringLiteral("%1 (Re = %2 MPa)")
-        .arg(Text(material.name), Text(FormatAnalysisNumber(material.yieldStrength)));
 }
 
 QString RunPdfDialog(QWidget* parent, const QString& offered) {
@@ -170,16 +165,17 @@ QWidget* AnalysisWindow::CreateParameters() {
         label->setWordWrap(true);
         column->addWidget(label);
         QWidget* field = nullptr;
-        if (info.parameter == AnalysisParameter::ScrewMaterial) {
-            materialBox_ = new QComboBox;
-            materialBox_->setObjectName(QStringLiteral("material"));
-            for (const ScrewMaterial& material : kScrewMaterials)
-                materialBox_->addItem(MaterialCaption(material), Text(material.name));
-            materialBox_->setCurrentIndex(
-                materialBox_->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
-            connect(materialBox_, &QComboBox::currentIndexChanged, this,
-                    &AnalysisWindow::Recompute);
-            field = materialBox_;
+        if (!ParameterChoices(info.parameter).empty()) {
+            auto* box = new QComboBox;
+            box->setObjectName(Text(info.key));
+            for (const std::string_view choice : ParameterChoices(info.parameter))
+                box->addItem(QString::fromStdString(ChoiceCaption(info.parameter, choice)),
+                             Text(choice));
+            box->setCurrentIndex(
+                box->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
+            connect(box, &QComboBox::currentIndexChanged, this, &AnalysisWindow::Recompute);
+            choiceBoxes_[static_cast<std::size_t>(info.parameter)] = box;
+            field = box;
         } else {
             auto* edit = new QLineEdit(Text(info.defaultText));
             edit->setObjectName(Text(info.key));
@@ -231,11 +227,15 @@ QLineEdit* AnalysisWindow::ParameterEdit(AnalysisParameter parameter) const {
     return parameterEdits_[static_cast<std::size_t>(parameter)];
 }
 
+QComboBox* AnalysisWindow::ChoiceBox(AnalysisParameter parameter) const {
+    return choiceBoxes_[static_cast<std::size_t>(parameter)];
+}
+
 AnalysisParameterTexts AnalysisWindow::ParameterTexts() const {
     AnalysisParameterTexts texts;
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (info.parameter == AnalysisParameter::ScrewMaterial) {
-            texts.Set(info.parameter, materialBox_->currentData().toString().toStdString());
+        if (const QComboBox* box = ChoiceBox(info.parameter)) {
+            texts.Set(info.parameter, box->currentData().toString().toStdString());
         } else {
             texts.Set(info.parameter, ParameterEdit(info.parameter)->text().toStdString());
         }
@@ -246,17 +246,18 @@ AnalysisParameterTexts AnalysisWindow::ParameterTexts() const {
 void AnalysisWindow::SetParameterTexts(const AnalysisParameterTexts& texts) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         const QString text = QString::fromStdString(texts.Text(info.parameter));
-        if (info.parameter != AnalysisParameter::ScrewMaterial) {
+        QComboBox* box = ChoiceBox(info.parameter);
+        if (!box) {
             ParameterEdit(info.parameter)->setText(text);
             continue;
         }
-        int index = materialBox_->findData(text, Qt::UserRole, Qt::MatchExactly);
+        int index = box->findData(text, Qt::UserRole, Qt::MatchExactly);
         // A material the table lacks stays as typed, and the analysis names it in its message.
         if (index < 0) {
-            materialBox_->addItem(text, text);
-            index = materialBox_->count() - 1;
+            box->addItem(text, text);
+            index = box->count() - 1;
         }
-        materialBox_->setCurrentIndex(index);
+        box->setCurrentIndex(index);
     }
 }
 
@@ -331,9 +332,9 @@ void AnalysisWindow::KeepOnScreen() {
 
 void AnalysisWindow::MarkParameter(std::optional<AnalysisParameter> faulty) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (info.parameter == AnalysisParameter::ScrewMaterial) continue;
-        QLineEdit* edit = ParameterEdit(info.parameter);
-        edit->setStyleSheet(faulty == info.parameter ? kInvalidFieldStyle : QString());
+        // A material is picked from its list and cannot be faulty.
+        if (QLineEdit* edit = ParameterEdit(info.parameter))
+            edit->setStyleSheet(faulty == info.parameter ? kInvalidFieldStyle : QString());
     }
 }
 
@@ -363,9 +364,7 @@ void AnalysisWindow::Recompute() {
     report_->ShowHtml(reportHtml_);
     report_->verticalScrollBar()->setValue(scrolled);
     summary_->setText(AnalysisSummaryHtml(analysis_));
-    // Both converted without fault in the analysis just made.
-    const double youngsModulus = Store(ParseReal(fields_.FieldText(FieldName::YoungsModulus)));
-    chart_->ShowDesign(*ReadAnalysisParameters(texts).material, youngsModulus, analysis_);
+    chart_->ShowDesign(analysis_);
 }
 
 QString AnalysisWindow::DesignName() const {

@@ -57,8 +57,13 @@ class AnalysisWindow : public QWidget {
     // Puts the texts into the parameters' fields; a material the table lacks is listed as typed.
     void SetParameterTexts(const screwjack::AnalysisParameterTexts& texts);
 
+    // The field of a number parameter, or nullptr for a material.
     QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const;
-    QComboBox* MaterialBox() const { return materialBox_; }
+    // The list of a material parameter (ParameterChoices), or nullptr for a number.
+    QComboBox* ChoiceBox(screwjack::AnalysisParameter parameter) const;
+    QComboBox* MaterialBox() const {
+        return ChoiceBox(screwjack::AnalysisParameter::ScrewMaterial);
+    }
     QTextBrowser* Report() const { return report_; }
     // The verdict at the top: all checks met, or each failed check as a link to its step.
     QLabel* Summary() const { return summary_; }
@@ -95,7 +100,7 @@ class AnalysisWindow : public QWidget {
 
     const screwjack::FieldSource& fields_;
     std::array<QLineEdit*, screwjack::kAnalysisParameters.size()> parameterEdits_{};
-    QComboBox* materialBox_ = nullptr;
+    std::array<QComboBox*, screwjack::kAnalysisParameters.size()> choiceBoxes_{};
     AnalysisReportBrowser* report_ = nullptr;
     BucklingChart* chart_ = nullptr;
     QScrollArea* parameters_ = nullptr;

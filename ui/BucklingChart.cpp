@@ -140,25 +140,22 @@ void BucklingChart::SetTicks() {
     if (stressAxis_->tickInterval() != stress) stressAxis_->setTickInterval(stress);
 }
 
-void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double E,
-                               const screwjack::FullAnalysis& analysis) {
+void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
+    if (!analysis.buckling) return ClearDesign();
+    const screwjack::BucklingCurve& curve = *analysis.buckling;
     const double lambda = StepValue(analysis, AnalysisStepId::Slenderness);
-    const double lambdaLimit = StepValue(analysis, AnalysisStepId::SlendernessLimit);
+    const double lambdaLimit = curve.TransitionSlenderness();
     const double sigmaC = StepValue(analysis, AnalysisStepId::CompressiveStress);
     const double sigmaCritical = StepValue(analysis, AnalysisStepId::CriticalStress);
-    const auto inelastic = [&](double l) {
-        return screwjack::InelasticCriticalStress(material, E, l);
-    };
-    const auto euler = [&](double l) { return screwjack::EulerCriticalStress(E, l); };
 
     const double slendernessEnd =
         RoundedUp(std::max({200.0, lambda * 1.15, lambdaLimit * 1.3}), 50);
     const double stressEnd =
-        RoundedUp(std::max({inelastic(0), sigmaC, sigmaCritical, euler(lambdaLimit)}) * 1.1, 50);
-    const Curves curves{&material, E, slendernessEnd, stressEnd};
+        RoundedUp(std::max({curve.CriticalStress(0), sigmaC, sigmaCritical}) * 1.1, 50);
+    const Curves curves{curve.yieldStrength, curve.youngsModulus, slendernessEnd, stressEnd};
     if (drawn_ != curves) {
         drawn_ = curves;
-        DrawCurves(material, E, lambdaLimit, slendernessEnd, stressEnd);
+        DrawCurves(curve, slendernessEnd, stressEnd);
     }
 
     compression_->replace({QPointF(0, sigmaC), QPointF(slendernessEnd, sigmaC)});
@@ -178,27 +175,27 @@ void BucklingChart::ShowDesign(const screwjack::ScrewMaterial& material, double 
     scene()->update();
 }
 
-void BucklingChart::DrawCurves(const screwjack::ScrewMaterial& material, double E,
-                               double lambdaLimit, double slendernessEnd, double stressEnd) {
+// Both parts of the curve from the analysis's own function, so the chart draws what the check
+// used.
+void BucklingChart::DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd,
+                               double stressEnd) {
     SetRanges(slendernessEnd, stressEnd);
-    const auto inelastic = [&](double l) {
-        return screwjack::InelasticCriticalStress(material, E, l);
-    };
-    const auto euler = [&](double l) { return screwjack::EulerCriticalStress(E, l); };
+    const double lambdaLimit = curve.TransitionSlenderness();
     QList<QPointF> below, above;
     below.reserve(kCurvePoints + 1);
     above.reserve(kCurvePoints + 1);
     for (int k = 0; k <= kCurvePoints; ++k) {
         const double l = lambdaLimit * k / kCurvePoints;
-        below.append(QPointF(l, inelastic(l)));
+        below.append(QPointF(l, curve.CriticalStress(l)));
         const double m = lambdaLimit + (slendernessEnd - lambdaLimit) * k / kCurvePoints;
-        above.append(QPointF(m, euler(m)));
+        above.append(QPointF(m, curve.CriticalStress(m)));
     }
     inelastic_->replace(below);
     euler_->replace(above);
-    inelastic_->setName(material.tetmajer ? QStringLiteral("prosta Tetmajera")
-                                          : QStringLiteral("parabola Johnsona"));
-    limit_->replace({QPointF(lambdaLimit, 0), QPointF(lambdaLimit, euler(lambdaLimit))});
+    // Re is in the report's step; the legend stays short enough to be read whole.
+    inelastic_->setName(QStringLiteral("parabola Johnsona"));
+    limit_->replace(
+        {QPointF(lambdaLimit, 0), QPointF(lambdaLimit, curve.CriticalStress(lambdaLimit))});
     limit_->setName(QStringLiteral("λgr = ") + Number(lambdaLimit));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "BucklingCurve.h"
 #include "FullAnalysis.h"
-#include "ScrewMaterials.h"
 
 #include <QChartView>
 #include <QPointF>
@@ -13,9 +13,9 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
-// The buckling chart of the full analysis: critical stress against slenderness for the screw's
-// material (Euler's hyperbola from the limit slenderness up, the Tetmajer line or Johnson's
-// parabola below it, the limit marked), the working compressive stress σc as a level line, the
+// The buckling chart of the full analysis: the critical stress against slenderness that the
+// analysis used (BucklingCurve: Johnson's parabola below the limit slenderness, Euler's hyperbola
+// from it up, the limit marked), the working compressive stress σc as a level line, the
 // design's point (λ, σkr) marked and labelled, and the slenderness window 100–150 that "Oblicz"
 // accepts shaded.
 class BucklingChart : public QChartView {
@@ -24,10 +24,9 @@ class BucklingChart : public QChartView {
   public:
     explicit BucklingChart(QWidget* parent = nullptr);
 
-    // The curves of the material for Young's modulus E (MPa) and the design's point and σc from
-    // the analysis, which has made its steps up to the critical stress.
-    void ShowDesign(const screwjack::ScrewMaterial& material, double youngsModulus,
-                    const screwjack::FullAnalysis& analysis);
+    // The analysis's buckling curve, and the design's point and σc, from an analysis that has
+    // made its steps up to the critical stress.
+    void ShowDesign(const screwjack::FullAnalysis& analysis);
     // No design: the point and σc go, the curves stay.
     void ClearDesign();
 
@@ -44,8 +43,7 @@ class BucklingChart : public QChartView {
     void SetTicks();
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);
-    void DrawCurves(const screwjack::ScrewMaterial& material, double youngsModulus,
-                    double lambdaLimit, double slendernessEnd, double stressEnd);
+    void DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd, double stressEnd);
 
     QLineSeries* euler_;
     QLineSeries* inelastic_;
@@ -59,8 +57,7 @@ class BucklingChart : public QChartView {
     QValueAxis* stressAxis_;
     // What the curves were drawn for: a change of load moves only the point and σc.
     struct Curves {
-        const screwjack::ScrewMaterial* material;
-        double youngsModulus, slendernessEnd, stressEnd;
+        double yieldStrength, youngsModulus, slendernessEnd, stressEnd;
         friend bool operator==(const Curves&, const Curves&) = default;
     };
     std::optional<Curves> drawn_;

@@ -45,7 +45,8 @@ std::vector<DesignInput> ParameterInputs(const AnalysisParameterTexts& texts) {
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         QString caption = Text(info.label);
         if (!caption.isEmpty()) caption[0] = caption[0].toUpper();
-        if (info.parameter != AnalysisParameter::ScrewMaterial)
+        // A material is a name from its table: no symbol of its own.
+        if (ParameterChoices(info.parameter).empty())
             caption += QStringLiteral(" ") + Text(info.symbol);
         inputs.push_back(
             {caption, Text(info.symbol),

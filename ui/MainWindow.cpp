@@ -80,9 +80,10 @@ AnalysisWindow* MainWindow::Analysis() const {
         for (const AnalysisParameterInfo& info : kAnalysisParameters) {
             if (QLineEdit* edit = analysisWindow_->ParameterEdit(info.parameter))
                 connect(edit, &QLineEdit::textChanged, self, &MainWindow::DesignEdited);
+            else
+                connect(analysisWindow_->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged,
+                        self, &MainWindow::DesignEdited);
         }
-        connect(analysisWindow_->MaterialBox(), &QComboBox::currentIndexChanged, self,
-                &MainWindow::DesignEdited);
     }
     return analysisWindow_.get();
 }

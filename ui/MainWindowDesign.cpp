@@ -2,6 +2,7 @@
 // table.
 #include "MainWindow.h"
 
+#include "AnalysisParameters.h"
 #include "AnalysisWindow.h"
 #include "ThreadTable.h"
 
@@ -46,9 +47,10 @@ std::optional<std::string> MainWindow::DesignDoesNotFit(const Design& design) co
                                         field.symbol))
             return fault;
     }
-    // The material is one of the table's, which the file's reader makes sure of.
+    // A choice (the screw's and the nut's material) is one of its table's, which the file's
+    // reader makes sure of; it goes into a list, not a text box.
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (info.parameter == AnalysisParameter::ScrewMaterial) continue;
+        if (!ParameterChoices(info.parameter).empty()) continue;
         if (auto fault =
                 TextDoesNotFit(design.parameters.Text(info.parameter),
                                *Analysis()->ParameterEdit(info.parameter), "parametru", info.key))

@@ -51,21 +51,21 @@ QString FieldToolTip(const FieldInfo& field) {
 }
 
 QString ParameterToolTip(const AnalysisParameterInfo& parameter) {
-    QString symbol = Text(parameter.symbol);
+    // A material is a name from its table: no symbol, unit or range.
+    const bool named = !ParameterChoices(parameter.parameter).empty();
     QString defaultLine =
         QStringLiteral("Domyślnie: ") + WithUnit(Text(parameter.defaultText), parameter.unit);
-    if (parameter.parameter == AnalysisParameter::ScrewMaterial) {
-        symbol.clear();
-    } else {
+    if (!named) {
         defaultLine +=
             QStringLiteral(", zakres %1–%2")
                 .arg(Text(FormatAnalysisNumber(parameter.minimum)),
                      WithUnit(Text(FormatAnalysisNumber(parameter.maximum)), parameter.unit));
     }
     QString meaning = Capitalised(Text(parameter.label));
-    if (!symbol.isEmpty()) meaning += QStringLiteral(" ") + symbol;
+    if (!named) meaning += QStringLiteral(" ") + Text(parameter.symbol);
     QStringList lines{meaning};
-    if (parameter.parameter != AnalysisParameter::ScrewMaterial) lines << UnitLine(parameter.unit);
-    lines << defaultLine << ReadersLine(kReadByFullAnalysis);
+    if (!named) lines << UnitLine(parameter.unit);
+    lines << defaultLine << QStringLiteral("Źródło: ") + Text(parameter.source)
+          << ReadersLine(kReadByFullAnalysis);
     return lines.join(u'\n');
 }

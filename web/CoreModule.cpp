@@ -14,7 +14,6 @@
 #include "JsonOutput.h"
 #include "Numbers.h"
 #include "Output.h"
-#include "ScrewMaterials.h"
 #include "ThreadTable.h"
 
 #include <emscripten/bind.h>
@@ -85,10 +84,10 @@ std::string AnalysisRun(const cli::FieldValues& values) {
 } // namespace
 
 // {"fields": [{"symbol", "label", "default", "keyFiltered", "fromThreadTable"}], "parameters":
-// [{"key", "symbol",
-//  "label", "unit", "default", "minimum", "maximum"}], "materials": [{"name", "yieldStrength",
-//  "tetmajer": null|{"a", "b", "limitSlenderness"}}], "threads": [rows as "table --json"],
-//  "colours": {"green": [r, g, b], "red": [r, g, b]}, "designFile": {...}}
+// [{"key", "symbol", "label", "unit", "default", "source", "choices": null|[{"value",
+//  "caption"}], "minimum", "maximum"}], "threads": [rows as "table --json"], "colours":
+//  {"green": [r, g, b], "red": [r, g, b]}, "designFile": {...}}. A parameter with choices (the
+// screw and nut materials) is a name from its table, with no range.
 std::string Catalogue() {
     Json fields = Json::array();
     for (const FieldInfo& field : kFields) {
@@ -101,32 +100,26 @@ std::string Catalogue() {
     }
     Json parameters = Json::array();
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        const bool isMaterial = info.parameter == AnalysisParameter::ScrewMaterial;
+        Json choices = nullptr;
+        for (const std::string_view name : ParameterChoices(info.parameter)) {
+            if (choices.is_null()) choices = Json::array();
+            choices.push_back(
+                Json{{"value", name}, {"caption", ChoiceCaption(info.parameter, name)}});
+        }
+        const bool named = !choices.is_null();
         parameters.push_back(Json{{"key", info.key},
                                   {"symbol", info.symbol},
                                   {"label", info.label},
                                   {"unit", info.unit},
                                   {"default", info.defaultText},
-                                  {"material", isMaterial},
-                                  {"minimum", isMaterial ? Json(nullptr) : Json(info.minimum)},
-                                  {"maximum", isMaterial ? Json(nullptr) : Json(info.maximum)}});
-    }
-    Json materials = Json::array();
-    for (const ScrewMaterial& material : kScrewMaterials) {
-        Json tetmajer = nullptr;
-        if (material.tetmajer) {
-            tetmajer = Json{{"a", material.tetmajer->a},
-                            {"b", material.tetmajer->b},
-                            {"limitSlenderness", material.tetmajer->limitSlenderness}};
-        }
-        materials.push_back(Json{{"name", material.name},
-                                 {"yieldStrength", material.yieldStrength},
-                                 {"tetmajer", std::move(tetmajer)}});
+                                  {"source", info.source},
+                                  {"choices", std::move(choices)},
+                                  {"minimum", named ? Json(nullptr) : Json(info.minimum)},
+                                  {"maximum", named ? Json(nullptr) : Json(info.maximum)}});
     }
     return cli::JsonLine(Json{
         {"fields", std::move(fields)},
         {"parameters", std::move(parameters)},
-        {"materials", std::move(materials)},
         {"threads", cli::TableJson()["threads"]},
         {"colours", Json{{"green", RgbJson(kGreenRgb)}, {"red", RgbJson(kRedRgb)}}},
         {"designFile", Json{{"extension", kDesignFileExtension}, {"limit", kDesignFileLimit}}}});
@@ -202,13 +195,10 @@ std::string SaveDesign(const std::string& request) {
     }
 }
 
-// σkr of the buckling chart's curves at slenderness lambda: Euler's hyperbola from the limit
-// slenderness up, the material's inelastic curve below it.
-double CriticalStress(const std::string& materialName, double E, double lambda,
-                      double limitSlenderness) {
-    const ScrewMaterial* material = FindScrewMaterial(materialName);
-    if (lambda >= limitSlenderness || !material) return EulerCriticalStress(E, lambda);
-    return InelasticCriticalStress(*material, E, lambda);
+// σkr of the buckling chart's curve at slenderness lambda, for the Re (MPa) and E (MPa) the
+// analysis used: the same function as the analysis's step, so the chart draws what was checked.
+double CriticalStress(double yieldStrength, double E, double lambda) {
+    return BucklingCurve{yieldStrength, E}.CriticalStress(lambda);
 }
 
 } // namespace screwjack::web

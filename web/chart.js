@@ -1,6 +1,6 @@
-// The buckling chart of the full analysis as an SVG picture: σkr against λ for the screw's
-// material (Euler's hyperbola from the limit slenderness up, the Tetmajer line or Johnson's
-// parabola below it, the limit marked), the compressive stress σc as a level line, the design's
+// The buckling chart of the full analysis as an SVG picture: σkr against λ exactly as the
+// analysis takes it (Euler's hyperbola from the limit slenderness up, Johnson's parabola through
+// the screw's Re below it, the limit marked), the compressive stress σc as a level line, the design's
 // point labelled, and the slenderness window 100–150 that "Oblicz" accepts shaded. The curves'
 // values come from the calculation core (options.stress); this file only draws.
 'use strict';

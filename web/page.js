@@ -75,20 +75,21 @@
     const table = element('div', { class: 'parameter-grid' });
     for (const parameter of catalogue.parameters) {
       const label = element('label', { class: 'parameter' });
-      const symbol = parameter.material ? '' : parameter.symbol + ' — ';
+      const symbol = parameter.choices ? '' : parameter.symbol + ' — ';
       label.append(element('span', {}, symbol + parameter.label));
       let input;
-      if (parameter.material) {
+      if (parameter.choices) {
         input = element('select');
-        for (const material of catalogue.materials) {
-          input.append(element('option', { value: material.name },
-            material.name + ' (Re = ' + material.yieldStrength + ' MPa)'));
+        for (const choice of parameter.choices) {
+          input.append(element('option', { value: choice.value }, choice.caption));
         }
+        label.title = 'domyślnie ' + parameter.default + '\nźródło: ' + parameter.source;
       } else {
         input = element('input', { type: 'text', autocomplete: 'off', spellcheck: 'false' });
         input.inputMode = 'decimal';
         filterKeys(input);
-        label.title = 'domyślnie ' + parameter.default + ' ' + parameter.unit;
+        label.title = 'domyślnie ' + parameter.default + ' ' + parameter.unit
+          + '\nźródło: ' + parameter.source;
       }
       input.id = 'parameter-' + parameter.key;
       input.value = parameter.default;
@@ -242,20 +243,20 @@
     }
     const stepOf = (id) => result.steps.findIndex((step) => step.id === id);
     const value = (id) => result.steps[stepOf(id)].value;
-    const material = parameterInputs.get('material').value;
     const E = result.youngsModulus;
+    const Re = value('yield_strength');
     chart.replaceChildren(BucklingChart.draw({
       lambda: value('slenderness'),
       limit: value('slenderness_limit'),
       sigmaC: value('compressive_stress'),
       sigmaCritical: value('critical_stress'),
-      inelasticName: catalogue.materials.find((m) => m.name === material).tetmajer
-        ? 'prosta Tetmajera' : 'parabola Johnsona',
+      inelasticName: 'parabola Johnsona (Re = ' + result.texts[stepOf('yield_strength')].result
+        + ')',
       limitText: result.texts[stepOf('slenderness_limit')].result,
       sigmaCText: result.texts[stepOf('compressive_stress')].result,
       pointText: 'λ = ' + result.texts[stepOf('slenderness')].result + '; σkr = '
         + result.texts[stepOf('critical_stress')].result,
-      stress: (lambda, limit) => core.criticalStress(material, E, lambda, limit),
+      stress: (lambda) => core.criticalStress(Re, E, lambda),
     }));
   }
 

@@ -1,6 +1,7 @@
 // The full analysis over random jacks: trapezoidal threads of every size, loads, stresses and
-// every parameter across its range. Whatever the design, no value is NaN or infinite and each
-// check's verdict is its value held against its limit in the direction the check names.
+// every parameter across its range. Whatever the design, no value is NaN, infinite or negative,
+// σkr never exceeds Re, the efficiencies stay within 0–1, and each check's verdict is its value
+// held against its limit in the direction the check names.
 #include "DesignFixtures.h"
 #include "FullAnalysis.h"
 
@@ -69,6 +70,11 @@ RandomJack MakeRandomJack(std::mt19937_64& random) {
     jack.parameters.Set(AnalysisParameter::AllowableNutShear, FieldText(uniform(1, 1000)));
     jack.parameters.Set(AnalysisParameter::ScrewMaterial, materials[whole(0, 3)]);
     jack.parameters.Set(AnalysisParameter::RequiredBucklingSafety, FieldText(uniform(1, 10)));
+    const std::array<const char*, 3> nuts{"CuSn12", "EN-GJL-250", "E295"};
+    jack.parameters.Set(AnalysisParameter::NutMaterial, nuts[whole(0, 2)]);
+    jack.parameters.Set(AnalysisParameter::MinimumNutThreads, std::to_string(whole(1, 10)));
+    jack.parameters.Set(AnalysisParameter::AllowableCollarPressure, FieldText(uniform(1, 200)));
+    jack.parameters.Set(AnalysisParameter::LeverLengthLimit, FieldText(uniform(100, 5000)));
     return jack;
 }
 
@@ -79,6 +85,8 @@ const std::map<std::string, Relation> kCheckRelations{
     {"buckling_safety", Relation::AtLeast}, {"self_locking", Relation::Below},
     {"equivalent_stress", Relation::Below}, {"nut_threads", Relation::AtMost},
     {"nut_thread_shear", Relation::AtMost}, {"screw_thread_shear", Relation::AtMost},
+    {"nut_min_threads", Relation::AtMost}, {"nut_thread_bending", Relation::AtMost},
+    {"collar_pressure", Relation::AtMost},  {"lever_limit", Relation::AtMost},
 };
 
 bool Holds(double value, Relation relation, double limit) {
@@ -101,11 +109,19 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
         FullAnalysis analysis;
         ASSERT_NO_THROW(AnalyseJack(MapFields(jack.fields), jack.parameters, analysis))
             << "run " << run;
-        ASSERT_EQ(analysis.steps.size(), 26u);
+        ASSERT_EQ(analysis.steps.size(), kAnalysisSteps.size());
+        const AnalysisStep* critical = analysis.Find(AnalysisStepId::CriticalStress);
+        ASSERT_LE(critical->value, analysis.Find(AnalysisStepId::YieldStrength)->value)
+            << "run " << run;
+        for (const AnalysisStepId efficiency :
+             {AnalysisStepId::ThreadEfficiency, AnalysisStepId::JackEfficiency})
+            ASSERT_LT(analysis.Find(efficiency)->value, 1) << "run " << run;
         bool allPassed = true;
         for (const AnalysisStep& step : analysis.steps) {
             const std::string key(StepInfo(step.id).key);
             ASSERT_TRUE(std::isfinite(step.value)) << key << " in run " << run;
+            // Lengths, torques, stresses, angles, counts and efficiencies alike.
+            ASSERT_GE(step.value, 0) << key << " in run " << run;
             for (const char* bad : {"inf", "nan"})
                 ASSERT_EQ(step.substituted.find(bad), std::string::npos) << step.substituted;
             const auto relation = kCheckRelations.find(key);

@@ -40,7 +40,8 @@ const AnalysisStep& StepOf(const FullAnalysis& analysis, AnalysisStepId id) {
 // The default fields (h 325, E 200000, Q 20, μ 0,1, Dz 50, Dw 22, kc 180, ks 115, d3 22,5,
 // P 5, d2 25,5, d 28, D1 23) and parameters (Fr 250, kg 120, μo 0,15, pdop 12, ktn 25, E295,
 // nmin 1,5), worked through by hand with a pocket calculator and again in Python:
-//   l = 1,2·325 = 390; lw = 780; i = 22,5/4 = 5,625; λ = 780/5,625 = 138,667 ≥ 89 → Euler
+//   l = 1,2·325 = 390; lw = 780; i = 22,5/4 = 5,625; λ = 780/5,625 = 138,667
+//   Re of E295 for 16 < d ≤ 40 mm (EN 10025-2) = 285; λgr = π·√(400000/285) = 117,69 → Euler
 //   A3 = π·22,5²/4 = 397,608; σc = 20000/397,608 = 50,301
 //   σkr = π²·200000/138,667² = 102,656; n = 102,656/50,301 = 2,0408
 //   γ = atan(5/(π·25,5)) = 3,5714°; ρ′ = atan(0,1/0,965926) = 5,9106°
@@ -51,6 +52,14 @@ const AnalysisStep& StepOf(const FullAnalysis& analysis, AnalysisStepId id) {
 //   H = 400000/(π·255·12) = 41,609; z = ⌈8,32⌉ = 9
 //   τn = 20000/(π·28·0,634·45) = 7,9693; τs = 20000/(π·22,5·0,634·45) = 9,9174
 //   L = 96590/250 = 386,36; dd = ∛(32·96590/(π·120)) = 20,164
+// and the nut, crown and lever past them:
+//   z′ = max(9, 8) = 9 ≤ 10; Hn = 5·(9 + 2) + 2·4 = 63; kn = 140/3,4 = 41,176
+//   σg = 6·20000/(π·28·9·5) = 120000/3958,4 = 30,315
+//   Dn = √(4·1,3·20000/(π·41,176) + 28²) = √(803,97 + 784) = 39,849
+//   Dk = √(80000/(π·41,176) + 39,849²) = √(618,44 + 1587,97) = 46,972
+//   hk = 20000/(π·39,849·24,706) = 6,4664; p = 80000/(π·(2500 − 484)) = 12,631
+//   L 386,36 ≤ 1000, one person; "Oblicz": σkr = 9,8596·200000/138,667² = 102,552,
+//   ρ′ = 5,9°, H = 400000/(π·255·0,15·180) = 18,493, Hf = 10·5 + 8 = 58
 struct ExpectedStep {
     std::string id;
     double value;
@@ -62,7 +71,8 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"buckling_length", 780, {}},
     {"radius_of_gyration", 5.625, {}},
     {"slenderness", 138.666666666667, {}},
-    {"slenderness_limit", 89, {}},
+    {"yield_strength", 285, {}},
+    {"slenderness_limit", 117.694844204859, {}},
     {"core_area", 397.607820219958, {}},
     {"compressive_stress", 50.3008215204015, {}},
     {"critical_stress", 102.656295776863, {}},
@@ -82,8 +92,22 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"nut_threads", 9, 10},
     {"nut_thread_shear", 7.96930264342774, 25},
     {"screw_thread_shear", 9.91735440071007, 115},
+    {"nut_min_threads", 9, 10},
+    {"nut_final_height", 63, {}},
+    {"nut_allowable_stress", 41.1764705882353, {}},
+    {"nut_thread_bending", 30.3152272555991, 41.1764705882353},
+    {"nut_outer_diameter", 39.8492136286086, {}},
+    {"nut_flange_diameter", 46.9722307627891, {}},
+    {"nut_flange_height", 6.46636177250932, {}},
+    {"collar_pressure", 12.631344689833, 17},
     {"lever_length", 386.360942024496, {}},
     {"lever_diameter", 20.1643407669615, {}},
+    {"lever_limit", 386.360942024496, 1000},
+    {"lever_people", 1, {}},
+    {"oblicz_critical_stress", 102.552, {}},
+    {"oblicz_friction_angle", 5.9, {}},
+    {"oblicz_nut_height", 18.4929490883829, {}},
+    {"oblicz_nut_final_height", 58, {}},
 };
 
 TEST(FullAnalysis, DefaultFieldsGiveTheHandWorkedValuesInStepOrder) {
@@ -101,7 +125,7 @@ TEST(FullAnalysis, DefaultFieldsGiveTheHandWorkedValuesInStepOrder) {
             EXPECT_TRUE(step.check->passed);
         }
     }
-    EXPECT_EQ(analysis.bucklingMethod, BucklingMethod::Euler);
+    EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
     EXPECT_TRUE(analysis.Passed());
     EXPECT_EQ(VerdictText(analysis), "Wszystkie warunki spełnione.");
 }
@@ -207,16 +231,17 @@ INSTANTIATE_TEST_SUITE_P(
                       LeverDiameter,
                       26.38,
                       0.005},
-        // λ = 2·1,2·140,625/(22,5/4) = 60 < 105: Tetmajer's line of S235, 310 − 1,14·60
-        WorkedExample{"S235TetmajerAt60",
+        // λ = 2·1,2·140,625/(22,5/4) = 60 < λgr 132,5: Johnson's parabola of S235 (Re 225 for
+        // d 28): 225·(1 − 225·3600/(4π²·200000)) = 225·(1 − 0,102588) = 201,92
+        WorkedExample{"S235JohnsonAt60",
                       {{LiftHeight, "140,625"}},
                       {{AnalysisParameter::ScrewMaterial, "S235"}},
                       CriticalStress,
-                      241.6,
-                      1e-9},
-        // The line of E295 at λ 60: 335 − 0,62·60
+                      201.92,
+                      0.005},
+        // E295 (Re 285) at λ 60: 285·(1 − 285·3600/7895684) = 285·0,870056 = 247,97
         WorkedExample{
-            "E295TetmajerAt60", {{LiftHeight, "140,625"}}, {}, CriticalStress, 297.8, 1e-9},
+            "E295JohnsonAt60", {{LiftHeight, "140,625"}}, {}, CriticalStress, 247.97, 0.005},
         // C45 (Re 305): λgr = π·√(2·200000/305) = π·36,214 = 113,77
         WorkedExample{"C45SlendernessLimit",
                       {},
@@ -231,9 +256,62 @@ INSTANTIATE_TEST_SUITE_P(
                       CriticalStress,
                       262.59,
                       0.005},
-        // Euler at the limit of E295, λ = 89: π²·200000/89² = 249,2
+        // λ = 89 is below λgr 117,69 of E295 now: 285·(1 − 285·7921/7895684) = 203,51, where
+        // Euler's 249,2 overstated the column
         WorkedExample{
-            "E295EulerAtTheLimit", {{LiftHeight, "208,59375"}}, {}, CriticalStress, 249.2, 0.05},
+            "E295JohnsonAt89", {{LiftHeight, "208,59375"}}, {}, CriticalStress, 203.51, 0.005},
+        // Shigley's Example 8-1 figures fed through the thread bending of the nut: a thread of
+        // root diameter 28 and pitch 4 carrying 0,38·6,4 kN on one thread gives 41,5 MPa; here
+        // Q = 2,432 kN, d 28, P 4 with z = 1 (pdop 100 makes H < P): 6·2432/(π·28·4) = 41,47
+        WorkedExample{"ShigleyThreadBending",
+                      {{Load, "2,432"},
+                       {Pitch, "4"},
+                       {PitchDiameter, "26"},
+                       {NutMinorDiameter, "24"},
+                       {CoreDiameter, "23,5"}},
+                      {{AnalysisParameter::AllowableNutPressure, "100"}},
+                      NutThreadBending,
+                      41.5,
+                      0.05},
+        // Collar of Dz 56, Dw 22 under 50 kN: 4·50000/(π·(3136 − 484)) = 200000/8331,5 = 24,01
+        WorkedExample{"Tr55x9CollarPressure",
+                      Tr55x9With({{CollarOuterDiameter, "56"}, {CollarInnerDiameter, "22"}}),
+                      {},
+                      CollarPressure,
+                      24.01,
+                      0.005},
+        // A steel nut (E295, Re 285): kn = 285/3,4 = 83,82; Dn = √(4·1,3·20000/(π·83,82) +
+        // 784) = √(394,95 + 784) = 34,34
+        WorkedExample{"SteelNutOuterDiameter",
+                      {},
+                      {{AnalysisParameter::NutMaterial, "E295"}},
+                      NutOuterDiameter,
+                      34.34,
+                      0.005},
+        // Grey cast iron (Rm 250): kn = 73,53, kt = 44,12; Dn = √(104000/(π·73,53) + 784) =
+        // √(450,22 + 784) = 35,131; hk = 20000/(π·35,131·44,12) = 4,107
+        WorkedExample{"CastIronNutFlangeHeight",
+                      {},
+                      {{AnalysisParameter::NutMaterial, "EN-GJL-250"}},
+                      NutFlangeHeight,
+                      4.107,
+                      0.0005},
+        // Q 0,5 kN: H = 10000/(π·255·12) = 1,04 mm, z = 1 → the nut is built with zmin = 8
+        // threads: Hn = 5·(8 + 2) + 2·4 = 58 mm
+        WorkedExample{"SmallLoadNutFinalHeight", {{Load, "0,5"}}, {}, NutFinalHeight, 58, 0},
+        // Tr 60×9 (d2 55,5) under 100 kN: γ = 2,956°, Tt = 100·27,75·tan 8,867° = 432,84,
+        // To = 0,15·100·72/4 = 270, L = 702,84·10³/250 = 2811,4 mm: ⌈2,811⌉ = 3 people at 1 m
+        WorkedExample{"Tr60x9LeverPeople",
+                      {{MajorDiameter, "60"},
+                       {Pitch, "9"},
+                       {PitchDiameter, "55,5"},
+                       {CoreDiameter, "50"},
+                       {NutMinorDiameter, "51"},
+                       {Load, "100"}},
+                      {},
+                      LeverPeople,
+                      3,
+                      0},
         // The lowering torque of the defaults with a frictionless collar:
         // 20·12,75·tan(5,9106° − 3,5714°) = 255·0,040852 = 10,417 N·m
         WorkedExample{"LoweringTorqueWithoutCollar",
@@ -244,30 +322,34 @@ INSTANTIATE_TEST_SUITE_P(
                       0.0005}),
     [](const ::testing::TestParamInfo<WorkedExample>& info) { return info.param.name; });
 
-struct MethodCase {
+struct RangeCase {
     std::string lift;
     std::string material;
-    BucklingMethod method;
+    BucklingRange range;
     std::string formula;
 };
 
-TEST(FullAnalysis, BucklingMethodFollowsTheSlendernessLimitOfTheMaterial) {
-    // d3 22,5: λ = 9,6·h/22,5, so h 140,625 gives 60, 208,59375 gives 89, 246,09375 gives 105.
-    const std::vector<MethodCase> cases{
-        {"140,625", "S235", BucklingMethod::Tetmajer, "σkr = a − b·λ — prosta Tetmajera"},
-        {"246,09375", "S235", BucklingMethod::Euler, "σkr = π²·E/λ² — wzór Eulera"},
-        {"208,59375", "E335", BucklingMethod::Euler, "σkr = π²·E/λ² — wzór Eulera"},
-        {"208", "E335", BucklingMethod::Tetmajer, "σkr = a − b·λ — prosta Tetmajera"},
-        {"140,625", "C45", BucklingMethod::Johnson,
-         "σkr = Re − (Re·λ/(2π))²/E — parabola Johnsona"},
-        {"325", "C45", BucklingMethod::Euler, "σkr = π²·E/λ² — wzór Eulera"},
+TEST(FullAnalysis, CriticalStressFollowsTheTransitionSlendernessOfTheMaterial) {
+    // d3 22,5: λ = 9,6·h/22,5. λgr = π·√(400000/Re) with Re for d 28: S235 225 → 132,46,
+    // E335 325 → 110,21, C45 305 → 113,77.
+    const std::string euler = "σkr = π²·E/λ² — wzór Eulera";
+    const std::string johnson = "σkr = Re·(1 − Re·λ²/(4π²·E)) — parabola Johnsona";
+    const std::vector<RangeCase> cases{
+        {"140,625", "S235", BucklingRange::Johnson, johnson},  // λ 60
+        {"310,3125", "S235", BucklingRange::Johnson, johnson}, // λ 132,4
+        {"310,6", "S235", BucklingRange::Euler, euler},        // λ 132,52
+        {"258,3", "E335", BucklingRange::Johnson, johnson},    // λ 110,21
+        {"258,4", "E335", BucklingRange::Euler, euler},        // λ 110,25
+        {"140,625", "C45", BucklingRange::Johnson, johnson},
+        {"325", "C45", BucklingRange::Euler, euler},
     };
-    for (const MethodCase& c : cases) {
+    for (const RangeCase& c : cases) {
         SCOPED_TRACE(c.material + " h " + c.lift);
         const FullAnalysis analysis =
             Analyse({{LiftHeight, c.lift}}, {{AnalysisParameter::ScrewMaterial, c.material}});
-        EXPECT_EQ(analysis.bucklingMethod, c.method);
+        EXPECT_EQ(analysis.bucklingRange, c.range);
         EXPECT_EQ(StepOf(analysis, CriticalStress).formula, c.formula);
+        EXPECT_LE(StepOf(analysis, CriticalStress).value, StepOf(analysis, YieldStrength).value);
     }
 }
 
@@ -276,17 +358,19 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     // pdop 4: H = 400000/(π·255·4) = 124,8 mm, z = 25 > 10.
     const FullAnalysis analysis =
         Analyse({{ThreadFriction, "0,05"}}, {{AnalysisParameter::AllowableNutPressure, "4"}});
-    EXPECT_EQ(analysis.steps.size(), 26u);
+    EXPECT_EQ(analysis.steps.size(), kAnalysisSteps.size());
     std::vector<std::string> failed;
     for (const AnalysisStep* step : analysis.FailedChecks())
         failed.emplace_back(StepInfo(step->id).key);
-    EXPECT_EQ(failed, (std::vector<std::string>{"self_locking", "nut_threads"}));
+    // The nut built with z′ = max(25, 8) threads is beyond ten as well.
+    EXPECT_EQ(failed, (std::vector<std::string>{"self_locking", "nut_threads", "nut_min_threads"}));
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(StepOf(analysis, NutThreads).value, 25);
     EXPECT_EQ(CheckText(StepOf(analysis, NutThreads)),
               "z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej średnicy lub skoku");
     EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Samohamowność gwintu, Liczba zwojów nakrętki.");
+              "Niespełnione warunki: Samohamowność gwintu, Liczba zwojów nakrętki, Liczba czynnych "
+              "zwojów nakrętki (co najmniej zmin).");
 }
 
 TEST(FullAnalysis, TenNutThreadsPassElevenFail) {
@@ -360,54 +444,134 @@ INSTANTIATE_TEST_SUITE_P(
                     "EConvertError",
                     "'dużo' is not a valid floating point value",
                     0},
-        // Arithmetic: the steps before stay, as the lines of "Oblicz" do.
-        FailureCase{"PitchDiameterZero",
-                    {{PitchDiameter, "0"}},
-                    {},
-                    "EZeroDivide",
-                    "Floating point division by zero",
-                    9},
-        FailureCase{"CoreDiameterZero",
-                    {{CoreDiameter, "0"}},
-                    {},
-                    "EZeroDivide",
-                    "Floating point division by zero",
-                    3},
-        FailureCase{
-            "LoadZero", {{Load, "0"}}, {}, "EZeroDivide", "Floating point division by zero", 8},
-        FailureCase{"TorsionZero",
-                    {{AllowableTorsion, "0"}},
-                    {},
-                    "EZeroDivide",
-                    "Floating point division by zero",
-                    19},
-        FailureCase{"DEqualsD1",
-                    {{NutMinorDiameter, "28"}},
-                    {},
-                    "EZeroDivide",
-                    "Floating point division by zero",
-                    20},
-        // P 0: H = 0, and z = ⌈0/0⌉.
-        FailureCase{
-            "PitchZero", {{Pitch, "0"}}, {}, "EInvalidOp", "Invalid floating point operation", 21},
-        FailureCase{"ModulusOverflowsTheCriticalStress",
+        // A value that overflows a step: the steps before stay. 2·E is beyond a double when λgr
+        // is formed, after l, lw, i, λ and Re.
+        FailureCase{"ModulusOverflowsTheTransitionSlenderness",
                     {{YoungsModulus, "1E308"}},
                     {},
                     "EOverflow",
                     "Floating point overflow",
-                    7},
-        // Values the full analysis does not take.
+                    5},
+        // Designs that cannot exist, refused before any step with the field named.
         FailureCase{"NegativeHeight",
                     {{LiftHeight, "-325"}},
                     {},
                     "EOutOfRange",
                     "Pełna analiza nie przyjmuje ujemnej wartości pola h",
                     0},
+        FailureCase{"LoadZero",
+                    {{Load, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola Q większej od zera",
+                    0},
+        FailureCase{"PitchZero",
+                    {{Pitch, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola P większej od zera",
+                    0},
+        FailureCase{"TorsionZero",
+                    {{AllowableTorsion, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola ks większej od zera",
+                    0},
+        FailureCase{"CompressionZero",
+                    {{AllowableCompression, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola kc większej od zera",
+                    0},
+        FailureCase{"CoreDiameterZero",
+                    {{CoreDiameter, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola d3 większej od zera",
+                    0},
+        FailureCase{"HeightZero",
+                    {{LiftHeight, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola h większej od zera",
+                    0},
+        FailureCase{"ModulusZero",
+                    {{YoungsModulus, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Pełna analiza wymaga wartości pola E większej od zera",
+                    0},
+        FailureCase{"CoreAboveMajor",
+                    {{CoreDiameter, "30"}},
+                    {},
+                    "EOutOfRange",
+                    "Średnica rdzenia d3 musi być mniejsza od średnicy podziałowej d2: gwint o "
+                    "d3 ≥ d2 nie istnieje",
+                    0},
+        FailureCase{"PitchDiameterZero",
+                    {{PitchDiameter, "0"}},
+                    {},
+                    "EOutOfRange",
+                    "Średnica rdzenia d3 musi być mniejsza od średnicy podziałowej d2: gwint o "
+                    "d3 ≥ d2 nie istnieje",
+                    0},
+        FailureCase{"PitchDiameterAboveMajor",
+                    {{PitchDiameter, "40"}},
+                    {},
+                    "EOutOfRange",
+                    "Średnica podziałowa d2 musi być mniejsza od średnicy d: gwint o d2 ≥ d nie "
+                    "istnieje",
+                    0},
+        FailureCase{"DEqualsD1",
+                    {{NutMinorDiameter, "28"}},
+                    {},
+                    "EOutOfRange",
+                    "Średnica D1 nakrętki musi być mniejsza od średnicy d",
+                    0},
         FailureCase{"NutMinorAboveMajor",
                     {{NutMinorDiameter, "29"}},
                     {},
                     "EOutOfRange",
-                    "Średnica d nie może być mniejsza od średnicy D1 nakrętki",
+                    "Średnica D1 nakrętki musi być mniejsza od średnicy d",
+                    0},
+        FailureCase{"PitchAbovePitchDiameter",
+                    {{Pitch, "30"}},
+                    {},
+                    "EOutOfRange",
+                    "Skok P musi być mniejszy od średnicy podziałowej d2",
+                    0},
+        FailureCase{"CollarDiametersSwapped",
+                    {{CollarOuterDiameter, "22"}, {CollarInnerDiameter, "50"}},
+                    {},
+                    "EOutOfRange",
+                    "Średnica wewnętrzna Dw powierzchni oporowej musi być mniejsza od zewnętrznej "
+                    "Dz",
+                    0},
+        // γ + ρ′ beyond 90° made the thread torque, the lever and the efficiency negative.
+        FailureCase{"FrictionAndPitchBeyondARightAngle",
+                    {{ThreadFriction, "50"}},
+                    {},
+                    "EOutOfRange",
+                    "Współczynnik tarcia w gwincie mu = 50 poza zakresem 0–0,5",
+                    0},
+        FailureCase{"FrictionJustAboveTheRange",
+                    {{ThreadFriction, "0,5001"}},
+                    {},
+                    "EOutOfRange",
+                    "Współczynnik tarcia w gwincie mu = 0,5001 poza zakresem 0–0,5",
+                    0},
+        FailureCase{"ScrewBeyondTheMaterialTable",
+                    {{MajorDiameter, "300"}},
+                    {},
+                    "EOutOfRange",
+                    "Średnica d = 300 mm poza tablicą granicy plastyczności materiału E295 (do "
+                    "250 mm)",
+                    0},
+        FailureCase{"UnknownNutMaterial",
+                    {},
+                    {{AnalysisParameter::NutMaterial, "CuSn"}},
+                    "EOutOfRange",
+                    "Nieznany materiał nakrętki: CuSn (do wyboru: CuSn12, EN-GJL-250, E295)",
                     0},
         FailureCase{"HandForceAboveRange",
                     {},
@@ -446,6 +610,121 @@ TEST(FullAnalysis, ParameterRangesIncludeTheirEnds) {
                                                {AnalysisParameter::RequiredBucklingSafety, "10"}});
     // L = 96,59·10³/10 less the collar torque of 54: T = Tt = 42,590, L = 4259,0 mm
     EXPECT_NEAR(StepOf(analysis, LeverLength).value, 4259.02, 0.005);
+}
+
+} // namespace
+} // namespace screwjack::testing
+
+namespace screwjack::testing {
+namespace {
+
+// The designs a machine-design teacher found the analysis passing, each as it should come out.
+TEST(FullAnalysisReview, AShortColumnIsHeldToItsYieldStrength) {
+    // λ = 9,6·100/22,5 = 42,667; S235 (Re 225 for d 28): 225·(1 − 225·1820,44/7895684) =
+    // 213,33 < Re, n = 213,33/50,301 = 4,241 < 5
+    const FullAnalysis analysis =
+        Analyse({{LiftHeight, "100"}}, {{AnalysisParameter::ScrewMaterial, "S235"},
+                                        {AnalysisParameter::RequiredBucklingSafety, "5"}});
+    EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 213.33, 0.005);
+    EXPECT_NEAR(StepOf(analysis, BucklingSafety).value, 4.241, 0.0005);
+    EXPECT_FALSE(StepOf(analysis, BucklingSafety).check->passed);
+    // E295 (Re 285): 266,27, below Re as well
+    EXPECT_NEAR(StepOf(Analyse({{LiftHeight, "100"}}), CriticalStress).value, 266.27, 0.005);
+}
+
+TEST(FullAnalysisReview, AStrongerSteelNeverLowersTheCriticalStress) {
+    // λ = 99,84 for every material, below each λgr: σkr = Re·(1 − Re·9968/7895684) with Re
+    // for d 28 gives S235 161,09, E295 182,46, C45 187,56, E335 191,65; n against 3,8:
+    // 3,202, 3,627, 3,729, 3,810
+    struct Expected {
+        std::string material;
+        double sigma, n;
+    };
+    const std::vector<Expected> byYield{{"S235", 161.09, 3.202},
+                                        {"E295", 182.46, 3.627},
+                                        {"C45", 187.56, 3.729},
+                                        {"E335", 191.65, 3.810}};
+    for (const Expected& e : byYield) {
+        SCOPED_TRACE(e.material);
+        const FullAnalysis analysis =
+            Analyse({{LiftHeight, "234"}}, {{AnalysisParameter::ScrewMaterial, e.material},
+                                            {AnalysisParameter::RequiredBucklingSafety, "3,8"}});
+        EXPECT_NEAR(StepOf(analysis, CriticalStress).value, e.sigma, 0.005);
+        EXPECT_NEAR(StepOf(analysis, BucklingSafety).value, e.n, 0.0005);
+        EXPECT_EQ(StepOf(analysis, BucklingSafety).check->passed, e.material == "E335");
+    }
+}
+
+TEST(FullAnalysisReview, TheTransitionSlendernessFollowsYoungsModulus) {
+    // E 100000, S235: λgr = π·√(200000/225) = 93,664 < λ 99,84 → Euler, π²·100000/99,84² = 99,01
+    const FullAnalysis analysis = Analyse({{LiftHeight, "234"}, {YoungsModulus, "100000"}},
+                                          {{AnalysisParameter::ScrewMaterial, "S235"}});
+    EXPECT_NEAR(StepOf(analysis, SlendernessLimit).value, 93.664, 0.0005);
+    EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
+    EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 99.01, 0.005);
+}
+
+TEST(FullAnalysisReview, ASmallLoadGetsANutOfTheMinimumThreads) {
+    // Q 0,5: H = 1,04 mm, z = 1; the nut is built with zmin = 8: Hn = 5·(8 + 2) + 2·4 = 58
+    const FullAnalysis analysis = Analyse({{Load, "0,5"}});
+    EXPECT_EQ(StepOf(analysis, NutThreads).value, 1);
+    const AnalysisStep& built = StepOf(analysis, NutMinThreads);
+    EXPECT_EQ(built.value, 8);
+    EXPECT_EQ(built.substituted, "z′ = max(1, 8)");
+    EXPECT_EQ(StepOf(analysis, NutFinalHeight).value, 58);
+    EXPECT_EQ(StepOf(analysis, NutFinalHeight).substituted, "Hn = 5·(8 + 2) + 2·4");
+    // z′ within the ten that share a load: zmin 10 passes, a pressure needing 11 fails (pdop 9,9:
+    // H = 400000/(π·255·9,9) = 50,44, z 11)
+    EXPECT_TRUE(StepOf(Analyse({{Load, "0,5"}}, {{AnalysisParameter::MinimumNutThreads, "10"}}),
+                       NutMinThreads)
+                    .check->passed);
+    EXPECT_FALSE(
+        StepOf(Analyse({}, {{AnalysisParameter::AllowableNutPressure, "9,9"}}), NutMinThreads)
+            .check->passed);
+}
+
+TEST(FullAnalysisReview, ALeverTooLongForOnePersonSaysWhatItNeeds) {
+    // Tr 60×9 under 100 kN: L = 2811,4 mm > 1000; three people at a 1000 mm lever
+    const FullAnalysis analysis = Analyse({{MajorDiameter, "60"},
+                                           {Pitch, "9"},
+                                           {PitchDiameter, "55,5"},
+                                           {CoreDiameter, "50"},
+                                           {NutMinorDiameter, "51"},
+                                           {Load, "100"}});
+    const AnalysisStep& limit = StepOf(analysis, LeverLimit);
+    EXPECT_FALSE(limit.check->passed);
+    EXPECT_EQ(CheckText(limit), "L ≤ Lmax: 2811 ≤ 1000 — niespełniony: jedna osoba potrzebuje "
+                                "dźwigni 2811 mm; przy dźwigni 1000 mm potrzeba 3 osób");
+    // The same lever passes a limit of 2812 mm, and fails one of 2811.
+    EXPECT_TRUE(StepOf(Analyse({{MajorDiameter, "60"},
+                                {Pitch, "9"},
+                                {PitchDiameter, "55,5"},
+                                {CoreDiameter, "50"},
+                                {NutMinorDiameter, "51"},
+                                {Load, "100"}},
+                               {{AnalysisParameter::LeverLengthLimit, "2812"}}),
+                       LeverLimit)
+                    .check->passed);
+}
+
+TEST(FullAnalysisReview, ALoadThatRunsDownByItselfIsSaidInWords) {
+    // μ 0,05, μo 0: 20·12,75·tan(2,9628° − 3,5714°) = −2,707 N·m: the hand brakes 2,707 N·m
+    const FullAnalysis analysis =
+        Analyse({{ThreadFriction, "0,05"}}, {{AnalysisParameter::CollarFriction, "0"}});
+    const AnalysisStep& lowering = StepOf(analysis, LoweringTorque);
+    EXPECT_NEAR(lowering.value, 2.707, 0.0005);
+    EXPECT_EQ(lowering.formula,
+              "Tl = −(Q·(d2/2)·tan(ρ′ − γ) + To) — ciężar opada sam, ten moment go hamuje");
+}
+
+TEST(FullAnalysisReview, TheQuantitiesOfObliczStandBesideTheAnalysis) {
+    const FullAnalysis analysis = Analyse();
+    EXPECT_NEAR(StepOf(analysis, NutHeight).value, 41.609, 0.0005);
+    EXPECT_NEAR(StepOf(analysis, ObliczNutHeight).value, 18.493, 0.0005);
+    EXPECT_EQ(StepOf(analysis, NutFinalHeight).value, 63);
+    EXPECT_EQ(StepOf(analysis, ObliczNutFinalHeight).value, 58);
+    EXPECT_EQ(StepOf(analysis, ObliczFrictionAngle).value, 5.9);
+    EXPECT_EQ(StepOf(analysis, ObliczCriticalStress).value, 102.552);
 }
 
 } // namespace

@@ -192,9 +192,11 @@ TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
 INSTANTIATE_TEST_SUITE_P(
     AnalysisParameters, RejectedCommandLine,
     testing::Values(
-        BadCommandLine{{"verify", "Fr=300"}, "parametr Fr dotyczy tylko poleceń analyse i design"},
-        BadCommandLine{{"table", "material=C45"},
-                       "parametr material dotyczy tylko poleceń analyse i design"},
+        BadCommandLine{{"verify", "Fr=300"},
+                       "parametr Fr dotyczy tylko poleceń analyse, design i select --analyse"},
+        BadCommandLine{
+            {"table", "material=C45"},
+            "parametr material dotyczy tylko poleceń analyse, design i select --analyse"},
         BadCommandLine{{"analyse", "nmin=2", "nmin=3"}, "parametr nmin podano więcej niż raz"},
         BadCommandLine{{"analyse", "mu0=0,1"}, "nieznane pole: mu0"}));
 
@@ -226,34 +228,78 @@ TEST(RunCommandLine, HelpListsEveryFieldWithItsDefault) {
 
 TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
     const std::vector<std::string> lines = Lines(RunCli({"--help"}).out);
+    // Each parameter's line, then the source of its default.
     const std::vector<std::string> parameters{
-        "  Fr        250   N    siła ręki na dźwigni (10–1000 N)",
-        "  kg        120   MPa  dopuszczalne naprężenia zginające dźwigni (10–1000 MPa)",
-        "  muo       0,15       współczynnik tarcia na powierzchni oporowej (0–0,5)",
-        "  pdop      12    MPa  dopuszczalny nacisk na zwojach nakrętki (1–100 MPa)",
-        "  ktn       25    MPa  dopuszczalne naprężenia ścinające zwojów nakrętki (1–1000 MPa)",
-        "  material  E295       materiał śruby (S235, E295, E335, C45)",
-        "  nmin      1,5        wymagany współczynnik bezpieczeństwa na wyboczenie (1–10)",
+        "  Fr        250    N    siła ręki na dźwigni (10–1000 N)",
+        "  kg        120    MPa  dopuszczalne naprężenia zginające dźwigni (10–1000 MPa)",
+        "  muo       0,15        współczynnik tarcia na powierzchni oporowej (0–0,5)",
+        "  pdop      12     MPa  dopuszczalny nacisk na zwojach nakrętki (1–100 MPa)",
+        "  ktn       25     MPa  dopuszczalne naprężenia ścinające zwojów nakrętki (1–1000 MPa)",
+        "  material  E295        materiał śruby (S235, E295, E335, C45)",
+        "  nmin      1,5         wymagany współczynnik bezpieczeństwa na wyboczenie (1–10)",
+        "  nut       CuSn12      materiał nakrętki (CuSn12, EN-GJL-250, E295)",
+        "  zmin      8           minimalna liczba czynnych zwojów nakrętki (1–10)",
+        "  pk        17     MPa  dopuszczalny nacisk na powierzchni oporowej korony (1–200 MPa)",
+        "  Lmax      1000   mm   największa długość dźwigni dla jednej osoby (100–5000 mm)",
     };
     const auto first = std::find(lines.begin(), lines.end(), parameters.front());
-    ASSERT_NE(first, lines.end());
-    EXPECT_EQ(std::vector<std::string>(first, first + parameters.size()), parameters);
+    ASSERT_GE(lines.end() - first, static_cast<std::ptrdiff_t>(2 * parameters.size()));
+    for (std::size_t k = 0; k < parameters.size(); ++k) {
+        EXPECT_EQ(first[2 * k], parameters[k]);
+        EXPECT_TRUE(first[2 * k + 1].starts_with("                        źródło: "))
+            << first[2 * k + 1];
+    }
+    EXPECT_EQ(first[2 * 10 + 1], "                        źródło: ocena własna: ok. rozpiętość "
+                                 "ramion stojącej osoby, brak wartości w źródłach");
 
-    const std::vector<std::string> ids{
-        "free_length",       "buckling_length", "radius_of_gyration", "slenderness",
-        "slenderness_limit", "core_area",       "compressive_stress", "critical_stress",
-        "buckling_safety",   "lead_angle",      "friction_angle",     "self_locking",
-        "thread_torque",     "collar_torque",   "total_torque",       "lowering_torque",
-        "thread_efficiency", "jack_efficiency", "torsional_stress",   "equivalent_stress",
-        "nut_height",        "nut_threads",     "nut_thread_shear",   "screw_thread_shear",
-        "lever_length",      "lever_diameter"};
+    const std::vector<std::string> ids{"free_length",
+                                       "buckling_length",
+                                       "radius_of_gyration",
+                                       "slenderness",
+                                       "yield_strength",
+                                       "slenderness_limit",
+                                       "core_area",
+                                       "compressive_stress",
+                                       "critical_stress",
+                                       "buckling_safety",
+                                       "lead_angle",
+                                       "friction_angle",
+                                       "self_locking",
+                                       "thread_torque",
+                                       "collar_torque",
+                                       "total_torque",
+                                       "lowering_torque",
+                                       "thread_efficiency",
+                                       "jack_efficiency",
+                                       "torsional_stress",
+                                       "equivalent_stress",
+                                       "nut_height",
+                                       "nut_threads",
+                                       "nut_thread_shear",
+                                       "screw_thread_shear",
+                                       "nut_min_threads",
+                                       "nut_final_height",
+                                       "nut_allowable_stress",
+                                       "nut_thread_bending",
+                                       "nut_outer_diameter",
+                                       "nut_flange_diameter",
+                                       "nut_flange_height",
+                                       "collar_pressure",
+                                       "lever_length",
+                                       "lever_diameter",
+                                       "lever_limit",
+                                       "lever_people",
+                                       "oblicz_critical_stress",
+                                       "oblicz_friction_angle",
+                                       "oblicz_nut_height",
+                                       "oblicz_nut_final_height"};
     const auto heading =
         std::find(lines.begin(), lines.end(),
                   "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):");
     ASSERT_GE(lines.end() - heading, static_cast<std::ptrdiff_t>(ids.size() + 1));
     for (std::size_t k = 0; k < ids.size(); ++k)
         EXPECT_TRUE(heading[k + 1].starts_with("  " + ids[k] + " ")) << heading[k + 1];
-    EXPECT_EQ(heading[1], "  free_length         mm   Długość swobodna śruby");
+    EXPECT_EQ(heading[1], "  free_length              mm   Długość swobodna śruby");
 }
 
 TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
@@ -267,7 +313,9 @@ TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
                         "\x1b[31m   warunek z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej "
                         "średnicy lub skoku\x1b[0m"),
               lines.end());
-    EXPECT_EQ(lines.back(), "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki.\x1b[0m");
+    EXPECT_EQ(lines.back(),
+              "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
+              "nakrętki (co najmniej zmin).\x1b[0m");
     EXPECT_EQ(lines[3], "   l = 1,2·h"); // formulas stay plain
 }
 
@@ -479,13 +527,13 @@ TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
 }
 
 TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
-    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 3, "fields": {}})");
+    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 4, "fields": {}})");
     const Outcome outcome = RunCli({"verify", "--design", newer.Path()});
     EXPECT_EQ(outcome.status, kExitDesignFile);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "screwjack-cli: Nie można otworzyć projektu „" + newer.Path() +
-                               "”: projekt zapisano w nowszej wersji formatu (3), a program zna "
-                               "wersje do 2.\n");
+                               "”: projekt zapisano w nowszej wersji formatu (4), a program zna "
+                               "wersje do 3.\n");
 
     const Outcome notUtf8 = RunCli({"design", "kr=\xff"});
     EXPECT_EQ(notUtf8.status, kExitDesignFile);

@@ -27,7 +27,7 @@ using Json = nlohmann::ordered_json;
 // The default design as the program writes it, spelt out by hand.
 const std::string kDefaultFile = R"({
   "format": "screwjack-design",
-  "version": 2,
+  "version": 3,
   "fields": {
     "h": "325",
     "E": "200000",
@@ -51,8 +51,24 @@ const std::string kDefaultFile = R"({
     "pdop": "12",
     "ktn": "25",
     "material": "E295",
-    "nmin": "1,5"
+    "nmin": "1,5",
+    "nut": "CuSn12",
+    "zmin": "8",
+    "pk": "17",
+    "Lmax": "1000"
   }
+}
+)";
+
+// A file of the second version, before the parameters of the nut, crown and lever.
+const std::string kVersion2File = R"({
+  "format": "screwjack-design",
+  "version": 2,
+  "fields": {
+    "h": "150", "E": "200000", "Q": "20", "mu": "0,1", "Dz": "50", "Dw": "22", "kc": "180",
+    "ks": "115", "d3": "22,5", "P": "5", "d2": "25,5", "d": "28", "D1": "23", "kr": "18"
+  },
+  "parameters": {"Fr": "200", "material": "C45", "nmin": "2"}
 }
 )";
 
@@ -109,13 +125,13 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
     for (std::size_t i = 0; i < design.fieldTexts.size(); ++i)
         design.fieldTexts[i] = GetParam().text + (i % 2 ? "" : std::to_string(i));
     for (std::size_t i = 0; i < kAnalysisParameters.size(); ++i) {
-        // Short enough that the whole design stays under the file size limit; the material is
-        // one of the table's, as a file must name.
+        // Short enough that the whole design stays under the file size limit; the materials are
+        // the tables', as a file must name.
         const AnalysisParameter parameter = kAnalysisParameters[i].parameter;
-        design.parameters.Set(parameter, parameter == AnalysisParameter::ScrewMaterial
-                                             ? "C45"
-                                             : GetParam().text.substr(0, 100) +
-                                                   (i % 2 ? std::to_string(i) : ""));
+        std::string text = GetParam().text.substr(0, 100) + (i % 2 ? std::to_string(i) : "");
+        if (parameter == AnalysisParameter::ScrewMaterial) text = "C45";
+        if (parameter == AnalysisParameter::NutMaterial) text = "EN-GJL-250";
+        design.parameters.Set(parameter, text);
     }
     const std::string text = WriteDesign(design);
     const Design parsed = ParseDesign(text);
@@ -169,6 +185,16 @@ TEST(DesignFile, AFirstVersionFileOpensWithTheDefaultParameters) {
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "250");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "E295");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "1,5");
+}
+
+TEST(DesignFile, ASecondVersionFileOpensWithTheNewParametersAtTheirDefaults) {
+    const Design design = ParseDesign(kVersion2File);
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "200");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "C45");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::NutMaterial), "CuSn12");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::MinimumNutThreads), "8");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::AllowableCollarPressure), "17");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::LeverLengthLimit), "1000");
 }
 
 // Each parameter is optional: those given are taken as typed, the others keep their defaults.
@@ -226,8 +252,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "to nie jest projekt podnośnika (brak nazwy formatu)"},
         BadFile{"AnotherFormat", Edited([](Json& j) { j["format"] = "screwjack-report"; }),
                 "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
-        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 3; }),
-                "projekt zapisano w nowszej wersji formatu (3), a program zna wersje do 2"},
+        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 4; }),
+                "projekt zapisano w nowszej wersji formatu (4), a program zna wersje do 3"},
+        // The parameters are read in the order of their keys: "Lmax" first.
+        BadFile{"LeverLimitInVersion2", Edited([](Json& j) { j["version"] = 2; }),
+                "nieznany parametr „Lmax”"},
         BadFile{"VersionZero", Edited([](Json& j) { j["version"] = 0; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},
         BadFile{"VersionAsText", Edited([](Json& j) { j["version"] = "1"; }),
@@ -273,11 +302,13 @@ INSTANTIATE_TEST_SUITE_P(
                 "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
         // The parser would stop at the NUL as if the file ended there and open the first design.
         BadFile{"NulAndMoreAfterTheDesign", kDefaultFile + std::string("\0{\"h\": 1}", 10),
-                "plik zawiera bajt NUL (bajt 453)"},
+                "plik zawiera bajt NUL (bajt 527)"},
         BadFile{"AnotherValueAfterTheDesign", kDefaultFile + "{}",
-                "to nie jest poprawny plik JSON (błąd w bajcie 453)"},
+                "to nie jest poprawny plik JSON (błąd w bajcie 527)"},
         BadFile{"UnknownMaterial", Edited([](Json& j) { j["parameters"]["material"] = "St3"; }),
                 "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)"},
+        BadFile{"UnknownNutMaterial", Edited([](Json& j) { j["parameters"]["nut"] = "CuSn10"; }),
+                "nieznany materiał nakrętki „CuSn10” (do wyboru: CuSn12, EN-GJL-250, E295)"},
         BadFile{"MaterialTooLongToBeOne",
                 Edited([](Json& j) { j["parameters"]["material"] = std::string(900000, 'M'); }),
                 "nieznany materiał śruby (tekst o długości 900000 bajtów) "
@@ -304,7 +335,7 @@ TEST(DesignFileOnDisk, AFaultInTheTextIsNamedWithTheFile) {
     WriteBytes(path, Edited([](Json& j) { j["version"] = 7; }));
     EXPECT_EQ(OpenFailure(path),
               Prefix(path) +
-                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 2");
+                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 3");
 }
 
 TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {

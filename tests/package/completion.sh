@@ -51,8 +51,9 @@ complete_line() {
 
 cases=(
     "screwjack-cli v|verify"
-    "screwjack-cli |analyse batch design estimate select table verify"
-    "screwjack-cli h=5 s|select"
+    "screwjack-cli |analyse batch design estimate select select-analyse table verify"
+    "screwjack-cli h=5 s|select select-analyse"
+    "screwjack-cli select-analyse --json z|zmin= (nospace)"
     "screwjack-cli --|--csv --design --help --json --version"
     "screwjack-cli verify --j|--json"
     "screwjack-cli table --|--help --json --version"
@@ -63,6 +64,7 @@ cases=(
     "screwjack-cli verify Edit1|Edit10= Edit11= Edit12= Edit13= Edit14= Edit1= (nospace)"
     "screwjack-cli select --json m|mu= (nospace)"
     "screwjack-cli analyse m|material= mu= muo= (nospace)"
+    "screwjack-cli analyse L|Lmax= (nospace)"
     "screwjack-cli analyse muo=0,1 k|kc= kg= kr= ks= ktn= (nospace)"
     "screwjack-cli verify k|kc= kr= ks= (nospace)"
     "screwjack-cli verify h=|"

@@ -42,7 +42,7 @@ class AnalysisPrintTest : public QObject {
         QVERIFY(text.startsWith("Pełna analiza podnośnika"));
         QVERIFY(text.contains("Wysokość podnośnika h"));
         QVERIFY(text.contains("150 mm"));
-        QVERIFY(text.contains("prosta Tetmajera"));
+        QVERIFY(text.contains("parabola Johnsona"));
         QVERIFY(text.contains("Średnica dźwigni"));
         QVERIFY(text.contains("strona 1 z "));
         QCOMPARE(sample::PdfImageCount(document), 0); // the chart is drawn, not pasted

@@ -39,12 +39,13 @@ using screwjack::AnalysisParameter;
 
 namespace {
 
-// The labels of the 26 steps, in order.
+// The labels of the steps, in order.
 const QStringList kStepLabels{
     "Długość swobodna śruby",
     "Długość wyboczeniowa śruby",
     "Promień bezwładności rdzenia",
     "Smukłość śruby",
+    "Granica plastyczności materiału śruby",
     "Smukłość graniczna",
     "Pole przekroju rdzenia",
     "Naprężenia ściskające",
@@ -65,8 +66,22 @@ const QStringList kStepLabels{
     "Liczba zwojów nakrętki",
     "Naprężenia ścinające w zwojach nakrętki",
     "Naprężenia ścinające w zwojach śruby",
+    "Liczba czynnych zwojów nakrętki (co najmniej zmin)",
+    "Ostateczna wysokość nakrętki",
+    "Dopuszczalne naprężenia materiału nakrętki",
+    "Naprężenia gnące w zwojach nakrętki",
+    "Średnica zewnętrzna nakrętki",
+    "Średnica kołnierza nakrętki",
+    "Wysokość kołnierza nakrętki",
+    "Nacisk na powierzchni oporowej korony",
     "Długość dźwigni",
     "Średnica dźwigni",
+    "Długość dźwigni dla jednej osoby",
+    "Liczba osób przy dźwigni o długości Lmax",
+    "„Oblicz”: naprężenia krytyczne",
+    "„Oblicz”: pozorny kąt tarcia w gwincie",
+    "„Oblicz”: wysokość czynna nakrętki",
+    "„Oblicz”: ostateczna wysokość nakrętki",
 };
 
 } // namespace
@@ -162,19 +177,151 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(shown_.empty());
     }
 
-    void materialsShowTheirYieldStrength() {
-        QComboBox* box = Analysis()->MaterialBox();
+  public:
+    static QStringList Items(const QComboBox* box) {
         QStringList items;
         for (int i = 0; i < box->count(); ++i)
             items << box->itemText(i);
-        QCOMPARE(items, QStringList({"S235 (Re = 235 MPa)", "E295 (Re = 295 MPa)",
-                                     "E335 (Re = 335 MPa)", "C45 (Re = 305 MPa)"}));
-        QCOMPARE(box->currentText(), QString("E295 (Re = 295 MPa)"));
+        return items;
+    }
+
+    // Every value a row sets: a field of the main window, a parameter's field or its list.
+    void Set(const QString& settings) {
+        for (const QString& setting : settings.split(';', Qt::SkipEmptyParts)) {
+            const QString name = setting.section('=', 0, 0), text = setting.section('=', 1);
+            if (auto* edit = form_->findChild<QLineEdit*>(name)) {
+                edit->setText(text);
+            } else if (auto* parameter = Analysis()->findChild<QLineEdit*>(name)) {
+                parameter->setText(text);
+            } else if (auto* box = Analysis()->findChild<QComboBox*>(name)) {
+                box->setCurrentIndex(box->findData(text));
+                QVERIFY2(box->currentIndex() >= 0, qPrintable(setting));
+            } else {
+                QFAIL(qPrintable("nothing named " + name));
+            }
+        }
+    }
+
+  private slots:
+    void materialsShowTheirSources() {
+        QComboBox* box = Analysis()->MaterialBox();
+        QCOMPARE(Items(box), QStringList({"S235 (EN 10025-2)", "E295 (EN 10025-2)",
+                                          "E335 (EN 10025-2)", "C45 (EN 10083-2 (+N))"}));
+        QCOMPARE(box->currentText(), QString("E295 (EN 10025-2)"));
+        QComboBox* nut = Analysis()->ChoiceBox(AnalysisParameter::NutMaterial);
+        QCOMPARE(Items(nut), QStringList({"CuSn12 (Rp0,2 = 140 MPa, EN 1982)",
+                                          "EN-GJL-250 (Rm = 250 MPa, EN 1561)",
+                                          "E295 (Re = 285 MPa, EN 10025-2)"}));
+        QCOMPARE(nut->currentText(), QString("CuSn12 (Rp0,2 = 140 MPa, EN 1982)"));
+        // Each new parameter with its unit, range and source.
+        QLineEdit* limit = Analysis()->ParameterEdit(AnalysisParameter::LeverLengthLimit);
+        QCOMPARE(limit->accessibleName(),
+                 QString("Największa długość dźwigni dla jednej osoby Lmax [mm]"));
+        QVERIFY(limit->toolTip().contains("Domyślnie: 1000 mm, zakres 100–5000 mm\nŹródło: ocena "
+                                          "własna"));
+        QVERIFY(Analysis()
+                    ->ParameterEdit(AnalysisParameter::MinimumNutThreads)
+                    ->toolTip()
+                    .contains("Tr 28×5"));
+        QVERIFY(Analysis()
+                    ->ParameterEdit(AnalysisParameter::AllowableCollarPressure)
+                    ->toolTip()
+                    .contains("Shigley"));
+    }
+
+    // The designs a machine-design teacher found passing, each as it should come out, with the
+    // chart's point where the analysis has one (λ, σkr; σkr from Johnson's parabola below
+    // λgr = π·√(2E/Re), Euler's hyperbola above, Re for d 28: S235 225, E295 285, E335 325).
+    void reviewerDesigns_data() {
+        QTest::addColumn<QString>("settings");
+        QTest::addColumn<QString>("shown"); // a piece of the report
+        QTest::addColumn<QPointF>("point"); // (-1, -1): none
+        // λ 42,67: 225·(1 − 225·1820,4/7895684) = 213,33 < Re; n 4,241 < 5
+        QTest::newRow("short S235 column")
+            << "liftHeight=100;material=S235;nmin=5"
+            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
+            << QPointF(42.6667, 213.3278);
+        QTest::newRow("short E295 column")
+            << "liftHeight=100"
+            << "Wszystkie warunki spełnione." << QPointF(42.6667, 266.2726);
+        // λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
+        QTest::newRow("S235 at λ 100")
+            << "liftHeight=234;material=S235;nmin=3,8"
+            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
+            << QPointF(99.84, 161.0877);
+        QTest::newRow("E335 at λ 100")
+            << "liftHeight=234;material=E335;nmin=3,8"
+            << "Wszystkie warunki spełnione." << QPointF(99.84, 191.6521);
+        // E 100000: λgr = 93,66 < 99,84, Euler: π²·100000/99,84² = 99,01
+        QTest::newRow("λgr follows E") << "liftHeight=234;material=S235;youngsModulus=100000"
+                                       << "σkr = π²·E/λ² — wzór Eulera" << QPointF(99.84, 99.0126);
+        const QPointF none(-1, -1);
+        QTest::newRow("d3 above d2")
+            << "coreDiameter=30"
+            << "Średnica rdzenia d3 musi być mniejsza od średnicy podziałowej d2: gwint o d3 ≥ "
+               "d2 nie istnieje."
+            << none;
+        QTest::newRow("d2 above d")
+            << "pitchDiameter=40"
+            << "Średnica podziałowa d2 musi być mniejsza od średnicy d: gwint o d2 ≥ d nie "
+               "istnieje."
+            << none;
+        QTest::newRow("collar swapped") << "collarOuterDiameter=22;collarInnerDiameter=50"
+                                        << "Średnica wewnętrzna Dw powierzchni oporowej musi być "
+                                           "mniejsza od zewnętrznej Dz."
+                                        << none;
+        QTest::newRow("P above d2")
+            << "pitch=30"
+            << "Skok P musi być mniejszy od średnicy podziałowej d2." << none;
+        QTest::newRow("friction beyond range")
+            << "threadFriction=50"
+            << "Współczynnik tarcia w gwincie mu = 50 poza zakresem 0–0,5." << none;
+        QTest::newRow("load zero")
+            << "load=0"
+            << "Pełna analiza wymaga wartości pola Q większej od zera." << none;
+        QTest::newRow("pitch zero")
+            << "pitch=0"
+            << "Pełna analiza wymaga wartości pola P większej od zera." << none;
+        QTest::newRow("ks zero") << "allowableTorsion=0"
+                                 << "Pełna analiza wymaga wartości pola ks większej od zera."
+                                 << none;
+        QTest::newRow("d equals D1")
+            << "nutMinorDiameter=28"
+            << "Średnica D1 nakrętki musi być mniejsza od średnicy d." << none;
+        // H = 1,04 mm, z = 1; built with zmin = 8: Hn = 5·(8 + 2) + 8 = 58
+        QTest::newRow("small load") << "load=0,5"
+                                    << "Hn = 5·(8 + 2) + 2·4" << QPointF(138.6667, 102.6506);
+        // L = 702,84·10³/250 = 2811 mm: three people at a 1000 mm lever. λ = 9,6·325/50 =
+        // 62,4; E295 for d 60 (≤ 63 mm) has Re 275: 275·(1 − 275·3893,76/7895684) = 237,71
+        QTest::newRow("lever for three")
+            << "majorDiameter=60;pitch=9;pitchDiameter=55,5;coreDiameter=50;nutMinorDiameter=51;"
+               "load=100"
+            << "przy dźwigni 1000 mm potrzeba 3 osób" << QPointF(62.4, 237.7055);
+        // "Oblicz" beside the analysis: H 18,49 mm at 0,15·kc against 41,61 at pdop 12
+        QTest::newRow("Oblicz explained") << ""
+                                          << "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc "
+                                             "zamiast pdop"
+                                          << QPointF(138.6667, 102.6506);
+    }
+    void reviewerDesigns() {
+        QFETCH(QString, settings);
+        QFETCH(QString, shown);
+        QFETCH(QPointF, point);
+        Open();
+        Set(settings);
+        QVERIFY2(ReportText().contains(shown), qPrintable(ReportText()));
+        if (point.x() < 0) {
+            QVERIFY(!Analysis()->DesignPoint());
+        } else {
+            QVERIFY2(Near(DesignPoint(), point),
+                     qPrintable(QString("%1 %2").arg(DesignPoint().x()).arg(DesignPoint().y())));
+        }
+        QVERIFY(shown_.empty());
     }
 
     // The default design and three changes, each checked in the report and in the chart's point.
-    // λ = 2·1,2·h/(d3/4); σkr of E295: π²·E/λ² from λ = 89 up, 335 − 0,62·λ below; of S235:
-    // 310 − 1,14·λ below 105.
+    // λ = 2·1,2·h/(d3/4); σkr of E295 (Re 285 for d 28): π²·E/λ² from λgr 117,69 up,
+    // 285·(1 − 285·λ²/(4π²·E)) below; of S235 (Re 225): the same with 225, below 132,46.
     void reportAndChartFollowBothWindows() {
         Open();
         QString text = ReportText();
@@ -190,22 +337,25 @@ class AnalysisWindowTest : public QObject {
         Field("load")->setText("30");
         QVERIFY(ReportText().contains("σc = 30·10³/397,6"));
 
-        // h = 150: λ = 360/5,625 = 64, on the Tetmajer line: 335 − 0,62·64 = 295,32.
+        // h = 150: λ = 360/5,625 = 64, on Johnson's parabola: 285·(1 − 285·4096/7895684) =
+        // 242,86.
         Field("liftHeight")->setText("150");
-        QVERIFY(ReportText().contains("prosta Tetmajera"));
-        QVERIFY(Near(DesignPoint(), QPointF(64, 295.32)));
+        QVERIFY(ReportText().contains("parabola Johnsona"));
+        QVERIFY(Near(DesignPoint(), QPointF(64, 242.8634)));
 
-        // Another material from the parameters: 310 − 1,14·64 = 237,04.
+        // Another material from the parameters: 225·(1 − 225·4096/7895684) = 198,74.
         Analysis()->MaterialBox()->setCurrentIndex(0);
-        QVERIFY(Near(DesignPoint(), QPointF(64, 237.04)));
+        QVERIFY(Near(DesignPoint(), QPointF(64, 198.7375)));
 
         // A parameter typed: the buckling check fails in red, and the verdict names it.
         Analysis()->ParameterEdit(AnalysisParameter::RequiredBucklingSafety)->setText("9");
         text = ReportText();
         QVERIFY(text.contains("niespełniony"));
-        // Q = 30 kN also needs more than ten nut threads.
+        // Q = 30 kN also needs more than ten nut threads, and presses the collar with
+        // 120000/(π·2016) = 18,95 MPa > 17.
         QVERIFY(text.contains("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, "
-                              "Liczba zwojów nakrętki."));
+                              "Liczba zwojów nakrętki, Liczba czynnych zwojów nakrętki (co "
+                              "najmniej zmin), Nacisk na powierzchni oporowej korony."));
         QVERIFY(shown_.empty());
     }
 
@@ -276,18 +426,18 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(Analysis()->DesignPoint());
     }
 
-    // P = 0 stops the analysis at z = ⌈H/P⌉ = 0/0: the 21 steps before it stay shown.
+    // A load of 300 nines (kN) overflows σc² + (α·τ)² at step 21: the 20 steps before it stay
+    // shown. (P = 0, which once stopped the analysis at z = 0/0, is now refused before any step.)
     void stepsBeforeAnErrorStay() {
         Open();
-        Field("pitch")->setText("0");
+        Field("load")->setText(QString(300, '9'));
         const QString text = ReportText();
-        for (int k = 0; k < 21; ++k)
+        for (int k = 0; k < 20; ++k)
             QVERIFY2(text.contains(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])),
                      qPrintable(kStepLabels[k]));
-        QVERIFY(!text.contains(kStepLabels[21]));
-        const QString message = "Obliczenia przerwane po kroku 21 (Wymagana wysokość nakrętki): "
-                                "działanie nieoznaczone, np. 0/0 (Invalid floating point "
-                                "operation)";
+        QVERIFY(!text.contains(kStepLabels[20]));
+        const QString message = "Obliczenia przerwane po kroku 20 (Naprężenia skręcające w "
+                                "rdzeniu): wynik poza zakresem liczb (Floating point overflow)";
         QVERIFY2(text.endsWith(message), qPrintable(text.right(200)));
         QVERIFY(SummaryText().contains(message));
         QVERIFY(!text.contains("Wszystkie warunki spełnione."));
@@ -297,7 +447,8 @@ class AnalysisWindowTest : public QObject {
     // The verdict above the report: each failed check with its value, its limit and the margin
     // by hand: z = ⌈4·27·10³·5/(π·(28² − 23²)·12)/5⌉ = ⌈11,23⌉ = 12, (10 − 12)/10 = −20 %;
     // n = (π²·200000/138,67²)/(60·10³/397,61) = 102,656/150,902 = 0,68028,
-    // (0,68028 − 1,5)/1,5 = −54,6 %.
+    // (0,68028 − 1,5)/1,5 = −54,6 %. With C45 the crown's p = 4·27·10³/(π·(50² − 22²)) =
+    // 17,05 MPa is over pk = 17, and z′ = max(12, 8) fails z′ ≤ 10 with z: three failed checks.
     void summaryShowsTheVerdictFirst_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QStringList>("expected");
@@ -305,11 +456,11 @@ class AnalysisWindowTest : public QObject {
         QTest::newRow("default") << "" << QStringList{"Wszystkie warunki spełnione."} << "";
         QTest::newRow("C45, eleven and more nut threads")
             << "liftHeight=150;load=27;material=C45;Fr=200"
-            << QStringList{"Niespełnione warunki: 1",
-                           "22. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
+            << QStringList{"Niespełnione warunki: 3",
+                           "23. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
             << "step-nut_threads";
         QTest::newRow("buckling") << "load=60"
-                                  << QStringList{"9. Współczynnik bezpieczeństwa na wyboczenie: "
+                                  << QStringList{"10. Współczynnik bezpieczeństwa na wyboczenie: "
                                                  "n = 0,6803, granica 1,5 (n ≥ nmin), zapas "
                                                  "−54,6 %"}
                                   << "step-buckling_safety";
@@ -453,12 +604,12 @@ class AnalysisWindowTest : public QObject {
 
         form_->findChild<QAction*>("newDesignMenuItem")->trigger();
         QCOMPARE(handForce->text(), QString("250"));
-        QCOMPARE(Analysis()->MaterialBox()->currentText(), QString("E295 (Re = 295 MPa)"));
+        QCOMPARE(Analysis()->MaterialBox()->currentText(), QString("E295 (EN 10025-2)"));
 
         form_->findChild<QAction*>("openDesignMenuItem")->trigger(); // cancelled
         form_->findChild<QAction*>("openDesignMenuItem")->trigger();
         QCOMPARE(handForce->text(), QString("300"));
-        QCOMPARE(Analysis()->MaterialBox()->currentText(), QString("C45 (Re = 305 MPa)"));
+        QCOMPARE(Analysis()->MaterialBox()->currentText(), QString("C45 (EN 10083-2 (+N))"));
         QVERIFY(shown_.empty());
     }
 
@@ -486,7 +637,8 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
         QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
         QCOMPARE(sample::PdfInfo(pdf, "Subject"),
-                 QString("Niespełnione warunki: Liczba zwojów nakrętki."));
+                 QString("Niespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
+                         "nakrętki (co najmniej zmin)."));
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);
@@ -500,13 +652,16 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(all.first(), QString("Pełna analiza podnośnika"));
         for (const char* expected :
              {"Projekt:", "podnosnik-7", "Autor:", "Anna Nowak", "Udźwig Q", "25 kN", "18 kN/cm²",
-              "115 MPa", "Siła ręki na dźwigni Fr", "250 N", "Materiał śruby", "E295"})
+              "115 MPa", "Siła ręki na dźwigni Fr", "250 N", "Materiał śruby", "E295",
+              "Materiał nakrętki", "CuSn12"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
         // Every step once, with its number, the way the columns give it.
         for (int k = 0; k < kStepLabels.size(); ++k)
             QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
-        QVERIFY(text.contains("Niespełnione warunki: Liczba zwojów nakrętki."));
+        // Q = 25 kN needs more than ten nut threads; the verdict may wrap at any blank.
+        QVERIFY(all.join(' ').contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba "
+                                       "czynnych zwojów nakrętki (co najmniej zmin)."));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
         const auto x = [&](const QString& word) {
             for (const sample::WordBox& box : words)

@@ -20,6 +20,11 @@ class ParameterEditTest : public QObject {
     QLineEdit* Edit(AnalysisParameter parameter) const {
         return form_->Analysis()->ParameterEdit(parameter);
     }
+    // The edit of a number, the list of a material.
+    QWidget* Field(AnalysisParameter parameter) const {
+        if (QLineEdit* edit = Edit(parameter)) return edit;
+        return form_->Analysis()->ChoiceBox(parameter);
+    }
 
   private slots:
     void init() {
@@ -82,30 +87,32 @@ class ParameterEditTest : public QObject {
         QTest::addColumn<QString>("tip");
         QTest::newRow("Fr") << int(AnalysisParameter::HandForce)
                             << "Siła ręki na dźwigni Fr\nJednostka: N\n"
-                               "Domyślnie: 250 N, zakres 10–1000 N\nCzyta: pełna analiza";
+                               "Domyślnie: 250 N, zakres 10–1000 N\n"
+                               "Źródło: 150–300 N na osobę w przykładach podnośnika "
+                               "podręczników PKM\nCzyta: pełna analiza";
         QTest::newRow("muo") << int(AnalysisParameter::CollarFriction)
                              << "Współczynnik tarcia na powierzchni oporowej μo\n"
                                 "Liczba bez jednostki\nDomyślnie: 0,15, zakres 0–0,5\n"
+                                "Źródło: stal po stali, smarowana: 0,1–0,2 (tablice tarcia)\n"
                                 "Czyta: pełna analiza";
-        QTest::newRow("material") << int(AnalysisParameter::ScrewMaterial)
-                                  << "Materiał śruby\nDomyślnie: E295\nCzyta: pełna analiza";
+        QTest::newRow("material")
+            << int(AnalysisParameter::ScrewMaterial)
+            << "Materiał śruby\nDomyślnie: E295\nŹródło: E295 (St5), zwykła stal śrub "
+               "podnośników; Re wg EN 10025-2 dla średnicy d\n"
+               "Czyta: pełna analiza";
     }
     void toolTips() {
         QFETCH(int, parameter);
         QFETCH(QString, tip);
         const auto which = AnalysisParameter(parameter);
-        QWidget* field = which == AnalysisParameter::ScrewMaterial
-                             ? static_cast<QWidget*>(form_->Analysis()->MaterialBox())
-                             : Edit(which);
+        QWidget* field = Field(which);
         QCOMPARE(field->toolTip(), tip);
     }
 
     // A parameter added to the table gets its tooltip with the rest.
     void everyParameterHasATooltip() {
         for (const screwjack::AnalysisParameterInfo& info : screwjack::kAnalysisParameters) {
-            QWidget* field = info.parameter == AnalysisParameter::ScrewMaterial
-                                 ? static_cast<QWidget*>(form_->Analysis()->MaterialBox())
-                                 : Edit(info.parameter);
+            QWidget* field = Field(info.parameter);
             const QString tip = field->toolTip();
             const QString defaultText =
                 QString::fromUtf8(info.defaultText.data(), qsizetype(info.defaultText.size()));
