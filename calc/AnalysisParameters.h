@@ -66,12 +66,16 @@ inline constexpr std::array<AnalysisParameterInfo, 11> kAnalysisParameters{{
     // A name from the materials table; E295 (St5) is the usual steel of jack screws.
     {AnalysisParameter::ScrewMaterial, "material", "materiał", "materiał śruby", "", "E295", 0, 0,
      "E295 (St5), zwykła stal śrub podnośników; Re wg EN 10025-2 dla średnicy d", 2},
-    // The lower end of the buckling safety that "Oblicz" accepts (1,5–3,5), the window of the
-    // Polish worked example of the hand screw jack (Tr 28×5, 20 kN) that "Oblicz" follows; no
-    // source at hand asks more of a hand jack whose σkr already never exceeds Re.
+    // Hand screw jack calculations after Z. Skrzyszowski, "Podnośniki i prasy śrubowe", take a
+    // buckling safety xw = 5 for the screw; a maker of industrial screw jacks takes 3 on the
+    // critical load and asks more where a failure may hurt people. A person stands at a hand
+    // jack, so the higher value, the safe side. It lies above the 1,5–3,5 that "Oblicz" accepts:
+    // that window is the worked example's, and the report says so beside "Oblicz"'s σkr.
     {AnalysisParameter::RequiredBucklingSafety, "nmin", "nmin",
-     "wymagany współczynnik bezpieczeństwa na wyboczenie", "", "1,5", 1, 10,
-     "dolna granica przedziału 1,5–3,5 przykładu podnośnika (jak w „Oblicz”)", 2},
+     "wymagany współczynnik bezpieczeństwa na wyboczenie", "", "5", 1, 10,
+     "xw = 5 w obliczeniach podnośnika ręcznego (Skrzyszowski, Podnośniki i prasy śrubowe); "
+     "„Oblicz” przyjmuje 1,5–3,5",
+     2},
     // The nut-material table; the default is the bronze whose pdop and ktn are the defaults above.
     {AnalysisParameter::NutMaterial, "nut", "materiał nakrętki", "materiał nakrętki", "", "CuSn12",
      0, 0, "CuSn12 (EN 1982), zwykły brąz nakrętek podnośników", 3},

@@ -265,7 +265,8 @@ void AddObliczSteps(StepRecorder& steps, const JackFields& f, double lambda) {
     const double rounded = RoundDecimals(lambda, 3);
     steps.Add(ObliczCriticalStress,
               "σkr = 9,8596·E/λ² — Euler z π = 3,14 dla każdej λ; „Oblicz” przyjmuje tylko "
-              "100 < λ < 150 i nie ogranicza σkr przez Re",
+              "100 < λ < 150, nie ogranicza σkr przez Re i żąda n w przedziale 1,5–3,5, "
+              "a nie n ≥ nmin",
               Concat({"σkr = 9,8596·", Text(f.E), "/", Text(rounded), "²"}),
               RoundDecimals(9.8596 * f.E / (rounded * rounded), 3));
     steps.Add(ObliczFrictionAngle,

@@ -39,7 +39,7 @@ const AnalysisStep& StepOf(const FullAnalysis& analysis, AnalysisStepId id) {
 
 // The default fields (h 325, E 200000, Q 20, μ 0,1, Dz 50, Dw 22, kc 180, ks 115, d3 22,5,
 // P 5, d2 25,5, d 28, D1 23) and parameters (Fr 250, kg 120, μo 0,15, pdop 12, ktn 25, E295,
-// nmin 1,5), worked through by hand with a pocket calculator and again in Python:
+// nmin 5), worked through by hand with a pocket calculator and again in Python:
 //   l = 1,2·325 = 390; lw = 780; i = 22,5/4 = 5,625; λ = 780/5,625 = 138,667
 //   Re of E295 for 16 < d ≤ 40 mm (EN 10025-2) = 285; λgr = π·√(400000/285) = 117,69 → Euler
 //   A3 = π·22,5²/4 = 397,608; σc = 20000/397,608 = 50,301
@@ -76,7 +76,7 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"core_area", 397.607820219958, {}},
     {"compressive_stress", 50.3008215204015, {}},
     {"critical_stress", 102.656295776863, {}},
-    {"buckling_safety", 2.04084729978470, 1.5},
+    {"buckling_safety", 2.04084729978470, 5},
     {"lead_angle", 3.57140914367417, {}},
     {"friction_angle", 5.91063891540456, {}},
     {"self_locking", 3.57140914367417, 5.91063891540456},
@@ -122,12 +122,14 @@ TEST(FullAnalysis, DefaultFieldsGiveTheHandWorkedValuesInStepOrder) {
         ASSERT_EQ(step.check.has_value(), expected.limit.has_value());
         if (step.check) {
             EXPECT_NEAR(step.check->limit, *expected.limit, 1e-12 * *expected.limit);
-            EXPECT_TRUE(step.check->passed);
+            // n = 2,041 is below nmin = 5: the one check the default design fails.
+            EXPECT_EQ(step.check->passed, std::string(expected.id) != "buckling_safety");
         }
     }
     EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
-    EXPECT_TRUE(analysis.Passed());
-    EXPECT_EQ(VerdictText(analysis), "Wszystkie warunki spełnione.");
+    EXPECT_FALSE(analysis.Passed());
+    EXPECT_EQ(VerdictText(analysis),
+              "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie.");
 }
 
 TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
@@ -161,7 +163,9 @@ TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
         EXPECT_EQ(step.substituted, expected.substituted);
         EXPECT_EQ(ResultText(step), expected.result);
     }
-    EXPECT_EQ(CheckText(StepOf(analysis, BucklingSafety)), "n ≥ nmin: 2,041 ≥ 1,5 — spełniony");
+    EXPECT_EQ(CheckText(StepOf(analysis, BucklingSafety)),
+              "n ≥ nmin: 2,041 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo weź mocniejszy "
+              "materiał");
     EXPECT_EQ(CheckText(StepOf(analysis, SelfLocking)), "γ < ρ′: 3,571 < 5,911 — spełniony");
 }
 
@@ -356,8 +360,10 @@ TEST(FullAnalysis, CriticalStressFollowsTheTransitionSlendernessOfTheMaterial) {
 TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     // μ 0,05 on Tr 28×5: ρ′ = atan(0,05/cos 15°) = 2,963° below γ 3,571°: not self-locking.
     // pdop 4: H = 400000/(π·255·4) = 124,8 mm, z = 25 > 10.
+    // nmin 1,5, which n = 2,041 meets, keeps the buckling check out of this list.
     const FullAnalysis analysis =
-        Analyse({{ThreadFriction, "0,05"}}, {{AnalysisParameter::AllowableNutPressure, "4"}});
+        Analyse({{ThreadFriction, "0,05"}}, {{AnalysisParameter::AllowableNutPressure, "4"},
+                                             {AnalysisParameter::RequiredBucklingSafety, "1,5"}});
     EXPECT_EQ(analysis.steps.size(), kAnalysisSteps.size());
     std::vector<std::string> failed;
     for (const AnalysisStep* step : analysis.FailedChecks())

@@ -236,7 +236,7 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
         "  pdop      12     MPa  dopuszczalny nacisk na zwojach nakrętki (1–100 MPa)",
         "  ktn       25     MPa  dopuszczalne naprężenia ścinające zwojów nakrętki (1–1000 MPa)",
         "  material  E295        materiał śruby (S235, E295, E335, C45)",
-        "  nmin      1,5         wymagany współczynnik bezpieczeństwa na wyboczenie (1–10)",
+        "  nmin      5           wymagany współczynnik bezpieczeństwa na wyboczenie (1–10)",
         "  nut       CuSn12      materiał nakrętki (CuSn12, EN-GJL-250, E295)",
         "  zmin      8           minimalna liczba czynnych zwojów nakrętki (1–10)",
         "  pk        17     MPa  dopuszczalny nacisk na powierzchni oporowej korony (1–200 MPa)",
@@ -303,7 +303,8 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
 }
 
 TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
-    const Outcome outcome = RunCli({"analyse", "pdop=4"}, true);
+    // nmin 1,5 keeps the buckling check (n = 2,041) a green one.
+    const Outcome outcome = RunCli({"analyse", "pdop=4", "nmin=1,5"}, true);
     EXPECT_EQ(outcome.status, kExitCheckFailed);
     const std::vector<std::string> lines = Lines(outcome.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -510,7 +511,7 @@ TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
     const Design design = ParseDesign(written.out);
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "S235");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "200");
-    EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "1,5");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "5");
 
     const TemporaryFile file(written.out);
     const Outcome fromDesign = RunCli({"analyse", "--design", file.Path(), "Fr=300", "--json"});

@@ -51,7 +51,7 @@ const std::string kDefaultFile = R"({
     "pdop": "12",
     "ktn": "25",
     "material": "E295",
-    "nmin": "1,5",
+    "nmin": "5",
     "nut": "CuSn12",
     "zmin": "8",
     "pk": "17",
@@ -184,7 +184,7 @@ TEST(DesignFile, AFirstVersionFileOpensWithTheDefaultParameters) {
     EXPECT_EQ(design.Text(FieldName::LiftHeight), "150");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "250");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "E295");
-    EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "1,5");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "5");
 }
 
 TEST(DesignFile, ASecondVersionFileOpensWithTheNewParametersAtTheirDefaults) {

@@ -85,7 +85,7 @@ done
 [ -n "$found" ] || fail "no failed check in the PDF"
 pdftotext -enc UTF-8 "$pdf" "$out/analiza.txt"
 grep -q '23. Liczba zwojów nakrętki' "$out/analiza.txt" || fail "the PDF lacks the step"
-grep -q 'Niespełnione warunki: Liczba zwojów nakrętki,' "$out/analiza.txt" ||
+grep -q 'Niespełnione warunki: Współczynnik bezpieczeństwa' "$out/analiza.txt" ||
     fail "the PDF's verdict lacks the failed check"
 
 echo "PASS: on 1024x768 the analysis window fits, shows the failed check in red, and its PDF too"

@@ -328,7 +328,8 @@ class AnalysisWindowTest : public QObject {
         for (const QString& label : kStepLabels)
             QVERIFY2(text.contains(label), qPrintable(label));
         QVERIFY(text.contains("σkr = π²·E/λ² — wzór Eulera"));
-        QVERIFY(text.contains("Wszystkie warunki spełnione."));
+        // n = 102,65/50,30 = 2,041 is below the default nmin 5.
+        QVERIFY(text.contains("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
         // λ = 780/5,625 = 138,67; σkr = π²·200000/138,67² = 102,65 MPa.
         QVERIFY2(Near(DesignPoint(), QPointF(138.6667, 102.6506)),
                  qPrintable(QString("%1 %2").arg(DesignPoint().x()).arg(DesignPoint().y())));
@@ -420,8 +421,11 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(shown_.empty()); // no error box while typing
 
         edit->setText(valid);
-        QVERIFY(ReportText().contains("Wszystkie warunki spełnione."));
-        QVERIFY(SummaryText().contains("Wszystkie warunki spełnione."));
+        // The default design again, whose n = 2,041 is below nmin 5.
+        QVERIFY(ReportText().contains(
+            "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
+        QVERIFY(SummaryText().contains(
+            "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
     }
@@ -447,22 +451,30 @@ class AnalysisWindowTest : public QObject {
     // The verdict above the report: each failed check with its value, its limit and the margin
     // by hand: z = ⌈4·27·10³·5/(π·(28² − 23²)·12)/5⌉ = ⌈11,23⌉ = 12, (10 − 12)/10 = −20 %;
     // n = (π²·200000/138,67²)/(60·10³/397,61) = 102,656/150,902 = 0,68028,
-    // (0,68028 − 1,5)/1,5 = −54,6 %. With C45 the crown's p = 4·27·10³/(π·(50² − 22²)) =
+    // (0,68028 − 5)/5 = −86,4 %. With C45 (and nmin 1,5) the crown's p = 4·27·10³/(π·(50² − 22²)) =
     // 17,05 MPa is over pk = 17, and z′ = max(12, 8) fails z′ ≤ 10 with z: three failed checks.
     void summaryShowsTheVerdictFirst_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("anchor");
-        QTest::newRow("default") << "" << QStringList{"Wszystkie warunki spełnione."} << "";
+        QTest::newRow("default, nmin 1,5")
+            << "nmin=1,5" << QStringList{"Wszystkie warunki spełnione."} << "";
+        // n = 2,0408 against nmin 5: (2,0408 − 5)/5 = −59,2 %.
+        QTest::newRow("default")
+            << ""
+            << QStringList{"Niespełnione warunki: 1",
+                           "10. Współczynnik bezpieczeństwa na wyboczenie: n = 2,041, granica 5 "
+                           "(n ≥ nmin), zapas −59,2 %"}
+            << "step-buckling_safety";
         QTest::newRow("C45, eleven and more nut threads")
-            << "liftHeight=150;load=27;material=C45;Fr=200"
+            << "liftHeight=150;load=27;material=C45;Fr=200;nmin=1,5"
             << QStringList{"Niespełnione warunki: 3",
                            "23. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
             << "step-nut_threads";
         QTest::newRow("buckling") << "load=60"
                                   << QStringList{"10. Współczynnik bezpieczeństwa na wyboczenie: "
-                                                 "n = 0,6803, granica 1,5 (n ≥ nmin), zapas "
-                                                 "−54,6 %"}
+                                                 "n = 0,6803, granica 5 (n ≥ nmin), zapas "
+                                                 "−86,4 %"}
                                   << "step-buckling_safety";
     }
     void summaryShowsTheVerdictFirst() {
@@ -499,7 +511,8 @@ class AnalysisWindowTest : public QObject {
     void designPointIsGreenOnlyWhenBucklingIsSafe_data() {
         QTest::addColumn<QString>("load");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("Q 20, n 2,04") << "20" << QColor(0, 128, 0);
+        QTest::newRow("Q 8, n 5,10") << "8" << QColor(0, 128, 0);
+        QTest::newRow("Q 20, n 2,04 below nmin 5") << "20" << QColor(255, 0, 0);
         QTest::newRow("Q 60, n 0,68") << "60" << QColor(255, 0, 0);
         QTest::newRow("Q 400") << "400" << QColor(255, 0, 0);
     }
@@ -637,8 +650,8 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
         QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
         QCOMPARE(sample::PdfInfo(pdf, "Subject"),
-                 QString("Niespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
-                         "nakrętki (co najmniej zmin)."));
+                 QString("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Liczba "
+                         "zwojów nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);
@@ -659,9 +672,11 @@ class AnalysisWindowTest : public QObject {
         // Every step once, with its number, the way the columns give it.
         for (int k = 0; k < kStepLabels.size(); ++k)
             QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
-        // Q = 25 kN needs more than ten nut threads; the verdict may wrap at any blank.
-        QVERIFY(all.join(' ').contains("Niespełnione warunki: Liczba zwojów nakrętki, Liczba "
-                                       "czynnych zwojów nakrętki (co najmniej zmin)."));
+        // Q = 25 kN: n = 1,63 is below nmin 5 and the nut needs more than ten threads; the
+        // verdict may wrap at any blank.
+        QVERIFY(all.join(' ').contains("Niespełnione warunki: Współczynnik bezpieczeństwa na "
+                                       "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
+                                       "zwojów nakrętki (co najmniej zmin)."));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
         const auto x = [&](const QString& word) {
             for (const sample::WordBox& box : words)
