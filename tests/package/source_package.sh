@@ -29,8 +29,14 @@ tree=${tree:-HEAD}
 
 rm -rf "$work"
 mkdir -p "$work"
-# The compiler cache, where there is one, makes a build after the first a matter of minutes.
-[ -d /usr/lib/ccache ] && export PATH=/usr/lib/ccache:$PATH
+# The compiler cache, where there is one, makes a build after the first a matter of minutes. Its
+# folder is named outright: debhelper gives the build a home folder of its own inside the
+# source tree, where ccache would otherwise keep a new, empty cache each time.
+if [ -d /usr/lib/ccache ]; then
+    export PATH=/usr/lib/ccache:$PATH
+    CCACHE_DIR=$(ccache --get-config cache_dir)
+    export CCACHE_DIR
+fi
 # Without the tests by default, which the project's own test run has run already, so that the
 # build stays within a test's time; DEB_BUILD_OPTIONS from the caller (without nocheck) builds
 # and runs them too, as dh_auto_test does in a distribution's build.
