@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+
 #include <map>
 #include <ostream>
 #include <string>
@@ -391,6 +394,53 @@ TEST(FullAnalysis, TenNutThreadsPassElevenFail) {
     EXPECT_EQ(eleven.value, 11);
     EXPECT_FALSE(eleven.check->passed);
 }
+
+// A check whose limit is a parameter, held at its boundary: the limit typed as the default
+// design's own value (to the last digit) is met, the next double on the failing side is not.
+struct BoundaryCase {
+    std::string name;
+    AnalysisStepId step;
+    AnalysisParameter limit;
+    double failingSide; // +inf for "value ≥ limit", 0 for "value ≤ limit"
+};
+
+void PrintTo(const BoundaryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The double's shortest exact text, with the decimal comma the parameters take.
+std::string ExactText(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    std::string written(text);
+    for (char& c : written)
+        if (c == '.') c = ',';
+    return written;
+}
+
+class CheckBoundary : public ::testing::TestWithParam<BoundaryCase> {};
+
+TEST_P(CheckBoundary, JustMetThenJustFailed) {
+    const BoundaryCase& c = GetParam();
+    const double value = StepOf(Analyse(), c.step).value;
+    const AnalysisStep met = StepOf(Analyse({}, {{c.limit, ExactText(value)}}), c.step);
+    ASSERT_EQ(met.check->limit, value);
+    EXPECT_TRUE(met.check->passed);
+    const double beyond = std::nextafter(value, c.failingSide);
+    const AnalysisStep failed = StepOf(Analyse({}, {{c.limit, ExactText(beyond)}}), c.step);
+    ASSERT_EQ(failed.check->limit, beyond);
+    EXPECT_FALSE(failed.check->passed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ParameterLimits, CheckBoundary,
+    ::testing::Values(
+        BoundaryCase{"buckling_nmin", BucklingSafety, AnalysisParameter::RequiredBucklingSafety,
+                     INFINITY},
+        BoundaryCase{"nut_shear_ktn", NutThreadShear, AnalysisParameter::AllowableNutShear, 0},
+        BoundaryCase{"collar_pk", CollarPressure, AnalysisParameter::AllowableCollarPressure, 0},
+        BoundaryCase{"lever_Lmax", LeverLimit, AnalysisParameter::LeverLengthLimit, 0}),
+    [](const auto& info) { return info.param.name; });
 
 struct FailureCase {
     std::string name;

@@ -13,9 +13,7 @@ mkdir -p "$out/files"
 
 source "$(dirname "$0")/xvfb.sh"
 
-for tool in openbox wmctrl xprop xwininfo import convert pdftotext pdftoppm; do
-    command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
-done
+require_tools openbox wmctrl xprop xwininfo import convert pdftotext pdftoppm
 
 start_xvfb "$out/xvfb.log" 1024x768x24
 start_openbox "$out/openbox.log"

@@ -16,9 +16,7 @@ export XDG_CONFIG_HOME=$out/config
 
 source "$(dirname "$0")/xvfb.sh"
 
-for tool in openbox wmctrl xdotool import; do
-    command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
-done
+require_tools openbox wmctrl xdotool import
 
 start_xvfb "$out/xvfb.log"
 start_openbox "$out/openbox.log"

@@ -14,9 +14,7 @@ readonly client_width=889 client_height=401 group_width=365 panel_height=30
 
 source "$(dirname "$0")/xvfb.sh"
 
-for tool in openbox wmctrl xprop xwininfo; do
-    command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
-done
+require_tools openbox wmctrl xprop xwininfo
 
 start_xvfb "$out/xvfb.log"
 

@@ -10,9 +10,7 @@ mkdir -p "$out"
 
 source "$(dirname "$0")/xvfb.sh"
 
-for tool in openbox wmctrl; do
-    command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
-done
+require_tools openbox wmctrl
 
 start_xvfb "$out/xvfb.log"
 start_openbox "$out/openbox.log"

@@ -14,6 +14,14 @@ if ! declare -F fail >/dev/null; then
     }
 fi
 
+# Stops the test, naming the first of the given programs that is not installed.
+require_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || fail "missing $tool: run scripts/setup.sh test"
+    done
+}
+
 xvfb_pid=
 app_pid=
 wm_pid=
