@@ -86,10 +86,10 @@ QString RunPdfDialog(QWidget* parent, const QString& offered) {
 } // namespace
 
 AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
-    : QWidget(parent, Qt::Window), fields_(fields), fileDialog_(RunPdfDialog),
+    : AnalysisWindowBase(parent, Qt::Window), fields_(fields), fileDialog_(RunPdfDialog),
       printer_(std::make_unique<ReportPrinter>(this)) {
     setObjectName(QStringLiteral("analysisWindow"));
-    setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
+    setWindowTitle(QString::fromUtf8(screwjack::ui::kAnalysisWindowTitle));
     setFont(FormFont());
 
     report_ = new AnalysisReportBrowser;

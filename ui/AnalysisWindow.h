@@ -2,6 +2,7 @@
 
 #include "AnalysisParameters.h"
 #include "AnalysisReportBrowser.h"
+#include "AnalysisWindowBase.h"
 #include "CalculationDocument.h"
 #include "FieldSource.h"
 #include "FullAnalysis.h"
@@ -26,18 +27,14 @@ class QScrollArea;
 class QTextBrowser;
 class QTextDocument;
 
-inline constexpr const char* kAnalysisWindowTitle = "Pełna analiza podnośnika";
-inline constexpr const char* kAnalysisMenuItemCaption = "Pełna analiza podnośnika…";
-inline constexpr const char* kAnalysisShortcut = "Ctrl+F";
-
 // "Pełna analiza podnośnika": the full analysis of the main window's design. Left, the analysis
 // parameters; right, the worked report with typeset formulas over the buckling chart. Both follow
 // every change of a field here or in the main window (FieldsChanged); a text that does not
 // convert shows its message in red in place of the report, since the user is still typing.
 // "Zapisz PDF…" writes the report with the inputs and the chart as a PDF, "Drukuj" prints the
-// same document. Created hidden with the main window and kept for the program's life; closing it
-// only hides it.
-class AnalysisWindow : public QWidget {
+// same document. Created hidden when the main window first asks for it and kept for the program's
+// life; closing it only hides it. The program loads it as a module (AnalysisModule.h).
+class AnalysisWindow : public screwjack::ui::AnalysisWindowBase {
     Q_OBJECT
 
   public:
@@ -47,20 +44,14 @@ class AnalysisWindow : public QWidget {
     AnalysisWindow(const screwjack::FieldSource& fields, QWidget* parent = nullptr);
     ~AnalysisWindow() override;
 
-    // Shows the window, not modal, or brings it to the front when it is already shown.
-    void ShowAnalysis();
-    // A field of the main window changed: the analysis is made again now when the window is
-    // shown, or when it is shown next.
-    void FieldsChanged();
+    void ShowAnalysis() override;
+    void FieldsChanged() override;
 
-    screwjack::AnalysisParameterTexts ParameterTexts() const;
-    // Puts the texts into the parameters' fields; a material the table lacks is listed as typed.
-    void SetParameterTexts(const screwjack::AnalysisParameterTexts& texts);
+    screwjack::AnalysisParameterTexts ParameterTexts() const override;
+    void SetParameterTexts(const screwjack::AnalysisParameterTexts& texts) override;
 
-    // The field of a number parameter, or nullptr for a material.
-    QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const;
-    // The list of a material parameter (ParameterChoices), or nullptr for a number.
-    QComboBox* ChoiceBox(screwjack::AnalysisParameter parameter) const;
+    QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const override;
+    QComboBox* ChoiceBox(screwjack::AnalysisParameter parameter) const override;
     QComboBox* MaterialBox() const {
         return ChoiceBox(screwjack::AnalysisParameter::ScrewMaterial);
     }
@@ -74,9 +65,7 @@ class AnalysisWindow : public QWidget {
 
     void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
     void SetPrinterDialog(ReportPrinter::DialogStep step);
-    // Where the open design's file is (empty for none): its name titles the documents and
-    // names the PDF offered.
-    void SetDesignPath(std::function<QString()> path) { designPath_ = std::move(path); }
+    void SetDesignPath(std::function<QString()> path) override { designPath_ = std::move(path); }
 
     // The calculation as handed in: title block, inputs, the steps in three columns, the chart.
     CalculationDocument Document(const QDateTime& when);
@@ -85,11 +74,6 @@ class AnalysisWindow : public QWidget {
     void SavePdf();
     void WritePdf(const QString& path);
     void Print();
-
-  signals:
-    // The main window's field whose text stops the analysis, to be marked there; nothing once
-    // it converts or the window is closed.
-    void FaultyFieldChanged(std::optional<screwjack::FieldName> field);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,7 +1,8 @@
 #include "MainWindow.h"
 
 #include "AnalysisInputFault.h"
-#include "AnalysisWindow.h"
+#include "AnalysisModule.h"
+#include "AnalysisWindowBase.h"
 #include "Application.h"
 #include "Fonts.h"
 #include "JackDesign.h"
@@ -53,12 +54,12 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-AnalysisWindow* MainWindow::Analysis() {
+AnalysisWindowBase* MainWindow::AnalysisBase() {
     if (analysisWindow_) return analysisWindow_.get();
     // The analysis reads the design's fields as they stand and follows every change; its
     // parameters start as the design's and edit it as the fields do.
-    analysisWindow_ = std::make_unique<AnalysisWindow>(design_);
-    AnalysisWindow* analysis = analysisWindow_.get();
+    analysisWindow_ = AnalysisWindows().MakeWindow(design_);
+    AnalysisWindowBase* analysis = analysisWindow_.get();
     analysis->SetDesignPath([this] { return design_.Path(); });
     analysis->SetParameterTexts(design_.Parameters());
     // While the design's parameters go into the window, its edits pass through states that are
@@ -74,12 +75,12 @@ AnalysisWindow* MainWindow::Analysis() {
                     toDesign);
     }
     // The field whose text the analysis window reports is marked here too.
-    connect(analysis, &AnalysisWindow::FaultyFieldChanged, this,
+    connect(analysis, &AnalysisWindowBase::FaultyFieldChanged, this,
             [this](std::optional<FieldName> faulty) {
                 for (const FieldInfo& field : kFields)
                     MarkFaultyField(*FieldEdit(field.name), faulty == field.name);
             });
-    connect(&design_, &DesignModel::FieldEdited, analysis, &AnalysisWindow::FieldsChanged);
+    connect(&design_, &DesignModel::FieldEdited, analysis, &AnalysisWindowBase::FieldsChanged);
     connect(&design_, &DesignModel::Replaced, analysis, [this, analysis] {
         fillingAnalysis_ = true;
         analysis->SetParameterTexts(design_.Parameters());
@@ -240,7 +241,7 @@ void MainWindow::ShowThreadTable() {
 }
 
 void MainWindow::ShowAnalysis() {
-    Analysis()->ShowAnalysis();
+    AnalysisBase()->ShowAnalysis();
 }
 
 void MainWindow::Quit() {

@@ -23,6 +23,9 @@ class LinkLabel;
 class ProjectMenu;
 class ThreadTableWindow;
 class ReportView;
+namespace screwjack::ui {
+class AnalysisWindowBase;
+}
 
 // The main window "Podnośnik": the fields of the design, the command buttons, the report view,
 // the menu and the link. Its fields edit the design model, the calculations' field source; it
@@ -46,7 +49,11 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     DesignModel& Model() { return design_; }
     const DesignModel& Model() const { return design_; }
     // The analysis window, made when first asked for rather than at start-up, where its chart
-    // cost a fifth of the time to the window's first showing; nothing but showing it asks.
+    // cost a fifth of the time to the window's first showing; nothing but showing it asks. The
+    // program loads it from the analysis module then (AnalysisModule.h), whose failure is thrown.
+    screwjack::ui::AnalysisWindowBase* AnalysisBase();
+    // The same window as the class it is, for code with the analysis window linked in (tests,
+    // benchmarks: LinkedAnalysisWindow.cpp, which defines it).
     AnalysisWindow* Analysis();
     // The action-list commands: "Oblicz", "Oblicz wstępne wymiary", "Drukuj".
     QAction* Command(screwjack::ui::ListedAction action) const {
@@ -102,7 +109,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QFrame* linkPanel_ = nullptr;
     LinkLabel* link_ = nullptr;
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
-    std::unique_ptr<AnalysisWindow> analysisWindow_;
+    std::unique_ptr<screwjack::ui::AnalysisWindowBase> analysisWindow_;
     std::unique_ptr<ProjectMenu> projectMenu_;
     UrlOpener urlOpener_;
     bool centred_ = false;
