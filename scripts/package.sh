@@ -26,6 +26,7 @@ fi
 # CMake takes no CPPFLAGS: the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.
 cmake --preset package -B "$build" "${launcher[@]}" \
   -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
+  -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
   -DCMAKE_STRIP="$PWD/scripts/strip-like-dh.sh" >/dev/null
 
 log=$(mktemp)

@@ -26,8 +26,8 @@ QStringList AnalysisModulePaths() {
     const QString programFolder = QCoreApplication::applicationDirPath();
     const QString name = QStringLiteral(SCREWJACK_ANALYSIS_MODULE);
     return {QDir::cleanPath(programFolder + u'/' + name),
-            QDir::cleanPath(programFolder + QStringLiteral("/" SCREWJACK_ANALYSIS_MODULE_FOLDER "/") +
-                            name)};
+            QDir::cleanPath(programFolder +
+                            QStringLiteral("/" SCREWJACK_ANALYSIS_MODULE_FOLDER "/") + name)};
 }
 
 const AnalysisWindowFactory& LoadAnalysisModule(const QString& path) {
@@ -61,8 +61,8 @@ const AnalysisWindowFactory& AnalysisWindows() {
     std::string searched;
     for (const QString& path : paths)
         searched += (searched.empty() ? "" : ", ") + Quoted(path);
-    throw EAnalysisModule(kCannotOpen + std::string("nie ma modułu ") +
-                          SCREWJACK_ANALYSIS_MODULE + " (szukano: " + searched + ")");
+    throw EAnalysisModule(kCannotOpen + std::string("nie ma modułu ") + SCREWJACK_ANALYSIS_MODULE +
+                          " (szukano: " + searched + ")");
 }
 
 void LinkAnalysisWindows(const AnalysisWindowFactory& factory) {

@@ -47,5 +47,6 @@ void LinkAnalysisWindows(const AnalysisWindowFactory& factory);
 
 } // namespace screwjack::ui
 
-#define SCREWJACK_ANALYSIS_WINDOW_FACTORY_IID "io.github.screwjack.Screwjack.AnalysisWindowFactory/1"
+#define SCREWJACK_ANALYSIS_WINDOW_FACTORY_IID                                                      \
+    "io.github.screwjack.Screwjack.AnalysisWindowFactory/1"
 Q_DECLARE_INTERFACE(screwjack::ui::AnalysisWindowFactory, SCREWJACK_ANALYSIS_WINDOW_FACTORY_IID)
