@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // Lays out and paints what is pending, as the event loop would before the user sees it.

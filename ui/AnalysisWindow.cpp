@@ -44,7 +44,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
-using namespace screwjack;
+namespace screwjack::ui {
+
+using namespace report;
 
 namespace {
 
@@ -449,3 +451,5 @@ void AnalysisWindow::Print() {
         },
         windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
 }
+
+} // namespace screwjack::ui

@@ -18,13 +18,20 @@
 #include <utility>
 #include <vector>
 
-class BucklingChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTextBrowser;
 class QTextDocument;
+
+namespace screwjack::ui {
+
+using report::CalculationDocument;
+using report::PdfDocumentInfo;
+using report::ReportPrinter;
+
+class BucklingChart;
 
 inline constexpr const char* kAnalysisWindowTitle = "Pełna analiza podnośnika";
 inline constexpr const char* kAnalysisMenuItemCaption = "Pełna analiza podnośnika…";
@@ -122,3 +129,5 @@ class AnalysisWindow : public QWidget {
     QString lastPdfPath_;
     std::unique_ptr<ReportPrinter> printer_;
 };
+
+} // namespace screwjack::ui

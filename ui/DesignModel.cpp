@@ -2,7 +2,7 @@
 
 #include <utility>
 
-using namespace screwjack;
+namespace screwjack::ui {
 
 DesignModel::DesignModel(QObject* parent) : QObject(parent) {
     state_.texts = design::DefaultDesign();
@@ -70,3 +70,5 @@ std::optional<std::string> DesignModel::DoesNotFit(const design::Design& design)
     }
     return std::nullopt;
 }
+
+} // namespace screwjack::ui

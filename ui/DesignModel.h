@@ -9,6 +9,8 @@
 #include <optional>
 #include <string>
 
+namespace screwjack::ui {
+
 // A design as the windows edit it: the texts of the fourteen fields and of the analysis
 // parameters, the file it was opened from or last saved to, and what that file holds.
 struct EditedDesign {
@@ -65,3 +67,5 @@ class DesignModel : public QObject, public screwjack::FieldSource {
   private:
     EditedDesign state_;
 };
+
+} // namespace screwjack::ui

@@ -26,6 +26,10 @@
 
 #include <array>
 
+namespace screwjack::ui {
+
+using namespace report;
+
 namespace {
 
 struct ProjectItemInfo {
@@ -219,7 +223,7 @@ void ProjectMenu::SaveDesignTo(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     try {
         WriteFileSafely(path, QByteArray::fromStdString(text));
-    } catch (const screwjack::EWriteError& error) {
+    } catch (const screwjack::report::EWriteError& error) {
         throw screwjack::design::CannotSaveDesign(full.toStdString(), error.Reason());
     }
     justSaved_ = true;
@@ -289,3 +293,5 @@ void ProjectMenu::ListRecentDesigns() {
         item->setToolTip(listed ? paths[i] : QString());
     }
 }
+
+} // namespace screwjack::ui

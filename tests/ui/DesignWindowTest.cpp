@@ -36,6 +36,8 @@
 #include <utility>
 #include <vector>
 
+using namespace screwjack::ui;
+
 using screwjack::FieldName;
 using Kind = ProjectMenu::FileDialogKind;
 
