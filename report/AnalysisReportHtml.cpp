@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace screwjack::report {
+
 namespace {
 
 // Symbols that carry an index, as base and subscript. Only whole words are matched, so "E295"
@@ -215,3 +217,5 @@ QString AnalysisSummaryErrorHtml(std::string_view message) {
                        Escaped(screwjack::ErrorBoxText(message)),
                    screwjack::kRedRgb);
 }
+
+} // namespace screwjack::report

@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace screwjack::report {
+
 // The full analysis as rich text (the HTML subset of Qt's text documents), for its window and
 // its printed document.
 
@@ -46,3 +48,5 @@ QString AnalysisReportHtml(const screwjack::FullAnalysis& analysis);
 // The failure that stopped the analysis, in red in place of the report: the message with the
 // error box's closing full stop.
 QString AnalysisErrorHtml(std::string_view message);
+
+} // namespace screwjack::report

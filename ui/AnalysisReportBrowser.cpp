@@ -8,6 +8,10 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
+namespace screwjack::ui {
+
+using namespace report;
+
 void AnalysisReportBrowser::ShowHtml(const QString& html) {
     setHtml(html);
     MarkRadicands(*document());
@@ -30,3 +34,5 @@ QMimeData* AnalysisReportBrowser::createMimeDataFromSelection() const {
         TextWithRootBrackets(*document(), cursor.selectionStart(), cursor.selectionEnd()));
     return data;
 }
+
+} // namespace screwjack::ui

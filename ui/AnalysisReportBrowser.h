@@ -2,6 +2,8 @@
 
 #include <QTextBrowser>
 
+namespace screwjack::ui {
+
 // The analysis window's report view: its roots drawn with a level bar over the radicand, and a
 // copy that keeps the radicand in brackets ("√(σc² + (α·τ)²)").
 class AnalysisReportBrowser : public QTextBrowser {
@@ -16,3 +18,5 @@ class AnalysisReportBrowser : public QTextBrowser {
     void paintEvent(QPaintEvent* event) override;
     QMimeData* createMimeDataFromSelection() const override;
 };
+
+} // namespace screwjack::ui

@@ -44,7 +44,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
-using namespace screwjack;
+namespace screwjack::ui {
+
+using namespace report;
 
 namespace {
 
@@ -89,7 +91,7 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     : AnalysisWindowBase(parent, Qt::Window), fields_(fields), fileDialog_(RunPdfDialog),
       printer_(std::make_unique<ReportPrinter>(this)) {
     setObjectName(QStringLiteral("analysisWindow"));
-    setWindowTitle(QString::fromUtf8(screwjack::ui::kAnalysisWindowTitle));
+    setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
     setFont(FormFont());
 
     report_ = new AnalysisReportBrowser;
@@ -449,3 +451,5 @@ void AnalysisWindow::Print() {
         },
         windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
 }
+
+} // namespace screwjack::ui

@@ -19,13 +19,20 @@
 #include <utility>
 #include <vector>
 
-class BucklingChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTextBrowser;
 class QTextDocument;
+
+namespace screwjack::ui {
+
+using report::CalculationDocument;
+using report::PdfDocumentInfo;
+using report::ReportPrinter;
+
+class BucklingChart;
 
 // "Pełna analiza podnośnika": the full analysis of the main window's design. Left, the analysis
 // parameters; right, the worked report with typeset formulas over the buckling chart. Both follow
@@ -34,7 +41,7 @@ class QTextDocument;
 // "Zapisz PDF…" writes the report with the inputs and the chart as a PDF, "Drukuj" prints the
 // same document. Created hidden when the main window first asks for it and kept for the program's
 // life; closing it only hides it. The program loads it as a module (AnalysisModule.h).
-class AnalysisWindow : public screwjack::ui::AnalysisWindowBase {
+class AnalysisWindow : public AnalysisWindowBase {
     Q_OBJECT
 
   public:
@@ -106,3 +113,5 @@ class AnalysisWindow : public screwjack::ui::AnalysisWindowBase {
     QString lastPdfPath_;
     std::unique_ptr<ReportPrinter> printer_;
 };
+
+} // namespace screwjack::ui

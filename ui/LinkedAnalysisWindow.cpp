@@ -23,8 +23,8 @@ class LinkedAnalysisWindows final : public AnalysisWindowFactory {
 
 } // namespace
 
-} // namespace screwjack::ui
-
 AnalysisWindow* MainWindow::Analysis() {
     return static_cast<AnalysisWindow*>(AnalysisBase());
 }
+
+} // namespace screwjack::ui

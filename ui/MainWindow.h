@@ -18,14 +18,22 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace screwjack::report {
+class ReportView;
+}
+
+namespace screwjack::ui {
+
+using report::ReportPrinter;
+using report::ReportSaver;
+using report::ReportView;
+
 class AnalysisWindow;
+class AnalysisWindowBase;
 class LinkLabel;
 class ProjectMenu;
 class ThreadTableWindow;
-class ReportView;
-namespace screwjack::ui {
-class AnalysisWindowBase;
-}
 
 // The main window "Podnośnik": the fields of the design, the command buttons, the report view,
 // the menu and the link. Its fields edit the design model, the calculations' field source; it
@@ -51,7 +59,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     // The analysis window, made when first asked for rather than at start-up, where its chart
     // cost a fifth of the time to the window's first showing; nothing but showing it asks. The
     // program loads it from the analysis module then (AnalysisModule.h), whose failure is thrown.
-    screwjack::ui::AnalysisWindowBase* AnalysisBase();
+    AnalysisWindowBase* AnalysisBase();
     // The same window as the class it is, for code with the analysis window linked in (tests,
     // benchmarks: LinkedAnalysisWindow.cpp, which defines it).
     AnalysisWindow* Analysis();
@@ -109,7 +117,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QFrame* linkPanel_ = nullptr;
     LinkLabel* link_ = nullptr;
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
-    std::unique_ptr<screwjack::ui::AnalysisWindowBase> analysisWindow_;
+    std::unique_ptr<AnalysisWindowBase> analysisWindow_;
     std::unique_ptr<ProjectMenu> projectMenu_;
     UrlOpener urlOpener_;
     bool centred_ = false;
@@ -118,3 +126,5 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportSaver reportSaver_{this};
     ReportPrinter reportPrinter_{this};
 };
+
+} // namespace screwjack::ui
