@@ -3,6 +3,7 @@
 #include "AnalysisInputFault.h"
 #include "AnalysisNumber.h"
 #include "AnalysisReportBrowser.h"
+#include "AnalysisReportDocument.h"
 #include "AnalysisReportHtml.h"
 #include "AnalysisText.h"
 #include "Application.h"
@@ -92,7 +93,7 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
     setFont(FormFont());
 
-    report_ = new AnalysisReportBrowser;
+    report_ = new report::AnalysisReportBrowser;
     report_->setObjectName(QStringLiteral("analysisReport"));
     report_->setFont(DialogFont());
     report_->setOpenLinks(false);
@@ -349,8 +350,9 @@ void AnalysisWindow::Recompute() {
             FindAnalysisInputFault(failure, fields, texts);
         error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
         // The steps made before the failure stay, as on the command line.
-        reportHtml_ = AnalysisStepsHtml(analysis_) + AnalysisErrorHtml(error_->toStdString());
-        report_->ShowHtml(reportHtml_);
+        std::vector<report::ReportParagraph> paragraphs = report::AnalysisStepParagraphs(analysis_);
+        paragraphs.push_back(report::ErrorParagraph(error_->toStdString()));
+        report_->Show(std::move(paragraphs));
         summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
         MarkParameter(fault ? fault->parameter : std::nullopt);
         emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
@@ -360,8 +362,9 @@ void AnalysisWindow::Recompute() {
     error_.reset();
     MarkParameter(std::nullopt);
     emit FaultyFieldChanged(std::nullopt);
-    reportHtml_ = AnalysisReportHtml(analysis_);
-    report_->ShowHtml(reportHtml_);
+    std::vector<report::ReportParagraph> paragraphs = report::AnalysisStepParagraphs(analysis_);
+    paragraphs.push_back(report::VerdictParagraph(analysis_));
+    report_->Show(std::move(paragraphs));
     report_->verticalScrollBar()->setValue(scrolled);
     summary_->setText(AnalysisSummaryHtml(analysis_));
     chart_->ShowDesign(analysis_);

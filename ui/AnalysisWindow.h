@@ -106,12 +106,11 @@ class AnalysisWindow : public QWidget {
     const screwjack::FieldSource& fields_;
     std::array<QLineEdit*, screwjack::kAnalysisParameters.size()> parameterEdits_{};
     std::array<QComboBox*, screwjack::kAnalysisParameters.size()> choiceBoxes_{};
-    AnalysisReportBrowser* report_ = nullptr;
+    screwjack::report::AnalysisReportBrowser* report_ = nullptr;
     BucklingChart* chart_ = nullptr;
     QScrollArea* parameters_ = nullptr;
     QLabel* summary_ = nullptr;
     QLineEdit* author_ = nullptr;
-    QString reportHtml_;               // what the report view shows
     screwjack::FullAnalysis analysis_; // the steps made, up to an error
     std::optional<QString> error_;     // what stopped the analysis
     std::function<QString()> designPath_;

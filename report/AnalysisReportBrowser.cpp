@@ -8,9 +8,12 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
-void AnalysisReportBrowser::ShowHtml(const QString& html) {
-    setHtml(html);
-    MarkRadicands(*document());
+namespace screwjack::report {
+
+void AnalysisReportBrowser::Show(std::vector<ReportParagraph> paragraphs) {
+    ShowParagraphs(*document(), shown_, paragraphs);
+    shown_ = std::move(paragraphs);
+    setTextCursor(QTextCursor(document()));
 }
 
 void AnalysisReportBrowser::paintEvent(QPaintEvent* event) {
@@ -30,3 +33,5 @@ QMimeData* AnalysisReportBrowser::createMimeDataFromSelection() const {
         TextWithRootBrackets(*document(), cursor.selectionStart(), cursor.selectionEnd()));
     return data;
 }
+
+} // namespace screwjack::report
