@@ -73,9 +73,7 @@ class ParagraphWriter {
     ReportParagraph paragraph_;
 };
 
-} // namespace
-
-std::vector<ReportParagraph> AnalysisStepParagraphs(const FullAnalysis& analysis) {
+std::vector<ReportParagraph> StepParagraphs(const FullAnalysis& analysis) {
     std::vector<ReportParagraph> paragraphs;
     int number = 0;
     for (const AnalysisStep& step : analysis.steps) {
@@ -102,16 +100,23 @@ std::vector<ReportParagraph> AnalysisStepParagraphs(const FullAnalysis& analysis
     return paragraphs;
 }
 
-ReportParagraph VerdictParagraph(const FullAnalysis& analysis) {
-    ParagraphWriter writer;
-    writer.Add(VerdictText(analysis), Coloured(analysis.Passed() ? kGreenRgb : kRedRgb, Bold()));
-    return writer.Paragraph();
+} // namespace
+
+std::vector<ReportParagraph> AnalysisReportParagraphs(const FullAnalysis& analysis) {
+    std::vector<ReportParagraph> paragraphs = StepParagraphs(analysis);
+    ParagraphWriter verdict;
+    verdict.Add(VerdictText(analysis), Coloured(analysis.Passed() ? kGreenRgb : kRedRgb, Bold()));
+    paragraphs.push_back(verdict.Paragraph());
+    return paragraphs;
 }
 
-ReportParagraph ErrorParagraph(std::string_view message) {
-    ParagraphWriter writer;
-    writer.Add(ErrorBoxText(message), Coloured(kRedRgb));
-    return writer.Paragraph();
+std::vector<ReportParagraph> StoppedAnalysisParagraphs(const FullAnalysis& analysis,
+                                                       std::string_view message) {
+    std::vector<ReportParagraph> paragraphs = StepParagraphs(analysis);
+    ParagraphWriter error;
+    error.Add(ErrorBoxText(message), Coloured(kRedRgb));
+    paragraphs.push_back(error.Paragraph());
+    return paragraphs;
 }
 
 void ShowParagraphs(QTextDocument& document, const std::vector<ReportParagraph>& shown,

@@ -32,11 +32,12 @@ struct ReportParagraph {
 // it), the formula, the formula filled in and the result with its unit in bold, one to a line;
 // under a check "warunek …" in green or red. Formulas are typeset as FormulaPieces sets them: an
 // index in a subscript, a radicand marked for its bar (RootBars) with room above its lines.
-std::vector<ReportParagraph> AnalysisStepParagraphs(const screwjack::FullAnalysis& analysis);
-// The verdict, bold, in green when every check passed and red otherwise.
-ReportParagraph VerdictParagraph(const screwjack::FullAnalysis& analysis);
-// The failure that stopped the analysis, in red: the message with the error box's full stop.
-ReportParagraph ErrorParagraph(std::string_view message);
+// Last the verdict, bold, in green when every check passed and red otherwise.
+std::vector<ReportParagraph> AnalysisReportParagraphs(const screwjack::FullAnalysis& analysis);
+// An analysis a failure stopped: the steps made before it, then in red the message with the
+// error box's full stop.
+std::vector<ReportParagraph> StoppedAnalysisParagraphs(const screwjack::FullAnalysis& analysis,
+                                                       std::string_view message);
 
 // Makes the document show paragraphs in place of shown, which it shows now: only the paragraphs
 // that differ are written again, so the others keep their layout.

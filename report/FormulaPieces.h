@@ -12,6 +12,7 @@ struct FormulaPiece {
     QString text;
     bool subscript = false; // a symbol's index: "kr" of "σkr"
     bool radicand = false;  // under a root's bar
+    bool operator==(const FormulaPiece&) const = default;
 };
 
 // A formula or a filled-in formula cut into runs for typesetting, the one place that decides how

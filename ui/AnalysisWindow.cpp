@@ -350,9 +350,7 @@ void AnalysisWindow::Recompute() {
             FindAnalysisInputFault(failure, fields, texts);
         error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
         // The steps made before the failure stay, as on the command line.
-        std::vector<report::ReportParagraph> paragraphs = report::AnalysisStepParagraphs(analysis_);
-        paragraphs.push_back(report::ErrorParagraph(error_->toStdString()));
-        report_->Show(std::move(paragraphs));
+        report_->Show(report::StoppedAnalysisParagraphs(analysis_, error_->toStdString()));
         summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
         MarkParameter(fault ? fault->parameter : std::nullopt);
         emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
@@ -362,9 +360,7 @@ void AnalysisWindow::Recompute() {
     error_.reset();
     MarkParameter(std::nullopt);
     emit FaultyFieldChanged(std::nullopt);
-    std::vector<report::ReportParagraph> paragraphs = report::AnalysisStepParagraphs(analysis_);
-    paragraphs.push_back(report::VerdictParagraph(analysis_));
-    report_->Show(std::move(paragraphs));
+    report_->Show(report::AnalysisReportParagraphs(analysis_));
     report_->verticalScrollBar()->setValue(scrolled);
     summary_->setText(AnalysisSummaryHtml(analysis_));
     chart_->ShowDesign(analysis_);

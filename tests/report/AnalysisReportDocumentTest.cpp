@@ -25,10 +25,6 @@ void PrintTo(const FormulaPiece& piece, std::ostream* out) {
          << (piece.radicand ? " under the bar" : "");
 }
 
-bool operator==(const FormulaPiece& a, const FormulaPiece& b) {
-    return a.text == b.text && a.subscript == b.subscript && a.radicand == b.radicand;
-}
-
 namespace {
 
 FormulaPiece Plain(const char* text) {
@@ -75,12 +71,6 @@ FullAnalysis TwoSteps() {
     return analysis;
 }
 
-std::vector<ReportParagraph> Report(const FullAnalysis& analysis) {
-    std::vector<ReportParagraph> paragraphs = AnalysisStepParagraphs(analysis);
-    paragraphs.push_back(VerdictParagraph(analysis));
-    return paragraphs;
-}
-
 // The format of the character at offset in the first place text is found.
 QTextCharFormat FormatAt(const QTextDocument& document, const QString& text, int offset = 0) {
     const QTextCursor found = document.find(text);
@@ -95,7 +85,7 @@ const QColor kRed(255, 0, 0), kGreen(0, 128, 0);
 
 TEST(AnalysisReportDocument, StepsAsTheWindowShowsThem) {
     QTextDocument document;
-    ShowParagraphs(document, {}, Report(TwoSteps()));
+    ShowParagraphs(document, {}, AnalysisReportParagraphs(TwoSteps()));
     EXPECT_EQ(document.toPlainText().toStdString(),
               "1. Współczynnik bezpieczeństwa na wyboczenie\n"
               "n = σkr/σc\n"
@@ -152,10 +142,8 @@ TEST(AnalysisReportDocument, StepsAsTheWindowShowsThem) {
 TEST(AnalysisReportDocument, FailureInRedAfterTheStepsMade) {
     FullAnalysis analysis = TwoSteps();
     analysis.steps.pop_back();
-    std::vector<ReportParagraph> paragraphs = AnalysisStepParagraphs(analysis);
-    paragraphs.push_back(ErrorParagraph("Floating point overflow"));
     QTextDocument document;
-    ShowParagraphs(document, {}, paragraphs);
+    ShowParagraphs(document, {}, StoppedAnalysisParagraphs(analysis, "Floating point overflow"));
     EXPECT_TRUE(document.toPlainText().endsWith("d3\nFloating point overflow."));
     EXPECT_EQ(FormatAt(document, "Floating").foreground().color(), kRed);
 }
@@ -169,7 +157,7 @@ TEST(AnalysisReportDocument, UpdateWritesOnlyWhatChanged) {
     std::vector<std::pair<int, int>> changes; // from, to (after the change)
     QObject::connect(&document, &QTextDocument::contentsChange,
                      [&](int from, int, int added) { changes.emplace_back(from, from + added); });
-    const std::vector<ReportParagraph> first = Report(TwoSteps());
+    const std::vector<ReportParagraph> first = AnalysisReportParagraphs(TwoSteps());
     ShowParagraphs(document, {}, first);
 
     changes.clear();
@@ -178,7 +166,7 @@ TEST(AnalysisReportDocument, UpdateWritesOnlyWhatChanged) {
 
     FullAnalysis analysis = TwoSteps();
     analysis.steps[1].substituted = "σz = √(50,4² + (1,565·43,19)²)";
-    const std::vector<ReportParagraph> second = Report(analysis);
+    const std::vector<ReportParagraph> second = AnalysisReportParagraphs(analysis);
     ShowParagraphs(document, first, second);
     const QTextBlock changed = document.findBlockByNumber(1);
     ASSERT_EQ(changes.size(), 1u);
@@ -187,9 +175,9 @@ TEST(AnalysisReportDocument, UpdateWritesOnlyWhatChanged) {
     EXPECT_TRUE(document.toPlainText().contains("σz = √50,4²"));
 
     // Stopped after the first step, then whole again.
-    std::vector<ReportParagraph> stopped = AnalysisStepParagraphs(analysis);
-    stopped.pop_back();
-    stopped.push_back(ErrorParagraph("Floating point overflow"));
+    analysis.steps.pop_back();
+    const std::vector<ReportParagraph> stopped =
+        StoppedAnalysisParagraphs(analysis, "Floating point overflow");
     using Paragraphs = std::vector<ReportParagraph>;
     for (const auto& [shown, next] : std::vector<std::pair<const Paragraphs*, const Paragraphs*>>{
              {&second, &stopped}, {&stopped, &first}}) {
