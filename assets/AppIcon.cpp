@@ -4,7 +4,7 @@
 
 #include <QPixmap>
 
-namespace screwjack {
+namespace screwjack::assets {
 
 QIcon AppIcon() {
     QIcon icon;
@@ -15,4 +15,4 @@ QIcon AppIcon() {
     return icon;
 }
 
-} // namespace screwjack
+} // namespace screwjack::assets

@@ -5,7 +5,7 @@
 
 #include <stdexcept>
 
-namespace screwjack {
+namespace screwjack::assets {
 
 QImage ReadResourcePng(const QString& path) {
     QImageReader reader(path, "png");
@@ -22,4 +22,4 @@ QIcon ResourcePngIcon(const QString& path) {
     return QIcon(QPixmap::fromImage(ReadResourcePng(path)));
 }
 
-} // namespace screwjack
+} // namespace screwjack::assets

@@ -4,7 +4,7 @@
 #include <QImage>
 #include <QString>
 
-namespace screwjack {
+namespace screwjack::assets {
 
 // A PNG of the program's resources, read by Qt's built-in PNG reader alone. Letting QImage or
 // QIcon pick the reader probes every image format plugin installed, which loads them all (GIF,
@@ -15,4 +15,4 @@ QImage ReadResourcePng(const QString& path);
 // The same as an icon, for a button's glyph.
 QIcon ResourcePngIcon(const QString& path);
 
-} // namespace screwjack
+} // namespace screwjack::assets

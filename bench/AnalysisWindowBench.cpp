@@ -19,6 +19,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // Lays out and paints what is pending, as the event loop would before the user sees it.
@@ -49,11 +51,11 @@ const QTemporaryDir& Folder() {
 QString DesignFile() {
     const QString path = Folder().filePath(QStringLiteral("projekt.podnosnik"));
     if (!QFile::exists(path)) {
-        screwjack::Design design = screwjack::DefaultDesign();
+        screwjack::design::Design design = screwjack::design::DefaultDesign();
         design.Text(screwjack::FieldName::Load) = "21";
         QFile file(path);
         if (!file.open(QIODevice::WriteOnly)) qFatal("cannot write %s", qPrintable(path));
-        file.write(QByteArray::fromStdString(screwjack::WriteDesign(design)));
+        file.write(QByteArray::fromStdString(screwjack::design::WriteDesign(design)));
     }
     return path;
 }

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 constexpr int kRunsInANearlyFullReport = 74;

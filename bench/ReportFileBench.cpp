@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+using namespace screwjack::report;
+
 namespace {
 
 class DefaultFields : public screwjack::FieldSource {

@@ -13,7 +13,7 @@ namespace screwjack::cli {
 // The longest line a batch reads as a request, as large as a design file may be; a longer line
 // is answered with an error as soon as it passes the limit, and the rest of it is skipped, so
 // memory stays bounded whatever the input.
-inline constexpr std::size_t kBatchLineLimit = kDesignFileLimit;
+inline constexpr std::size_t kBatchLineLimit = design::kDesignFileLimit;
 
 // Runs the request on each line of in (see BatchRequest.h; blank lines are skipped), its fields
 // over those of base, and writes one result per request to out, in input order. A line that is not

@@ -73,13 +73,14 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
     FieldValues fields;
     std::string design;
     try {
-        if (invocation.designFile) fields = FieldValues(LoadDesignFile(*invocation.designFile));
+        if (invocation.designFile)
+            fields = FieldValues(design::LoadDesignFile(*invocation.designFile));
         for (auto& [name, text] : invocation.fields)
             fields.Set(name, std::move(text));
         for (auto& [parameter, text] : invocation.parameters)
             fields.Set(parameter, std::move(text));
-        if (invocation.command == Command::Design) design = WriteDesign(fields.AsDesign());
-    } catch (const EDesignFile& error) {
+        if (invocation.command == Command::Design) design = design::WriteDesign(fields.AsDesign());
+    } catch (const design::EDesignFile& error) {
         err << "screwjack-cli: " << EscapeForTerminal(ErrorBoxText(error.Message())) << '\n';
         return kExitDesignFile;
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignFile.h"
+#include "Design.h"
 #include "FieldSource.h"
 #include "ThreadTable.h"
 
@@ -13,16 +13,17 @@ namespace screwjack::cli {
 // window's default) until it is set.
 class FieldValues : public FieldSource {
   public:
-    explicit FieldValues(Design design = DefaultDesign()) : design_(std::move(design)) {}
+    explicit FieldValues(design::Design design = design::DefaultDesign())
+        : design_(std::move(design)) {}
     void Set(FieldName name, std::string text) { design_.Text(name) = std::move(text); }
     void Set(AnalysisParameter parameter, std::string text) {
         design_.parameters.Set(parameter, std::move(text));
     }
     std::string FieldText(FieldName name) const override { return design_.Text(name); }
-    const Design& AsDesign() const { return design_; }
+    const design::Design& AsDesign() const { return design_; }
 
   private:
-    Design design_;
+    design::Design design_;
 };
 
 // A field source that takes the five thread dimensions (d, P, d2, d3, D1) from a row of the

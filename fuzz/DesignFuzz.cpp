@@ -9,7 +9,7 @@
 
 namespace {
 
-using namespace screwjack;
+using namespace screwjack::design;
 
 [[noreturn]] void Violation() {
     __builtin_trap();

@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace screwjack::report {
+
 namespace {
 
 QString Text(std::string_view text) {
@@ -68,3 +70,5 @@ std::vector<CalculationRow> AnalysisCalculationRows(const screwjack::FullAnalysi
     }
     return rows;
 }
+
+} // namespace screwjack::report

@@ -7,6 +7,8 @@
 #include <map>
 #include <vector>
 
+namespace screwjack::report {
+
 // One step of the full analysis as a row of a calculation sheet, each cell rich text:
 // "Dane" the values the step uses, "Obliczenia" its number, label, formula and the formula filled
 // in, "Wyniki" the result with its unit and, for a check, its verdict in green or red.
@@ -21,3 +23,5 @@ struct CalculationRow {
 // and the results of earlier steps that its formula and its check name, each once.
 std::vector<CalculationRow> AnalysisCalculationRows(const screwjack::FullAnalysis& analysis,
                                                     const std::map<QString, QString>& inputs);
+
+} // namespace screwjack::report

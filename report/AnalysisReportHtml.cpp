@@ -11,6 +11,8 @@
 #include <cmath>
 #include <limits>
 
+namespace screwjack::report {
+
 namespace {
 
 QString ColorName(screwjack::Rgb rgb) {
@@ -32,7 +34,7 @@ QString Escaped(std::string_view text) {
 QString Typeset(const QString& text) {
     QString html;
     bool underBar = false;
-    for (const screwjack::report::FormulaPiece& piece : screwjack::report::FormulaPieces(text)) {
+    for (const FormulaPiece& piece : FormulaPieces(text)) {
         if (piece.radicand != underBar) {
             html += underBar ? QStringLiteral("</span>")
                              : QStringLiteral("<span style=\"text-decoration:overline\">");
@@ -142,3 +144,5 @@ QString AnalysisSummaryErrorHtml(std::string_view message) {
                        Escaped(screwjack::ErrorBoxText(message)),
                    screwjack::kRedRgb);
 }
+
+} // namespace screwjack::report

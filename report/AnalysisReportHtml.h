@@ -6,6 +6,8 @@
 
 #include <string_view>
 
+namespace screwjack::report {
+
 // The full analysis as rich text (the HTML subset of Qt's text documents), for its printed
 // document and the window's summary.
 
@@ -38,3 +40,5 @@ QString AnalysisSummaryErrorHtml(std::string_view message);
 // The failure that stopped the analysis, in red in place of the report: the message with the
 // error box's closing full stop.
 QString AnalysisErrorHtml(std::string_view message);
+
+} // namespace screwjack::report

@@ -14,6 +14,8 @@
 #include <array>
 #include <memory>
 
+namespace screwjack::report {
+
 namespace {
 
 constexpr int kBodyPoints = 9;
@@ -223,7 +225,7 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
     }
 
     QPainter painter;
-    if (!painter.begin(&writer)) throw screwjack::EPrinter("The print job could not be started");
+    if (!painter.begin(&writer)) throw EPrinter("The print job could not be started");
     const auto& all = pages.All();
     const int count = int(all.size());
     for (int index = 0; index < count; ++index) {
@@ -235,6 +237,8 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
             width, body, writer, 0);
         footer.Draw(painter, QPointF(0, area.height() - footer.Height()));
     }
-    if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
+    if (!painter.end()) throw EPrinter("The print job could not be finished");
     return WithDocumentInfo(pdf.Bytes(), info);
 }
+
+} // namespace screwjack::report

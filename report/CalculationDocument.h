@@ -16,6 +16,8 @@ class QPageLayout;
 class QPainter;
 class QRectF;
 
+namespace screwjack::report {
+
 // A calculation in the form handed in with a design: a title block (title, design, author, date),
 // the inputs as a table, then the steps as rows of three columns, "Dane", "Obliczenia" and
 // "Wyniki", the closing verdict and the chart over the text's whole width.
@@ -39,3 +41,5 @@ struct CalculationDocument {
 // gets info.
 QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
                           int resolution, const PdfDocumentInfo& info);
+
+} // namespace screwjack::report

@@ -2,6 +2,8 @@
 
 #include "Exceptions.h"
 
+namespace screwjack::report {
+
 namespace {
 
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
@@ -33,3 +35,5 @@ std::optional<unsigned char> TCodePage1250::Encode(char32_t character) {
     if (result != 0 || outLeft != sizeof out - 1) return std::nullopt;
     return static_cast<unsigned char>(out[0]);
 }
+
+} // namespace screwjack::report

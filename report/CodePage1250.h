@@ -3,6 +3,8 @@
 #include <iconv.h>
 #include <optional>
 
+namespace screwjack::report {
+
 // Windows-1250, the code page of saved reports, through the C library's iconv converters.
 class TCodePage1250 {
   public:
@@ -17,3 +19,5 @@ class TCodePage1250 {
   private:
     iconv_t converter_;
 };
+
+} // namespace screwjack::report

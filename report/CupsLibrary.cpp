@@ -6,6 +6,8 @@
 
 #include <optional>
 
+namespace screwjack::report {
+
 namespace {
 
 constexpr const char* kCupsLibrary = "libcups.so.2";
@@ -55,8 +57,10 @@ Loaded Load() {
 const CupsLibrary& LoadCupsLibrary(const std::string& printer) {
     static const Loaded loaded = Load();
     if (!loaded.functions) {
-        throw screwjack::EPrinter(screwjack::PrinterFailureMessage(
+        throw EPrinter(PrinterFailureMessage(
             printer, "The print system's library cannot be loaded: " + loaded.fault));
     }
     return *loaded.functions;
 }
+
+} // namespace screwjack::report

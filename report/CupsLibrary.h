@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace screwjack::report {
+
 // The functions of libcups the print jobs call, from the library loaded by the first job that
 // needs it. Linked into the program, libcups would bring some twenty libraries (GnuTLS,
 // Kerberos, Avahi, ...) into every start of it, for a command most runs never use; Qt's own
@@ -31,3 +33,5 @@ struct CupsLibrary {
 // libcups, loaded on the first call and kept. Throws EPrinter naming the printer when the
 // library or one of its functions cannot be found.
 const CupsLibrary& LoadCupsLibrary(const std::string& printer);
+
+} // namespace screwjack::report

@@ -5,11 +5,13 @@
 
 #include <memory>
 
+namespace screwjack::report {
+
 namespace {
 
 [[noreturn]] void ThrowPrinterFailure(const CupsLibrary& cups, const std::string& printer) {
     const char* reason = cups.cupsLastErrorString();
-    throw screwjack::EPrinter(screwjack::PrinterFailureMessage(
+    throw EPrinter(PrinterFailureMessage(
         printer, reason && *reason ? reason : "The print server did not say why"));
 }
 
@@ -19,9 +21,9 @@ namespace {
     http_t* const server = cups.httpConnect2(cups.cupsServer(), cups.ippPort(), nullptr, AF_UNSPEC,
                                              cups.cupsEncryption(), 1, 5000, nullptr);
     if (!server) {
-        throw screwjack::EPrinter(screwjack::PrinterFailureMessage(
-            printer,
-            std::string("The print server \"") + cups.cupsServer() + "\" cannot be reached"));
+        throw EPrinter(PrinterFailureMessage(printer, std::string("The print server \"") +
+                                                          cups.cupsServer() +
+                                                          "\" cannot be reached"));
     }
     cups.httpClose(server);
     ThrowPrinterFailure(cups, printer);
@@ -80,7 +82,7 @@ void SubmitPdfJob(const QString& printerName, const QByteArray& pdf, const QStri
         const std::string reason = cups.cupsLastErrorString();
         // A job without its document must not wait in the queue for one.
         cups.cupsCancelDestJob(http, dest.get(), jobId);
-        throw screwjack::EPrinter(screwjack::PrinterFailureMessage(printer, reason));
+        throw EPrinter(PrinterFailureMessage(printer, reason));
     };
     if (cups.cupsStartDestDocument(http, dest.get(), info.get(), jobId, jobTitle.c_str(),
                                    CUPS_FORMAT_PDF, 0, nullptr, 1) != HTTP_STATUS_CONTINUE)
@@ -92,3 +94,5 @@ void SubmitPdfJob(const QString& printerName, const QByteArray& pdf, const QStri
         !written)
         failJob();
 }
+
+} // namespace screwjack::report

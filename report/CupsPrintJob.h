@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+namespace screwjack::report {
+
 // A job option by its CUPS name ("copies", "sides", ...) and value.
 using PrintJobOptions = std::vector<std::pair<std::string, std::string>>;
 
@@ -16,3 +18,5 @@ using PrintJobOptions = std::vector<std::pair<std::string, std::string>>;
 // queue's state allows: a stopped printer holds it, and that is no failure.
 void SubmitPdfJob(const QString& printerName, const QByteArray& pdf, const QString& title,
                   const PrintJobOptions& options);
+
+} // namespace screwjack::report

@@ -11,6 +11,8 @@
 #include <memory>
 #include <string>
 
+namespace screwjack::report {
+
 QByteArray WithDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info) {
     try {
         QPDF document;
@@ -36,7 +38,8 @@ QByteArray WithDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info) 
         return QByteArray(reinterpret_cast<const char*>(written->getBuffer()),
                           qsizetype(written->getSize()));
     } catch (const std::exception& failure) {
-        throw screwjack::EPrinter(std::string("The PDF document could not be finished: ") +
-                                  failure.what());
+        throw EPrinter(std::string("The PDF document could not be finished: ") + failure.what());
     }
 }
+
+} // namespace screwjack::report

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace screwjack::report {
+
 // The document information a PDF reader shows under its properties.
 struct PdfDocumentInfo {
     QString title;
@@ -15,3 +17,5 @@ struct PdfDocumentInfo {
 // replace what the PDF had). Qt's PDF writer sets only the title and the creator, so the
 // dictionary is edited with QPDF. Throws EPrinter when the PDF cannot be read back.
 QByteArray WithDocumentInfo(const QByteArray& pdf, const PdfDocumentInfo& info);
+
+} // namespace screwjack::report

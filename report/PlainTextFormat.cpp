@@ -5,6 +5,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+namespace screwjack::report {
+
 namespace {
 
 const char kLineEnd[] = "\r\n";
@@ -36,3 +38,5 @@ QByteArray ReportPlainText(const QTextDocument& report) {
     }
     return out;
 }
+
+} // namespace screwjack::report

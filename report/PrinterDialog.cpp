@@ -3,6 +3,8 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
+namespace screwjack::report {
+
 bool RunPrinterDialog(QWidget* parent, QPrinter& printer) {
     QPrintDialog dialog(&printer, parent);
     // The whole report is always printed: no page range, selection or current page.
@@ -10,3 +12,5 @@ bool RunPrinterDialog(QWidget* parent, QPrinter& printer) {
                       QAbstractPrintDialog::PrintCollateCopies);
     return dialog.exec() == QDialog::Accepted;
 }
+
+} // namespace screwjack::report

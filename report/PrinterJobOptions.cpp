@@ -6,6 +6,8 @@
 
 #include <string>
 
+namespace screwjack::report {
+
 namespace {
 
 // Qt's print dialog keeps the CUPS options of its printer properties on the print engine, as
@@ -53,3 +55,5 @@ PrintJobOptions JobOptionsOf(const QPrinter& printer) {
         options.emplace_back(dialogOptions[i].toStdString(), dialogOptions[i + 1].toStdString());
     return options;
 }
+
+} // namespace screwjack::report

@@ -1,5 +1,7 @@
 #include "PrinterSettings.h"
 
+namespace screwjack::report {
+
 PrinterSettings PrinterSettings::Of(const QPrinter& printer) {
     return {printer.outputFormat(), printer.printerName(), printer.outputFileName(),
             printer.pageLayout(),   printer.copyCount(),   printer.collateCopies(),
@@ -22,3 +24,5 @@ void PrinterSettings::ApplyTo(QPrinter& printer) const {
     printer.setPrintRange(printRange);
     printer.setFromTo(fromPage, toPage);
 }
+
+} // namespace screwjack::report

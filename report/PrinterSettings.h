@@ -4,6 +4,8 @@
 #include <QPrinter>
 #include <QString>
 
+namespace screwjack::report {
+
 // What a printer dialog can change on a printer, taken before the dialog and put back when it
 // is cancelled.
 struct PrinterSettings {
@@ -23,3 +25,5 @@ struct PrinterSettings {
     int fromPage;
     int toPage;
 };
+
+} // namespace screwjack::report

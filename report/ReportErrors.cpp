@@ -1,6 +1,6 @@
 #include "ReportErrors.h"
 
-namespace screwjack {
+namespace screwjack::report {
 
 namespace {
 
@@ -23,4 +23,4 @@ std::string PrintToFileFailureMessage(const std::string& path, const std::string
     return "Cannot print to file \"" + path + "\". " + WithoutClosingFullStop(reason);
 }
 
-} // namespace screwjack
+} // namespace screwjack::report

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-namespace screwjack {
+namespace screwjack::report {
 
 // The file could not be created (a missing folder, no permission, a folder of that name).
 class EFCreateError : public Exception {
@@ -54,4 +54,4 @@ std::string PrinterFailureMessage(const std::string& printer, const std::string&
 // "Cannot print to file "<path>". <reason>" for printing into a file that could not be written.
 std::string PrintToFileFailureMessage(const std::string& path, const std::string& reason);
 
-} // namespace screwjack
+} // namespace screwjack::report

@@ -13,6 +13,8 @@
 
 #include <memory>
 
+namespace screwjack::report {
+
 namespace {
 
 constexpr int kPdfResolution = 1200;
@@ -49,10 +51,9 @@ QString HeadingHtml(const ReportDocumentHeading& heading) {
 void WritePdfFile(const QString& path, const QByteArray& pdf) {
     try {
         WriteFileSafely(path, pdf);
-    } catch (const screwjack::EWriteError& error) {
-        throw screwjack::EWriteFailed("Nie można zapisać pliku PDF",
-                                      QFileInfo(path).absoluteFilePath().toStdString(),
-                                      error.Reason());
+    } catch (const EWriteError& error) {
+        throw EWriteFailed("Nie można zapisać pliku PDF",
+                           QFileInfo(path).absoluteFilePath().toStdString(), error.Reason());
     }
 }
 
@@ -72,3 +73,5 @@ void ExportReportPdf(const QTextDocument& report, const QString& path,
     WritePdfFile(path,
                  ReportPdf(*document, page, kPdfResolution, heading.title, PageNumbers::Shown));
 }
+
+} // namespace screwjack::report

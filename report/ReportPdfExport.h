@@ -9,6 +9,8 @@
 
 class QTextDocument;
 
+namespace screwjack::report {
+
 // Writes a PDF document's bytes to the file at path as WriteFileSafely does; a failed write
 // throws EWriteFailed naming the PDF file and the system's reason.
 void WritePdfFile(const QString& path, const QByteArray& pdf);
@@ -27,3 +29,5 @@ struct ReportDocumentHeading {
 // EFCreateError or EWriteFailed as WritePdfFile does, EPrinter when the PDF cannot be drawn.
 void ExportReportPdf(const QTextDocument& report, const QString& path,
                      const ReportDocumentHeading& heading);
+
+} // namespace screwjack::report

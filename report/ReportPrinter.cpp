@@ -15,6 +15,8 @@
 #include <algorithm>
 #include <utility>
 
+namespace screwjack::report {
+
 ReportPrinter::ReportPrinter(QWidget* dialogParent)
     : ReportPrinter(dialogParent, RunPrinterDialog) {}
 
@@ -33,8 +35,7 @@ void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle
 void ReportPrinter::Execute(const PdfMaker& makePdf, const QString& jobTitle,
                             const QMarginsF& leastMargins) {
     // Without a print server Qt's printer would quietly become a PDF writer with no file.
-    if (QPrinterInfo::defaultPrinter().isNull())
-        throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
+    if (QPrinterInfo::defaultPrinter().isNull()) throw EPrinter(kNoDefaultPrinterMessage);
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
 
     const PrinterSettings before = PrinterSettings::Of(*printer_);
@@ -43,8 +44,7 @@ void ReportPrinter::Execute(const PdfMaker& makePdf, const QString& jobTitle,
         return;
     }
     const bool toFile = printer_->outputFormat() == QPrinter::PdfFormat;
-    if (toFile && printer_->outputFileName().isEmpty())
-        throw screwjack::EPrinter(screwjack::kNoDefaultPrinterMessage);
+    if (toFile && printer_->outputFileName().isEmpty()) throw EPrinter(kNoDefaultPrinterMessage);
 
     // The whole printable area of the page, with no margins added unless asked for.
     QPageLayout page = printer_->pageLayout();
@@ -67,8 +67,10 @@ void ReportPrinter::Execute(const PdfMaker& makePdf, const QString& jobTitle,
     const QString fileName = printer_->outputFileName();
     try {
         WriteFileSafely(fileName, pdf);
-    } catch (const screwjack::EWriteError& error) {
-        throw screwjack::EPrinter(screwjack::PrintToFileFailureMessage(
+    } catch (const EWriteError& error) {
+        throw EPrinter(PrintToFileFailureMessage(
             QFileInfo(fileName).absoluteFilePath().toStdString(), error.Reason()));
     }
 }
+
+} // namespace screwjack::report

@@ -12,6 +12,8 @@ class QPrinter;
 class QTextDocument;
 class QWidget;
 
+namespace screwjack::report {
+
 // "Drukuj": the printer dialog, then one print job of the whole report. The chosen printer and
 // its settings are kept for later jobs as long as this object lives.
 class ReportPrinter {
@@ -41,3 +43,5 @@ class ReportPrinter {
     DialogStep dialogStep_;
     std::unique_ptr<QPrinter> printer_; // made on the first print, on the default printer
 };
+
+} // namespace screwjack::report

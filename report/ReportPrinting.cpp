@@ -16,6 +16,8 @@
 #include <cmath>
 #include <memory>
 
+namespace screwjack::report {
+
 namespace {
 
 // The layout's own count gives a page to the empty line after the report's closing line break
@@ -62,7 +64,7 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
     const int pageCount = PrintedPageCount(*document, paintArea.height());
 
     QPainter painter;
-    if (!painter.begin(&writer)) throw screwjack::EPrinter("The print job could not be started");
+    if (!painter.begin(&writer)) throw EPrinter("The print job could not be started");
     QAbstractTextDocumentLayout::PaintContext context;
     context.palette.setColor(QPalette::Text, Qt::black);
     for (int index = 0; index < pageCount; ++index) {
@@ -89,6 +91,8 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
             painter.restore();
         }
     }
-    if (!painter.end()) throw screwjack::EPrinter("The print job could not be finished");
+    if (!painter.end()) throw EPrinter("The print job could not be finished");
     return pdf.Bytes();
 }
+
+} // namespace screwjack::report

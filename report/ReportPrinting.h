@@ -8,6 +8,8 @@
 class QPageLayout;
 class QTextDocument;
 
+namespace screwjack::report {
+
 // A PDF drawn into memory on pages of the given layout, at a printer's resolution (dots per
 // inch), titled title.
 class PdfInMemory {
@@ -32,3 +34,5 @@ class PdfInMemory {
 enum class PageNumbers { None, Shown };
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
                      const QString& title, PageNumbers numbers = PageNumbers::None);
+
+} // namespace screwjack::report

@@ -10,6 +10,8 @@
 
 #include <utility>
 
+namespace screwjack::report {
+
 ReportSaver::ReportSaver(QWidget* dialogParent) : ReportSaver(dialogParent, RunSaveDialog) {}
 
 ReportSaver::ReportSaver(QWidget* dialogParent, DialogStep dialogStep)
@@ -25,3 +27,5 @@ void ReportSaver::Execute(const QTextDocument& report) {
         type.form == ReportForm::RichText ? ReportRtf(report) : ReportPlainText(report);
     WriteFileSafely(SaveFileName(choice->fileName, type), content);
 }
+
+} // namespace screwjack::report

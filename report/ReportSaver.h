@@ -8,6 +8,8 @@
 class QTextDocument;
 class QWidget;
 
+namespace screwjack::report {
+
 // "Zapisz": asks for a file name and type, then writes the report as plain text (Windows-1250,
 // CR LF) or RTF. The dialog's memory (last name with its folder, last type) lives as long as
 // this object. Failures raise screwjack::Exception with the exact message.
@@ -28,3 +30,5 @@ class ReportSaver {
     // Offered by the next dialog: no name and type 1 until the first confirmed save.
     SaveDialogChoice lastChoice_;
 };
+
+} // namespace screwjack::report

@@ -10,6 +10,8 @@
 #include <QTextCharFormat>
 #include <QTextDocument>
 
+namespace screwjack::report {
+
 namespace {
 
 QTextCharFormat LineFormat(screwjack::ReportColor color) {
@@ -147,3 +149,5 @@ void ReportView::focusOutEvent(QFocusEvent* event) {
         SetCursorKeepingScroll(caret);
     }
 }
+
+} // namespace screwjack::report

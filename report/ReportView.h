@@ -7,6 +7,8 @@
 #include <QTextCursor>
 #include <QTextEdit>
 
+namespace screwjack::report {
+
 // The message of a line that does not fit into the report any more.
 inline constexpr const char* kReportFullMessage = "RichEdit line insertion error";
 
@@ -82,3 +84,5 @@ class EReportFull : public screwjack::Exception {
     EReportFull() : Exception(kReportFullMessage) {}
     const char* KindName() const noexcept override { return "EReportFull"; }
 };
+
+} // namespace screwjack::report

@@ -12,6 +12,8 @@
 #include <utility>
 #include <vector>
 
+namespace screwjack::report {
+
 namespace {
 
 // Per cent of a line's own height.
@@ -180,3 +182,5 @@ QString TextWithRootBrackets(const QTextDocument& document, int from, int to) {
     text.replace(QChar::Nbsp, u' ');
     return text;
 }
+
+} // namespace screwjack::report

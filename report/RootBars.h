@@ -8,6 +8,8 @@ class QTextBlockFormat;
 class QTextCharFormat;
 class QTextDocument;
 
+namespace screwjack::report {
+
 // Roots in rich text. Qt draws an overline at the ascent of each piece's own font, so over a
 // subscript or a power the bar would step down into the letters. A radicand is marked instead
 // and its bar drawn once, level, at the top of the line's main font. The window's document marks
@@ -35,3 +37,5 @@ void DrawRootBars(QPainter& painter, const QTextDocument& document);
 // The document's text from position from to to, with each marked radicand in brackets, so a
 // copied root keeps its meaning: "√(σc² + (α·τ)²)". Line and paragraph breaks become "\n".
 QString TextWithRootBrackets(const QTextDocument& document, int from, int to);
+
+} // namespace screwjack::report

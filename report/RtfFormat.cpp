@@ -11,6 +11,8 @@
 
 #include <vector>
 
+namespace screwjack::report {
+
 namespace {
 
 QRgb ToQRgb(screwjack::Rgb rgb) {
@@ -120,3 +122,5 @@ class RtfWriter {
 QByteArray ReportRtf(const QTextDocument& report) {
     return RtfWriter().Document(report);
 }
+
+} // namespace screwjack::report

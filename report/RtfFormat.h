@@ -4,6 +4,8 @@
 
 class QTextDocument;
 
+namespace screwjack::report {
+
 // The report as an RTF document in the Windows-1250 code page: the report font "MS Sans Serif"
 // at 10 points with the Central European character set, and the colour of every run of text.
 // Colour 0 is the default text colour, 1 green, 2 red; any other colour the user brought in
@@ -11,3 +13,5 @@ class QTextDocument;
 // characters are escaped and everything outside printable ASCII is written as an escape, so no
 // text can change the document's structure.
 QByteArray ReportRtf(const QTextDocument& report);
+
+} // namespace screwjack::report

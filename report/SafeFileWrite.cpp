@@ -27,13 +27,13 @@
 #include <unistd.h>
 #include <utility>
 
+namespace screwjack::report {
+
 // Done by hand rather than with QSaveFile: that replaces a device such as /dev/full with a
 // regular file when it may (as root), blocks on a FIFO without a reader, and words its failures
 // in its own texts where the messages need the system's.
 namespace {
 
-using screwjack::EFCreateError;
-using screwjack::EWriteError;
 using screwjack::FileDescriptor;
 
 // The temporary file is removed unless it has taken the old file's place.
@@ -261,3 +261,5 @@ void WriteFileSafely(const QString& path, const QByteArray& bytes) {
     if (::rename(temporary.Get().c_str(), target.c_str()) != 0) ThrowCannotCreate(path, errno);
     temporary.Release();
 }
+
+} // namespace screwjack::report

@@ -3,6 +3,8 @@
 #include <QByteArray>
 #include <QString>
 
+namespace screwjack::report {
+
 // Writes the bytes as the whole content of the file at path, replacing a regular file of that
 // name without asking. The new content goes into a temporary file beside the old one, is synced
 // to the disk and takes its place only once it is complete, so a failed write leaves an existing
@@ -18,3 +20,5 @@
 // Throws EFCreateError (with the system's reason) when the file cannot be created or opened and
 // EWriteError (its reason kept) when writing its content fails.
 void WriteFileSafely(const QString& path, const QByteArray& bytes);
+
+} // namespace screwjack::report

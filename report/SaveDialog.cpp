@@ -5,6 +5,8 @@
 
 #include <QStringList>
 
+namespace screwjack::report {
+
 std::optional<SaveDialogChoice> RunSaveDialog(QWidget* parent, const SaveDialogChoice& offered) {
     QStringList filters;
     for (const SaveFileType& type : kSaveFileTypes)
@@ -28,3 +30,5 @@ std::optional<SaveDialogChoice> RunSaveDialog(QWidget* parent, const SaveDialogC
     if (file.isEmpty()) return std::nullopt;
     return SaveDialogChoice{file, type};
 }
+
+} // namespace screwjack::report

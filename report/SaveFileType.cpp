@@ -4,6 +4,8 @@
 
 #include <string>
 
+namespace screwjack::report {
+
 const SaveFileType& SaveFileTypeAt(int filterIndex) {
     if (filterIndex < 1 || filterIndex > static_cast<int>(kSaveFileTypes.size()))
         throw screwjack::Exception("No file type " + std::to_string(filterIndex));
@@ -15,3 +17,5 @@ QString SaveFileName(const QString& chosenName, const SaveFileType& type) {
     if (chosenName.endsWith(extension, Qt::CaseInsensitive)) return chosenName;
     return chosenName + extension;
 }
+
+} // namespace screwjack::report

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace screwjack::report {
+
 enum class ReportForm { PlainText, RichText };
 
 // One file type of the save dialog. The filter index (1, 2, 3) is the position in the list.
@@ -25,3 +27,5 @@ const SaveFileType& SaveFileTypeAt(int filterIndex);
 // The name the report is saved under: the chosen name followed by the type's extension, unless
 // the name already ends with that extension (in any case), so "raport.txt" stays "raport.txt".
 QString SaveFileName(const QString& chosenName, const SaveFileType& type);
+
+} // namespace screwjack::report

@@ -8,6 +8,8 @@
 
 #include <string>
 
+namespace screwjack::report {
+
 void TypedNameFileDialog::accept() {
     auto* nameEdit = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
     const QString typed = nameEdit && nameEdit->isVisible() ? nameEdit->text() : QString();
@@ -40,3 +42,5 @@ QString TypedNameFileDialog::ChosenFile() const {
                                    " file names for one report; nothing was saved");
     return files.first();
 }
+
+} // namespace screwjack::report

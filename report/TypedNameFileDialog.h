@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QString>
 
+namespace screwjack::report {
+
 // Qt's own file dialog reads a double quote in the typed name as the start of a list of quoted
 // names ("a" "b"), so `raport "v2"` would come back as "v2" in the dialog's folder. This dialog
 // takes a name holding a quote exactly as typed, in the folder typed or else the dialog's,
@@ -21,3 +23,5 @@ class TypedNameFileDialog : public QFileDialog {
   private:
     QString typedFile_; // the file typed with a quote in its name
 };
+
+} // namespace screwjack::report

@@ -6,7 +6,7 @@
 
 #include <typeinfo>
 
-using namespace screwjack;
+namespace screwjack::ui {
 
 namespace {
 
@@ -124,3 +124,5 @@ void MarkFaultyField(QLineEdit& edit, bool faulty) {
     // Setting a style sheet polishes the field afresh, so only a change is set.
     if (edit.styleSheet() != style) edit.setStyleSheet(style);
 }
+
+} // namespace screwjack::ui

@@ -11,6 +11,8 @@
 
 class QLineEdit;
 
+namespace screwjack::ui {
+
 // The input behind a failure of the full analysis, for the analysis window: which field or
 // parameter holds the text that stopped it, and a Polish message naming it.
 struct AnalysisInputFault {
@@ -48,3 +50,5 @@ QString AnalysisFailureText(const screwjack::Exception& failure,
 // Frames a field whose text stopped the analysis in red, or takes the frame away; a field that
 // is not faulty keeps its own look.
 void MarkFaultyField(QLineEdit& edit, bool faulty);
+
+} // namespace screwjack::ui

@@ -45,7 +45,9 @@
 #include <QTextDocument>
 #include <QTimer>
 
-using namespace screwjack;
+namespace screwjack::ui {
+
+using namespace report;
 
 namespace {
 
@@ -93,7 +95,7 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
     setFont(FormFont());
 
-    report_ = new report::AnalysisReportBrowser;
+    report_ = new AnalysisReportBrowser;
     report_->setObjectName(QStringLiteral("analysisReport"));
     report_->setFont(DialogFont());
     report_->setOpenLinks(false);
@@ -350,7 +352,7 @@ void AnalysisWindow::Recompute() {
             FindAnalysisInputFault(failure, fields, texts);
         error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
         // The steps made before the failure stay, as on the command line.
-        report_->Show(report::StoppedAnalysisParagraphs(analysis_, error_->toStdString()));
+        report_->Show(StoppedAnalysisParagraphs(analysis_, error_->toStdString()));
         summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
         MarkParameter(fault ? fault->parameter : std::nullopt);
         emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
@@ -360,7 +362,7 @@ void AnalysisWindow::Recompute() {
     error_.reset();
     MarkParameter(std::nullopt);
     emit FaultyFieldChanged(std::nullopt);
-    report_->Show(report::AnalysisReportParagraphs(analysis_));
+    report_->Show(AnalysisReportParagraphs(analysis_));
     report_->verticalScrollBar()->setValue(scrolled);
     summary_->setText(AnalysisSummaryHtml(analysis_));
     chart_->ShowDesign(analysis_);
@@ -448,3 +450,5 @@ void AnalysisWindow::Print() {
         },
         windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
 }
+
+} // namespace screwjack::ui

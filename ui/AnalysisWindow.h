@@ -18,13 +18,21 @@
 #include <utility>
 #include <vector>
 
-class BucklingChart;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
 class QTextBrowser;
 class QTextDocument;
+
+namespace screwjack::ui {
+
+using report::AnalysisReportBrowser;
+using report::CalculationDocument;
+using report::PdfDocumentInfo;
+using report::ReportPrinter;
+
+class BucklingChart;
 
 inline constexpr const char* kAnalysisWindowTitle = "Pełna analiza podnośnika";
 inline constexpr const char* kAnalysisMenuItemCaption = "Pełna analiza podnośnika…";
@@ -106,7 +114,7 @@ class AnalysisWindow : public QWidget {
     const screwjack::FieldSource& fields_;
     std::array<QLineEdit*, screwjack::kAnalysisParameters.size()> parameterEdits_{};
     std::array<QComboBox*, screwjack::kAnalysisParameters.size()> choiceBoxes_{};
-    screwjack::report::AnalysisReportBrowser* report_ = nullptr;
+    AnalysisReportBrowser* report_ = nullptr;
     BucklingChart* chart_ = nullptr;
     QScrollArea* parameters_ = nullptr;
     QLabel* summary_ = nullptr;
@@ -121,3 +129,5 @@ class AnalysisWindow : public QWidget {
     QString lastPdfPath_;
     std::unique_ptr<ReportPrinter> printer_;
 };
+
+} // namespace screwjack::ui

@@ -19,6 +19,8 @@
 #include <exception>
 #include <utility>
 
+namespace screwjack::ui {
+
 namespace {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
@@ -160,3 +162,5 @@ bool Application::notify(QObject* receiver, QEvent* event) {
         return true;
     }
 }
+
+} // namespace screwjack::ui

@@ -8,6 +8,8 @@
 
 class QMessageBox;
 
+namespace screwjack::ui {
+
 // The program's title, derived from its executable's file name: without the folder, cut at
 // the first full stop, the first character in upper case and every other in lower case
 // ("/usr/bin/SCREWJACK.EXE" and "/usr/bin/screwjack" both give "Screwjack").
@@ -52,3 +54,5 @@ class Application : public QApplication {
     Application(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };
+
+} // namespace screwjack::ui

@@ -3,6 +3,8 @@
 #include <QIconEngine>
 #include <QPainter>
 
+namespace screwjack::ui {
+
 namespace {
 
 // The base style's icon, asked for when it is first drawn or measured.
@@ -56,3 +58,5 @@ QIcon ApplicationStyle::standardIcon(StandardPixmap which, const QStyleOption* o
         return QIcon(new DeferredIconEngine(baseStyle(), which));
     return QProxyStyle::standardIcon(which, option, widget);
 }
+
+} // namespace screwjack::ui

@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace screwjack::ui {
+
 namespace {
 
 using screwjack::AnalysisStepId;
@@ -235,3 +237,5 @@ QImage BucklingChart::Picture(QSize size) const {
     scene()->render(&painter, QRectF(image.rect()), sceneRect());
     return image;
 }
+
+} // namespace screwjack::ui

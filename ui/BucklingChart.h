@@ -13,6 +13,8 @@ class QLineSeries;
 class QScatterSeries;
 class QValueAxis;
 
+namespace screwjack::ui {
+
 // The buckling chart of the full analysis: the critical stress against slenderness that the
 // analysis used (BucklingCurve: Johnson's parabola below the limit slenderness, Euler's hyperbola
 // from it up, the limit marked), the working compressive stress σc as a level line, the
@@ -62,3 +64,5 @@ class BucklingChart : public QChartView {
     };
     std::optional<Curves> drawn_;
 };
+
+} // namespace screwjack::ui

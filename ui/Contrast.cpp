@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace screwjack::ui {
+
 namespace {
 
 // The relative luminance of an sRGB colour (WCAG 2.1, from IEC 61966-2-1).
@@ -50,3 +52,5 @@ void KeepLightPage(QWidget& view) {
     }
     view.setPalette(palette);
 }
+
+} // namespace screwjack::ui

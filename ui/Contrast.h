@@ -4,6 +4,8 @@
 
 class QWidget;
 
+namespace screwjack::ui {
+
 // The contrast ratio of two colours by the relative luminance of WCAG 2.1 (1 for the same
 // colour, 21 for black on white). Text is readable from 4,5:1 (success criterion 1.4.3).
 double ContrastRatio(const QColor& a, const QColor& b);
@@ -17,3 +19,5 @@ QColor ReadableOn(const QColor& preferred, const QColor& background);
 // given this keeps a white page with black text under any desktop palette. Under the default
 // palette, which is black on white, nothing changes.
 void KeepLightPage(QWidget& view);
+
+} // namespace screwjack::ui

@@ -3,7 +3,7 @@
 #include "Fields.h"
 #include "MainWindowLayout.h"
 
-using namespace screwjack;
+namespace screwjack::ui {
 
 namespace {
 
@@ -54,3 +54,5 @@ std::vector<DesignInput> ParameterInputs(const AnalysisParameterTexts& texts) {
     }
     return inputs;
 }
+
+} // namespace screwjack::ui

@@ -7,6 +7,8 @@
 
 #include <vector>
 
+namespace screwjack::ui {
+
 // The inputs of a design as its documents list them.
 struct DesignInput {
     QString caption; // "Udźwig Q", "Siła ręki na dźwigni Fr"
@@ -18,3 +20,5 @@ struct DesignInput {
 std::vector<DesignInput> FieldInputs(const screwjack::FieldSource& fields);
 // The analysis parameters in table order.
 std::vector<DesignInput> ParameterInputs(const screwjack::AnalysisParameterTexts& texts);
+
+} // namespace screwjack::ui

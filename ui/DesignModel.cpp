@@ -2,10 +2,10 @@
 
 #include <utility>
 
-using namespace screwjack;
+namespace screwjack::ui {
 
 DesignModel::DesignModel(QObject* parent) : QObject(parent) {
-    state_.texts = DefaultDesign();
+    state_.texts = design::DefaultDesign();
 }
 
 std::string DesignModel::FieldText(FieldName name) const {
@@ -27,10 +27,10 @@ void DesignModel::SetParameters(const AnalysisParameterTexts& texts) {
     emit StateChanged();
 }
 
-void DesignModel::Replace(const Design& design, const QString& path) {
+void DesignModel::Replace(const design::Design& design, const QString& path) {
     state_.texts = design;
     state_.path = path;
-    state_.saved = path.isEmpty() ? std::nullopt : std::optional<Design>(design);
+    state_.saved = path.isEmpty() ? std::nullopt : std::optional<design::Design>(design);
     emit Replaced();
     emit StateChanged();
 }
@@ -56,7 +56,7 @@ std::optional<std::string> TextDoesNotFit(const std::string& text, std::string_v
 
 } // namespace
 
-std::optional<std::string> DesignModel::DoesNotFit(const Design& design) {
+std::optional<std::string> DesignModel::DoesNotFit(const design::Design& design) {
     for (const FieldInfo& field : kFields) {
         if (auto fault = TextDoesNotFit(design.Text(field.name), "pola", field.symbol))
             return fault;
@@ -70,3 +70,5 @@ std::optional<std::string> DesignModel::DoesNotFit(const Design& design) {
     }
     return std::nullopt;
 }
+
+} // namespace screwjack::ui

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "DesignFile.h"
+#include "Design.h"
 #include "FieldSource.h"
 
 #include <QObject>
@@ -9,12 +9,14 @@
 #include <optional>
 #include <string>
 
+namespace screwjack::ui {
+
 // A design as the windows edit it: the texts of the fourteen fields and of the analysis
 // parameters, the file it was opened from or last saved to, and what that file holds.
 struct EditedDesign {
-    screwjack::Design texts;                // as typed, each its default at first
-    QString path;                           // full path; empty for a design never saved
-    std::optional<screwjack::Design> saved; // the file's design, while path names one
+    screwjack::design::Design texts;                // as typed, each its default at first
+    QString path;                                   // full path; empty for a design never saved
+    std::optional<screwjack::design::Design> saved; // the file's design, while path names one
 
     // A design file is open and the texts differ from it.
     bool Changed() const { return !path.isEmpty() && saved && texts != *saved; }
@@ -34,7 +36,7 @@ class DesignModel : public QObject, public screwjack::FieldSource {
     explicit DesignModel(QObject* parent = nullptr);
 
     const EditedDesign& Edited() const { return state_; }
-    const screwjack::Design& Texts() const { return state_.texts; }
+    const screwjack::design::Design& Texts() const { return state_.texts; }
     std::string FieldText(screwjack::FieldName name) const override;
     const screwjack::AnalysisParameterTexts& Parameters() const { return state_.texts.parameters; }
     QString Path() const { return state_.path; }
@@ -46,12 +48,12 @@ class DesignModel : public QObject, public screwjack::FieldSource {
 
     // Another design in place of this one: a file's just read (path names it), or the defaults
     // ("Nowy", path empty). The fields and parameters follow by Replaced.
-    void Replace(const screwjack::Design& design, const QString& path);
+    void Replace(const screwjack::design::Design& design, const QString& path);
     // The texts as they stand were written to path.
     void MarkSaved(const QString& path);
 
     // Why a design cannot be edited here (a text longer than its edit holds), or nothing.
-    static std::optional<std::string> DoesNotFit(const screwjack::Design& design);
+    static std::optional<std::string> DoesNotFit(const screwjack::design::Design& design);
 
   signals:
     // A field's text, or the parameters, typed.
@@ -65,3 +67,5 @@ class DesignModel : public QObject, public screwjack::FieldSource {
   private:
     EditedDesign state_;
 };
+
+} // namespace screwjack::ui

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyle>
 
+namespace screwjack::ui {
+
 QSize DesignNameLabel::minimumSizeHint() const {
     return QSize(0, QLabel::minimumSizeHint().height());
 }
@@ -14,3 +16,5 @@ void DesignNameLabel::paintEvent(QPaintEvent*) {
     style()->drawItemText(&painter, room, Qt::AlignRight | Qt::AlignVCenter, palette(), isEnabled(),
                           shown, foregroundRole());
 }
+
+} // namespace screwjack::ui

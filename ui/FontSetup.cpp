@@ -6,6 +6,8 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+namespace screwjack::ui {
+
 namespace {
 
 // Regular Tahoma alone. Debian's tahomabd.ttf (fonts-wine) has a bold name and wider advances but
@@ -56,3 +58,5 @@ QFont DialogFont() {
 QFont FormFont() {
     return FontOf(screwjack::ui::kFormFontFamily);
 }
+
+} // namespace screwjack::ui

@@ -3,6 +3,8 @@
 #include <QFont>
 #include <QString>
 
+namespace screwjack::ui {
+
 // The window asks for the families "MS Sans Serif" and "Tahoma". Neither is a font Qt finds on
 // Linux as installed: Debian's fonts-wine ships a Tahoma in a folder fontconfig does not search,
 // and "MS Sans Serif" is a Windows bitmap font. SetUpFonts loads the Tahoma files of fontFolder
@@ -18,3 +20,5 @@ QString DefaultFontFolder();
 QFont DialogFont();
 // "Tahoma", 13 pixels: the window and the link.
 QFont FormFont();
+
+} // namespace screwjack::ui

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QResizeEvent>
 
+namespace screwjack::ui {
+
 InputGroupBox::InputGroupBox(const QString& caption, const QFont& font)
     : QGroupBox(caption), frame_(new QGroupBox(caption, this)) {
     setFont(font);
@@ -53,3 +55,5 @@ void InputGroupBox::changeEvent(QEvent* event) {
     }
     QGroupBox::changeEvent(event);
 }
+
+} // namespace screwjack::ui

@@ -3,6 +3,8 @@
 #include <QGroupBox>
 #include <QPixmap>
 
+namespace screwjack::ui {
+
 // The group of fields, "Dane:": its frame and caption drawn by a style sheet, the caption in
 // the frame's top edge as on a classic group box. The sheet is set on a hidden twin without
 // children, whose picture this group paints as its own: a style sheet restyles every widget
@@ -24,3 +26,5 @@ class InputGroupBox : public QGroupBox {
     QGroupBox* frame_;
     QPixmap picture_; // the twin's picture, made again when its size or looks change
 };
+
+} // namespace screwjack::ui

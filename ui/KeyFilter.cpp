@@ -4,6 +4,8 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
+namespace screwjack::ui {
+
 namespace {
 
 constexpr char16_t kBackspace = 8;
@@ -73,3 +75,5 @@ bool KeyFilter::eventFilter(QObject* watched, QEvent* event) {
     QCoreApplication::sendEvent(watched, &comma);
     return true;
 }
+
+} // namespace screwjack::ui

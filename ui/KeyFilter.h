@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace screwjack::ui {
+
 // Whether a typed character may enter a numeric field: a digit, the comma or backspace.
 bool KeyCharacterPasses(QChar character);
 
@@ -33,3 +35,5 @@ class KeyFilter : public QObject {
   private:
     Rule rule_;
 };
+
+} // namespace screwjack::ui

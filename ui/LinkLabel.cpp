@@ -5,6 +5,8 @@
 #include <QEvent>
 #include <QMouseEvent>
 
+namespace screwjack::ui {
+
 LinkLabel::LinkLabel(const QString& text, const QColor& colour, QWidget* parent)
     : QLabel(text, parent), colour_(colour) {
     ChooseColour();
@@ -39,3 +41,5 @@ void LinkLabel::ChooseColour() {
         setPalette(chosen);
     }
 }
+
+} // namespace screwjack::ui

@@ -3,6 +3,8 @@
 #include <QColor>
 #include <QLabel>
 
+namespace screwjack::ui {
+
 // A label that reports a click: the left button pressed and released over it. Its text is in
 // the link colour wherever that is readable on the background under it; under a palette where
 // it is not (navy on a dark grey), the colour is lightened just enough to be.
@@ -26,3 +28,5 @@ class LinkLabel : public QLabel {
     QColor colour_;
     bool pressed_ = false;
 };
+
+} // namespace screwjack::ui

@@ -28,8 +28,7 @@
 
 #include <optional>
 
-using namespace screwjack;
-using namespace screwjack::ui;
+namespace screwjack::ui {
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
@@ -250,3 +249,5 @@ void MainWindow::Quit() {
 void MainWindow::OpenLink() {
     urlOpener_(QUrl(QString::fromUtf8(kLinkAddress)));
 }
+
+} // namespace screwjack::ui

@@ -18,11 +18,21 @@ class QFrame;
 class QLineEdit;
 class QMenu;
 class QPushButton;
+
+namespace screwjack::report {
+class ReportView;
+}
+
+namespace screwjack::ui {
+
+using report::ReportPrinter;
+using report::ReportSaver;
+using report::ReportView;
+
 class AnalysisWindow;
 class LinkLabel;
 class ProjectMenu;
 class ThreadTableWindow;
-class ReportView;
 
 // The main window "Podnośnik": the fields of the design, the command buttons, the report view,
 // the menu and the link. Its fields edit the design model, the calculations' field source; it
@@ -111,3 +121,5 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     ReportSaver reportSaver_{this};
     ReportPrinter reportPrinter_{this};
 };
+
+} // namespace screwjack::ui

@@ -25,8 +25,7 @@
 #include <utility>
 #include <vector>
 
-using namespace screwjack;
-using namespace screwjack::ui;
+namespace screwjack::ui {
 
 namespace {
 
@@ -93,7 +92,7 @@ QWidget* MainWindow::CreateGroup() {
 
     for (std::size_t i = 0; i < kButtonPlaces.size(); ++i) {
         const ButtonPlace& place = kButtonPlaces[i];
-        auto* button = new QPushButton(ResourcePngIcon(QString::fromUtf8(place.glyph)),
+        auto* button = new QPushButton(assets::ResourcePngIcon(QString::fromUtf8(place.glyph)),
                                        QString::fromUtf8(place.caption), group);
         button->setObjectName(QString::fromUtf8(place.name));
         button->setAccessibleName(QString::fromUtf8(place.caption));
@@ -149,3 +148,5 @@ void MainWindow::SetTabOrder() {
         previous = widget;
     }
 }
+
+} // namespace screwjack::ui

@@ -6,7 +6,7 @@
 
 #include <QLineEdit>
 
-using namespace screwjack;
+namespace screwjack::ui {
 
 namespace {
 
@@ -36,3 +36,5 @@ void MainWindow::TakeThreadRow(int row) {
             FieldEdit(field.name)->setText(Text(*text));
     }
 }
+
+} // namespace screwjack::ui

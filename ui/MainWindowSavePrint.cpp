@@ -3,6 +3,8 @@
 
 #include "ReportView.h"
 
+namespace screwjack::ui {
+
 void MainWindow::SaveReport() {
     reportSaver_.Execute(*reportView_->document());
 }
@@ -10,3 +12,5 @@ void MainWindow::SaveReport() {
 void MainWindow::PrintReport() {
     reportPrinter_.Execute(*reportView_->document(), windowTitle());
 }
+
+} // namespace screwjack::ui

@@ -2,6 +2,8 @@
 
 #include <QSet>
 
+namespace screwjack::ui {
+
 namespace {
 
 bool CanBeAccelerator(QChar upper) {
@@ -29,3 +31,5 @@ QStringList WithAccelerators(const QStringList& captions) {
     }
     return marked;
 }
+
+} // namespace screwjack::ui

@@ -2,6 +2,10 @@
 
 #include "TypedNameFileDialog.h"
 
+namespace screwjack::ui {
+
+using namespace report;
+
 QString AskForPdfFile(QWidget* parent, const QString& title, const QString& offered) {
     TypedNameFileDialog dialog(parent);
     dialog.setWindowTitle(title);
@@ -12,3 +16,5 @@ QString AskForPdfFile(QWidget* parent, const QString& title, const QString& offe
     dialog.exec();
     return dialog.ChosenFile();
 }
+
+} // namespace screwjack::ui

@@ -26,6 +26,10 @@
 
 #include <array>
 
+namespace screwjack::ui {
+
+using namespace report;
+
 namespace {
 
 struct ProjectItemInfo {
@@ -47,8 +51,9 @@ const std::array<ProjectItemInfo, 7> kProjectItems{{
 }};
 
 QString DesignFilter() {
-    const QString extension = QString::fromUtf8(screwjack::kDesignFileExtension.data(),
-                                                qsizetype(screwjack::kDesignFileExtension.size()));
+    const QString extension =
+        QString::fromUtf8(screwjack::design::kDesignFileExtension.data(),
+                          qsizetype(screwjack::design::kDesignFileExtension.size()));
     return QStringLiteral("Projekt podnośnika (*.%1)").arg(extension);
 }
 
@@ -67,8 +72,8 @@ QString RunFileDialog(QWidget* parent, ProjectMenu::FileDialogKind kind, const Q
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setNameFilter(DesignFilter());
         dialog.setDefaultSuffix(
-            QString::fromUtf8(screwjack::kDesignFileExtension.data(),
-                              qsizetype(screwjack::kDesignFileExtension.size())));
+            QString::fromUtf8(screwjack::design::kDesignFileExtension.data(),
+                              qsizetype(screwjack::design::kDesignFileExtension.size())));
         break;
     case Kind::ExportPdf:
         return AskForPdfFile(parent, QStringLiteral("Eksportuj raport do PDF"), offered);
@@ -174,7 +179,7 @@ bool ProjectMenu::MayLeaveDesign() {
 void ProjectMenu::NewDesign() {
     if (!MayLeaveDesign()) return;
     justSaved_ = false;
-    design_.Replace(screwjack::DefaultDesign(), {});
+    design_.Replace(screwjack::design::DefaultDesign(), {});
 }
 
 void ProjectMenu::OpenDesign() {
@@ -187,12 +192,12 @@ void ProjectMenu::OpenDesignFile(const QString& path) {
     const QString full = QFileInfo(path).absoluteFilePath();
     const std::string nativePath = QFile::encodeName(full).toStdString();
     try {
-        const screwjack::Design design = screwjack::LoadDesignFile(nativePath);
+        const screwjack::design::Design design = screwjack::design::LoadDesignFile(nativePath);
         if (const auto fault = DesignModel::DoesNotFit(design))
-            throw screwjack::CannotOpenDesign(nativePath, *fault);
+            throw screwjack::design::CannotOpenDesign(nativePath, *fault);
         justSaved_ = false;
         design_.Replace(design, full);
-    } catch (const screwjack::EDesignFile&) {
+    } catch (const screwjack::design::EDesignFile&) {
         ListRecentDesigns();
         throw;
     }
@@ -214,12 +219,12 @@ void ProjectMenu::SaveDesignAs() {
 }
 
 void ProjectMenu::SaveDesignTo(const QString& path) {
-    const std::string text = screwjack::WriteDesign(design_.Texts());
+    const std::string text = screwjack::design::WriteDesign(design_.Texts());
     const QString full = QFileInfo(path).absoluteFilePath();
     try {
         WriteFileSafely(path, QByteArray::fromStdString(text));
-    } catch (const screwjack::EWriteError& error) {
-        throw screwjack::CannotSaveDesign(full.toStdString(), error.Reason());
+    } catch (const screwjack::report::EWriteError& error) {
+        throw screwjack::design::CannotSaveDesign(full.toStdString(), error.Reason());
     }
     justSaved_ = true;
     design_.MarkSaved(full);
@@ -288,3 +293,5 @@ void ProjectMenu::ListRecentDesigns() {
         item->setToolTip(listed ? paths[i] : QString());
     }
 }
+
+} // namespace screwjack::ui

@@ -11,13 +11,21 @@
 #include <optional>
 #include <utility>
 
-class DesignModel;
-class DesignNameLabel;
 class QAction;
 class QMenu;
 class QMessageBox;
 class QWidget;
+
+namespace screwjack::report {
 class ReportView;
+}
+
+namespace screwjack::ui {
+
+using report::ReportView;
+
+class DesignModel;
+class DesignNameLabel;
 
 // "Projekt": the design model as a file. "Nowy" puts every field back to its default, "Otwórz…"
 // (Ctrl+O) reads a design into the fields, "Zapisz projekt" (Ctrl+Shift+S) and "Zapisz projekt
@@ -90,3 +98,5 @@ class ProjectMenu : public QObject {
     std::array<QAction*, 7> items_{};
     std::array<QAction*, RecentDesigns::kLimit> recentItems_{};
 };
+
+} // namespace screwjack::ui

@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+namespace screwjack::ui {
+
 void InstallPolishQtTranslations() {
     auto* translator = new QTranslator(QCoreApplication::instance());
     // Without the translation file (qt6-translations-l10n) the dialogs stay in English.
@@ -15,3 +17,5 @@ void InstallPolishQtTranslations() {
         delete translator;
     }
 }
+
+} // namespace screwjack::ui

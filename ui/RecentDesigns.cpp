@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QSettings>
 
+namespace screwjack::ui {
+
 namespace {
 
 const QString kKey = QStringLiteral("recentDesigns");
@@ -34,3 +36,5 @@ void RecentDesigns::Add(const QString& path) {
     paths.prepend(full);
     UserSettings().setValue(kKey, paths.mid(0, kLimit));
 }
+
+} // namespace screwjack::ui

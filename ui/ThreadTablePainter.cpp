@@ -9,7 +9,7 @@
 #include <array>
 #include <string_view>
 
-namespace screwjack {
+namespace screwjack::ui {
 
 namespace {
 
@@ -185,4 +185,4 @@ void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells,
     }
 }
 
-} // namespace screwjack
+} // namespace screwjack::ui

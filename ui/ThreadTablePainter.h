@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace screwjack {
+namespace screwjack::ui {
 
 // The thread table as the "Gwinty" window draws it: a heading of four bands over one line per
 // row of kThreadTable. The layout is computed apart from the painting so that what is drawn can
@@ -59,4 +59,4 @@ struct RowHighlight {
 void PaintThreadTable(QPainter& painter, const std::vector<TableCell>& cells,
                       const RowHighlight& highlight = {});
 
-} // namespace screwjack
+} // namespace screwjack::ui

@@ -16,7 +16,7 @@
 
 #include <algorithm>
 
-namespace screwjack {
+namespace screwjack::ui {
 
 ThreadTableImage::ThreadTableImage(QWidget* parent) : QWidget(parent), cells_(LayoutThreadTable()) {
     setFixedSize(kThreadTableSize);
@@ -63,8 +63,6 @@ void ThreadTableImage::mouseDoubleClickEvent(QMouseEvent* event) {
     QWidget::mouseDoubleClickEvent(event);
 }
 
-} // namespace screwjack
-
 namespace {
 
 constexpr QSize kClientSize{580, 646};
@@ -90,7 +88,7 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     scrollArea_->setFrameShape(QFrame::NoFrame);
     scrollArea_->setFocusPolicy(Qt::NoFocus);
     scrollArea_->viewport()->setAutoFillBackground(false);
-    tableImage_ = new screwjack::ThreadTableImage;
+    tableImage_ = new ThreadTableImage;
     tableImage_->setObjectName(QStringLiteral("threadTableImage"));
     scrollArea_->setWidget(tableImage_);
     scrollArea_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -98,9 +96,9 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(scrollArea_);
     setFocusPolicy(Qt::StrongFocus);
-    connect(tableImage_, &screwjack::ThreadTableImage::RowClicked, this,
+    connect(tableImage_, &ThreadTableImage::RowClicked, this,
             [this](int row) { tableImage_->SetSelectedRow(row); });
-    connect(tableImage_, &screwjack::ThreadTableImage::RowDoubleClicked, this, [this](int row) {
+    connect(tableImage_, &ThreadTableImage::RowDoubleClicked, this, [this](int row) {
         tableImage_->SetSelectedRow(row);
         emit RowPicked(row);
     });
@@ -185,3 +183,5 @@ QPoint ThreadTableWindow::FirstPosition() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     return CentredIn(screen->virtualGeometry(), frameGeometry().size());
 }
+
+} // namespace screwjack::ui

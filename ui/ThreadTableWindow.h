@@ -8,7 +8,9 @@
 
 #include "ThreadTablePainter.h"
 
-namespace screwjack {
+class QScrollArea;
+
+namespace screwjack::ui {
 
 // The thread table image: the thread table, painted afresh at the screen's density rather than
 // scaled from a bitmap, with the selected row (if any) highlighted.
@@ -39,16 +41,12 @@ class ThreadTableImage : public QWidget {
     std::optional<int> selectedRow_;
 };
 
-} // namespace screwjack
-
 // "Gwinty": the thread table window, a picker for the main window's five thread fields. A click
 // selects a row; a double click, or Enter on the selected row, picks it. The arrow keys, Home,
 // End, Page Up and Page Down move the selection. Created hidden with the main window and kept
 // for the program's life; closing it only hides it, and it comes back where the user left it.
 // Its size is fixed, that of the table; on a screen too small for it (a large scale factor) it
 // takes what the screen has room for, and the table scrolls, following the selection.
-class QScrollArea;
-
 class ThreadTableWindow : public QWidget {
     Q_OBJECT
 
@@ -75,7 +73,9 @@ class ThreadTableWindow : public QWidget {
     void MoveSelection(int step);
     void SelectRow(int row);
 
-    screwjack::ThreadTableImage* tableImage_;
+    ThreadTableImage* tableImage_;
     QScrollArea* scrollArea_;
     std::optional<QPoint> lastPosition_; // where it was when last hidden
 };
+
+} // namespace screwjack::ui

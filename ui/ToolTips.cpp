@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-using namespace screwjack;
+namespace screwjack::ui {
 
 namespace {
 
@@ -69,3 +69,5 @@ QString ParameterToolTip(const AnalysisParameterInfo& parameter) {
           << ReadersLine(kReadByFullAnalysis);
     return lines.join(u'\n');
 }
+
+} // namespace screwjack::ui

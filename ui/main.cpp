@@ -10,6 +10,8 @@
 #include <optional>
 #include <string_view>
 
+using namespace screwjack::ui;
+
 namespace {
 
 constexpr const char* kUsage = "Użycie: screwjack [PLIK.podnosnik]\n";
@@ -58,7 +60,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Application application(argc, argv);
-    application.setWindowIcon(screwjack::AppIcon());
+    application.setWindowIcon(screwjack::assets::AppIcon());
     // Taskbars and task switchers show the desktop entry's name, the application title.
     QGuiApplication::setDesktopFileName(QStringLiteral(SCREWJACK_APP_ID));
     SetUpFonts(DefaultFontFolder());

@@ -117,12 +117,13 @@ std::string Catalogue() {
                                   {"minimum", named ? Json(nullptr) : Json(info.minimum)},
                                   {"maximum", named ? Json(nullptr) : Json(info.maximum)}});
     }
-    return cli::JsonLine(Json{
-        {"fields", std::move(fields)},
-        {"parameters", std::move(parameters)},
-        {"threads", cli::TableJson()["threads"]},
-        {"colours", Json{{"green", RgbJson(kGreenRgb)}, {"red", RgbJson(kRedRgb)}}},
-        {"designFile", Json{{"extension", kDesignFileExtension}, {"limit", kDesignFileLimit}}}});
+    return cli::JsonLine(
+        Json{{"fields", std::move(fields)},
+             {"parameters", std::move(parameters)},
+             {"threads", cli::TableJson()["threads"]},
+             {"colours", Json{{"green", RgbJson(kGreenRgb)}, {"red", RgbJson(kRedRgb)}}},
+             {"designFile", Json{{"extension", design::kDesignFileExtension},
+                                 {"limit", design::kDesignFileLimit}}}});
 }
 
 // A request line as batch takes it ({"command": "verify", "fields": {...}}; verify, estimate
@@ -160,14 +161,15 @@ std::string Run(const std::string& request, const std::string& colourInForce) {
 // the limit before the text is looked at.
 std::string OpenDesign(const std::string& name, const std::string& text, double size) {
     try {
-        if (size > static_cast<double>(kDesignFileLimit)) {
-            throw CannotOpenDesign(name, DesignFileTooLarge(static_cast<unsigned long long>(size)));
+        if (size > static_cast<double>(design::kDesignFileLimit)) {
+            throw design::CannotOpenDesign(
+                name, design::DesignFileTooLarge(static_cast<unsigned long long>(size)));
         }
-        Design design;
+        design::Design design;
         try {
-            design = ParseDesign(text);
-        } catch (const EDesignFile& fault) {
-            throw CannotOpenDesign(name, fault.Message());
+            design = design::ParseDesign(text);
+        } catch (const design::EDesignFile& fault) {
+            throw design::CannotOpenDesign(name, fault.Message());
         }
         Json fields = Json::object();
         for (const FieldInfo& field : kFields)
@@ -177,7 +179,7 @@ std::string OpenDesign(const std::string& name, const std::string& text, double 
             parameters[std::string(info.key)] = design.parameters.Text(info.parameter);
         return cli::JsonLine(
             Json{{"fields", std::move(fields)}, {"parameters", std::move(parameters)}});
-    } catch (const EDesignFile& failure) {
+    } catch (const design::EDesignFile& failure) {
         return FailureJson(failure);
     }
 }
@@ -189,7 +191,7 @@ std::string SaveDesign(const std::string& request) {
     try {
         const cli::BatchRequest parsed = cli::ParseBatchRequest(request);
         const cli::FieldValues values = cli::RequestValues(parsed, cli::FieldValues());
-        return cli::JsonLine(Json{{"text", WriteDesign(values.AsDesign())}});
+        return cli::JsonLine(Json{{"text", design::WriteDesign(values.AsDesign())}});
     } catch (const Exception& failure) {
         return FailureJson(failure);
     }

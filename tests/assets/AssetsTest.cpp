@@ -32,16 +32,16 @@ class AssetsTest : public QObject {
     // Runs first: the window's images must not pull in Qt's image format plugins (and libjpeg).
     void imagesLoadNoImagePlugin() {
         QVERIFY(MappedLibraries(QStringLiteral("/imageformats/")).isEmpty());
-        const QIcon icon = screwjack::AppIcon();
+        const QIcon icon = screwjack::assets::AppIcon();
         QVERIFY(!icon.pixmap(32).isNull());
-        QVERIFY(!screwjack::ResourcePngIcon(QStringLiteral(":/glyphs/table.png")).isNull());
+        QVERIFY(!screwjack::assets::ResourcePngIcon(QStringLiteral(":/glyphs/table.png")).isNull());
         QCOMPARE(MappedLibraries(QStringLiteral("/imageformats/")), QStringList());
         QCOMPARE(MappedLibraries(QStringLiteral("libjpeg")), QStringList());
     }
 
     void missingResourceIsAnError() {
-        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
-                                 screwjack::ReadResourcePng(QStringLiteral(":/glyphs/none.png")));
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error, screwjack::assets::ReadResourcePng(
+                                                         QStringLiteral(":/glyphs/none.png")));
     }
 
     void glyphIsSixteenSquareOnTransparency_data() {
@@ -55,7 +55,7 @@ class AssetsTest : public QObject {
 
     void glyphIsSixteenSquareOnTransparency() {
         QFETCH(QString, path);
-        const QImage glyph = screwjack::ReadResourcePng(path);
+        const QImage glyph = screwjack::assets::ReadResourcePng(path);
         QVERIFY2(!glyph.isNull(), qPrintable(path));
         QCOMPARE(glyph.size(), QSize(16, 16));
         QVERIFY(glyph.hasAlphaChannel());
@@ -69,9 +69,9 @@ class AssetsTest : public QObject {
 
     // The window carries the small sizes; the icon theme gets every size, up to 256.
     void appIconHasTheSmallSizes() {
-        const QList<QSize> sizes = screwjack::AppIcon().availableSizes();
+        const QList<QSize> sizes = screwjack::assets::AppIcon().availableSizes();
         QCOMPARE(sizes, QList<QSize>({{16, 16}, {24, 24}, {32, 32}, {48, 48}}));
-        QCOMPARE(qAlpha(screwjack::AppIcon().pixmap(48).toImage().pixel(0, 0)), 0);
+        QCOMPARE(qAlpha(screwjack::assets::AppIcon().pixmap(48).toImage().pixel(0, 0)), 0);
     }
 
     void installedIconsHaveEverySize_data() {

@@ -479,7 +479,7 @@ TEST(RunCommandLine, DesignWritesTheGivenFieldsAndDefaultsForTheRest) {
     const Outcome outcome = RunCli({"design", "h=300", "d3=", "kr=1.5 x"});
     EXPECT_EQ(outcome.status, kExitCompleted);
     EXPECT_EQ(outcome.err, "");
-    const Design design = ParseDesign(outcome.out);
+    const design::Design design = design::ParseDesign(outcome.out);
     EXPECT_EQ(design.Text(FieldName::LiftHeight), "300");
     EXPECT_EQ(design.Text(FieldName::CoreDiameter), "");
     EXPECT_EQ(design.Text(FieldName::AllowableTension), "1.5 x");
@@ -499,7 +499,8 @@ TEST(RunCommandLine, FieldsGivenWinOverTheDesignFile) {
     EXPECT_EQ(RunCli({"estimate", "--design=" + file.Path()}).out,
               RunCli({"estimate", "Q=25", "kr=16"}).out);
     // A design made from another with one field changed.
-    const Design changed = ParseDesign(RunCli({"design", "--design", file.Path(), "Q=30"}).out);
+    const design::Design changed =
+        design::ParseDesign(RunCli({"design", "--design", file.Path(), "Q=30"}).out);
     EXPECT_EQ(changed.Text(FieldName::LiftHeight), "300");
     EXPECT_EQ(changed.Text(FieldName::Load), "30");
 }
@@ -508,7 +509,7 @@ TEST(RunCommandLine, FieldsGivenWinOverTheDesignFile) {
 TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
     const Outcome written = RunCli({"design", "h=150", "material=S235", "Fr=200"});
     EXPECT_EQ(written.status, kExitCompleted);
-    const Design design = ParseDesign(written.out);
+    const design::Design design = design::ParseDesign(written.out);
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::ScrewMaterial), "S235");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::HandForce), "200");
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::RequiredBucklingSafety), "5");

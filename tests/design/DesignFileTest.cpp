@@ -18,7 +18,7 @@
 #include <utility>
 #include <vector>
 
-namespace screwjack {
+namespace screwjack::design {
 namespace {
 
 namespace fs = std::filesystem;
@@ -441,4 +441,4 @@ TEST(DesignFileOnDisk, AFileWithoutReadPermissionIsRefused) {
 }
 
 } // namespace
-} // namespace screwjack
+} // namespace screwjack::design

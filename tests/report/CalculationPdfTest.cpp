@@ -15,6 +15,8 @@
 
 #include <map>
 
+using namespace screwjack::report;
+
 namespace {
 
 constexpr int kRows = 40;

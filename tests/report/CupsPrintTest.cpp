@@ -26,6 +26,8 @@
 #include <memory>
 #include <sys/mount.h>
 
+using namespace screwjack::report;
+
 // Run by cups-test-server.sh against a private CUPS server whose default queue "PDF" is a
 // cups-pdf printer.
 namespace {
@@ -101,7 +103,7 @@ std::string PrintMessage(
     });
     try {
         printer.Execute(report, kJobTitle);
-    } catch (const screwjack::EPrinter& error) {
+    } catch (const screwjack::report::EPrinter& error) {
         return error.Message();
     }
     return "printed";
@@ -262,7 +264,7 @@ TEST_F(CupsPrintTest, PrintToFile) {
         });
         try {
             printer.Execute(*view_.document(), kJobTitle);
-        } catch (const screwjack::EPrinter& error) {
+        } catch (const screwjack::report::EPrinter& error) {
             return error.Message();
         }
         return "printed";

@@ -19,6 +19,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+using namespace screwjack::report;
+
 namespace {
 
 const QString kTitle = QStringLiteral("Podnośnik — raport obliczeń");
@@ -165,7 +167,7 @@ TEST_F(ExportTest, SafeWriteThatFailsLeavesTheOldFileWhole) {
         ::setrlimit(RLIMIT_FSIZE, &limit);
         const std::string message =
             FailureOf([&] { WriteFileSafely(path, QByteArray(4000, 'n')); });
-        ::_exit(message == screwjack::kWriteErrorMessage ? 0 : 1);
+        ::_exit(message == screwjack::report::kWriteErrorMessage ? 0 : 1);
     }
     int status = -1;
     ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -11,6 +11,8 @@
 
 #include <ostream>
 
+using namespace screwjack::report;
+
 using sample::ColouredLine;
 
 namespace {

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace screwjack::report;
+
 // Run with CUPS_SERVER pointing at a closed port: there is no printer at all.
 namespace {
 
@@ -23,7 +25,7 @@ TEST(NoPrinter, FailsBeforeAnyDialogAndPrintsNothing) {
         try {
             printer.Execute(*view.document(), QStringLiteral("Podnośnik"));
             ADD_FAILURE() << "printed without a printer";
-        } catch (const screwjack::EPrinter& error) {
+        } catch (const screwjack::report::EPrinter& error) {
             EXPECT_EQ(error.Message(), "There is no default printer currently selected");
         }
     }

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+using namespace screwjack::report;
+using namespace screwjack::ui;
+
 namespace {
 
 const QString kJobTitle = QStringLiteral("Podnośnik");

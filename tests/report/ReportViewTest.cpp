@@ -12,6 +12,8 @@
 
 #include <string>
 
+using namespace screwjack::report;
+
 using screwjack::ReportColor;
 Q_DECLARE_METATYPE(screwjack::ReportColor)
 

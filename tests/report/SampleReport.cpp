@@ -12,6 +12,8 @@
 
 #include <stdexcept>
 
+using namespace screwjack::report;
+
 namespace sample {
 
 SampleFields::SampleFields(std::map<screwjack::FieldName, std::string> changed)

@@ -10,7 +10,10 @@
 #include <vector>
 
 class QTextDocument;
+
+namespace screwjack::report {
 class ReportView;
+}
 
 namespace sample {
 
@@ -26,7 +29,7 @@ class SampleFields : public screwjack::FieldSource {
 
 // "Oblicz" with the default fields, then with h = 234,375 (a slenderness of exactly 100): lines
 // in the default colour, green and red, with Polish letters, as the real view holds them.
-void FillSampleReport(ReportView& view);
+void FillSampleReport(screwjack::report::ReportView& view);
 
 // Text typed at the very end of the report, in the format the caret has there.
 void TypeAtEnd(QTextDocument& document, const QString& text);

@@ -28,6 +28,8 @@
 #include <thread>
 #include <vector>
 
+using namespace screwjack::report;
+
 namespace {
 
 // Stands in for the save dialog: records what it is offered and returns the queued answers.
@@ -294,7 +296,7 @@ TEST_F(SaverTest, FifoWithAReaderGetsTheReport) {
         try {
             Save(InFolder("potok"), 1);
             saved = true;
-        } catch (const screwjack::EFCreateError&) {
+        } catch (const screwjack::report::EFCreateError&) {
             std::this_thread::sleep_for(std::chrono::milliseconds(50));
         }
     }
@@ -408,7 +410,7 @@ TEST_F(FullDiskTest, AFileInAFolderTheUserMayNotWriteIsKeptOrWrittenWhole) {
             try {
                 WriteFileSafely(path, replacement);
                 ::_exit(0);
-            } catch (const screwjack::EWriteError& error) {
+            } catch (const screwjack::report::EWriteError& error) {
                 ::_exit(error.Reason() == std::strerror(ENOSPC) ? 1 : 2);
             } catch (...) {
                 ::_exit(2);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+using namespace screwjack::report;
+
 namespace {
 
 struct TypedNameCase {

@@ -11,6 +11,7 @@
 #include "ThreadTableWindow.h"
 
 using namespace screwjack;
+using namespace screwjack::ui;
 
 namespace {
 

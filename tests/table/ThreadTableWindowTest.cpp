@@ -7,6 +7,8 @@
 
 #include "ThreadTableWindow.h"
 
+using namespace screwjack::ui;
+
 namespace {
 
 // The middle of a table row's d2 cell in the table image: the heading is 84 pixels high, each row

@@ -11,6 +11,8 @@
 #include <QProcess>
 #include <QPushButton>
 
+using namespace screwjack::ui;
+
 class AnalysisPrintTest : public QObject {
     Q_OBJECT
 

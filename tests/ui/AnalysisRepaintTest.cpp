@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // The chart draws the point of a design that passes the buckling check, and its label, in green

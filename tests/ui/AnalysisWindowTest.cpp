@@ -37,6 +37,9 @@
 #include <memory>
 #include <vector>
 
+using namespace screwjack::report;
+using namespace screwjack::ui;
+
 using screwjack::AnalysisParameter;
 
 namespace {

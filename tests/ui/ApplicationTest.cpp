@@ -16,6 +16,8 @@
 #include <memory>
 #include <stdexcept>
 
+using namespace screwjack::ui;
+
 namespace {
 
 struct ShownError {

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 enum class Control { Button, MenuItem, Shortcut };

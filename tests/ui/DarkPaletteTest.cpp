@@ -12,6 +12,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 QPalette BreezeDark() {

@@ -36,6 +36,8 @@
 #include <utility>
 #include <vector>
 
+using namespace screwjack::ui;
+
 using screwjack::FieldName;
 using Kind = ProjectMenu::FileDialogKind;
 
@@ -308,7 +310,8 @@ class DesignWindowTest : public QObject {
         QCOMPARE(DesignName(), QString("Zapisano: projekt.podnosnik"));
         QCOMPARE(Child<QLabel>("designName")->toolTip(), path);
         // The file holds the texts, read without the window.
-        const screwjack::Design saved = screwjack::ParseDesign(ReadBytes(path).toStdString());
+        const screwjack::design::Design saved =
+            screwjack::design::ParseDesign(ReadBytes(path).toStdString());
         QCOMPARE(QString::fromStdString(saved.Text(FieldName::Load)), texts[2]);
 
         Trigger("newDesignMenuItem");
@@ -328,7 +331,8 @@ class DesignWindowTest : public QObject {
     void badFileChangesNothing_data() {
         QTest::addColumn<QByteArray>("bytes"); // empty: no file at all
         QTest::addColumn<QString>("fault");
-        const QByteArray good = screwjack::WriteDesign(screwjack::DefaultDesign()).c_str();
+        const QByteArray good =
+            screwjack::design::WriteDesign(screwjack::design::DefaultDesign()).c_str();
         QTest::newRow("missing") << QByteArray() << "No such file or directory.";
         QTest::newRow("not JSON") << QByteArray("Podnośnik\n")
                                   << "to nie jest poprawny plik JSON (błąd w bajcie 1)";
@@ -403,7 +407,9 @@ class DesignWindowTest : public QObject {
         Child<QLineEdit>("load")->setText("25");
         Trigger("saveDesignMenuItem");
         QCOMPARE(dialogs_.size(), 2u);
-        QCOMPARE(screwjack::ParseDesign(ReadBytes(path).toStdString()).Text(FieldName::Load), "25");
+        QCOMPARE(
+            screwjack::design::ParseDesign(ReadBytes(path).toStdString()).Text(FieldName::Load),
+            "25");
         // "Zapisz projekt jako…" offers the open design.
         answers_.push_back("");
         Trigger("saveDesignAsMenuItem");
@@ -580,7 +586,7 @@ class DesignWindowTest : public QObject {
                              "zmiany? | Anuluj,Odrzuć,Zapisz"});
         QVERIFY(shown_.empty());
         const std::string fileLoad =
-            screwjack::ParseDesign(ReadBytes(a).toStdString()).Text(FieldName::Load);
+            screwjack::design::ParseDesign(ReadBytes(a).toStdString()).Text(FieldName::Load);
         QCOMPARE(fileLoad, saved ? "33" : "20");
 
         if (leave == "close") {
@@ -622,7 +628,7 @@ class DesignWindowTest : public QObject {
         QVERIFY(Project()->DesignChanged());
         Trigger("saveDesignMenuItem");
         QCOMPARE(DesignName(), QString("Zapisano: a.podnosnik"));
-        QCOMPARE(screwjack::ParseDesign(ReadBytes(a).toStdString())
+        QCOMPARE(screwjack::design::ParseDesign(ReadBytes(a).toStdString())
                      .parameters.Text(screwjack::AnalysisParameter::HandForce),
                  "200");
         questions_.clear();
@@ -653,7 +659,9 @@ class DesignWindowTest : public QObject {
         table->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(table));
         QTest::keyClick(table, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
-        QCOMPARE(screwjack::ParseDesign(ReadBytes(path).toStdString()).Text(FieldName::Load), "27");
+        QCOMPARE(
+            screwjack::design::ParseDesign(ReadBytes(path).toStdString()).Text(FieldName::Load),
+            "27");
         QCOMPARE(DesignName(), QString("Zapisano: projekt.podnosnik"));
         QCOMPARE(dialogs_.size(), 1u);
     }
@@ -729,7 +737,8 @@ class DesignWindowTest : public QObject {
                 count += qobject_cast<AnalysisWindow*>(widget) != nullptr;
             return count;
         };
-        QByteArray written = screwjack::WriteDesign(screwjack::DefaultDesign()).c_str();
+        QByteArray written =
+            screwjack::design::WriteDesign(screwjack::design::DefaultDesign()).c_str();
         written.replace("\"Fr\": \"250\"", "\"Fr\": \"200\"")
             .replace("\"E295\"", "\"C45\"")
             .replace("\"Q\": \"20\"", "\"Q\": \"30\"");
@@ -761,7 +770,7 @@ class DesignWindowTest : public QObject {
         QCOMPARE(analysis->ParameterEdit(screwjack::AnalysisParameter::HandForce)->text(),
                  QString("250"));
         QCOMPARE(analysis->MaterialBox()->currentData().toString(), QString("E295"));
-        QCOMPARE(form_->Model().Texts(), screwjack::DefaultDesign());
+        QCOMPARE(form_->Model().Texts(), screwjack::design::DefaultDesign());
     }
 };
 

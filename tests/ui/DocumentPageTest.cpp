@@ -16,6 +16,8 @@
 #include <memory>
 #include <vector>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // Points in a millimetre: 72 to the inch of 25,4 mm.

@@ -25,6 +25,8 @@
 #include <memory>
 #include <vector>
 
+using namespace screwjack::ui;
+
 using screwjack::FieldName;
 
 namespace {

@@ -10,6 +10,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 using screwjack::AnalysisParameter;
 
 class ParameterEditTest : public QObject {

@@ -15,6 +15,9 @@
 
 #include <algorithm>
 
+using namespace screwjack::report;
+using namespace screwjack::ui;
+
 class PrintedLookTest : public QObject {
     Q_OBJECT
 

@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QTextDocument>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // The mean length of the horizontal runs of dark pixels: the width of a letter's vertical

@@ -17,6 +17,8 @@
 
 #include <memory>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // The box around every pixel darker than the light background, in the image's own pixels.
@@ -128,7 +130,7 @@ class ScaleTest : public QObject {
         QVERIFY(table->width() <= room.width() && table->height() <= room.height());
         table->grab().save(Saved("thread-table"));
         auto* scroll = table->findChild<QScrollArea*>("threadTableScrollArea");
-        auto* image = table->findChild<screwjack::ThreadTableImage*>("threadTableImage");
+        auto* image = table->findChild<screwjack::ui::ThreadTableImage*>("threadTableImage");
         const bool fits =
             QSize(580, 646).width() <= room.width() && QSize(580, 646).height() <= room.height();
         QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, !fits);

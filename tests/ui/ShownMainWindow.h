@@ -12,20 +12,20 @@
 class ShownMainWindow {
   public:
     ShownMainWindow()
-        : previousPresenter_(SetErrorPresenter(
+        : previousPresenter_(screwjack::ui::SetErrorPresenter(
               [this](const QString&, const QString& text) { shownErrors_.push_back(text); })) {
         window_.show();
     }
-    ~ShownMainWindow() { SetErrorPresenter(previousPresenter_); }
+    ~ShownMainWindow() { screwjack::ui::SetErrorPresenter(previousPresenter_); }
     ShownMainWindow(const ShownMainWindow&) = delete;
     ShownMainWindow& operator=(const ShownMainWindow&) = delete;
 
-    MainWindow& Window() { return window_; }
+    screwjack::ui::MainWindow& Window() { return window_; }
     // The texts the error box would have shown, oldest first.
     std::vector<QString>& ShownErrors() { return shownErrors_; }
 
   private:
-    ErrorPresenter previousPresenter_;
+    screwjack::ui::ErrorPresenter previousPresenter_;
     std::vector<QString> shownErrors_;
-    MainWindow window_;
+    screwjack::ui::MainWindow window_;
 };

@@ -21,6 +21,8 @@
 #include <memory>
 #include <vector>
 
+using namespace screwjack::ui;
+
 namespace {
 
 // The failure as the error box shows it: the report's own save keeps its one text; a design and

@@ -9,8 +9,8 @@
 // take the program's road to the error box.
 #define SCREWJACK_UI_TEST_MAIN(TestClass)                                                          \
     int main(int argc, char** argv) {                                                              \
-        Application application(argc, argv);                                                       \
-        SetUpFonts(DefaultFontFolder());                                                           \
+        screwjack::ui::Application application(argc, argv);                                        \
+        screwjack::ui::SetUpFonts(screwjack::ui::DefaultFontFolder());                             \
         TestClass test;                                                                            \
         return QTest::qExec(&test, argc, argv);                                                    \
     }

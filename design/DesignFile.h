@@ -1,32 +1,13 @@
 #pragma once
 
-#include "AnalysisParameters.h"
+#include "Design.h"
 #include "Exceptions.h"
-#include "Fields.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-namespace screwjack {
-
-// A design as the user keeps it: the text of every field exactly as typed (texts, not numbers,
-// so "22,5" comes back as "22,5" and a text the calculation would refuse comes back as well),
-// and the full analysis's parameters, also as typed.
-struct Design {
-    std::array<std::string, kFields.size()> fieldTexts; // in FieldName order
-    AnalysisParameterTexts parameters;                  // each its default until set
-
-    const std::string& Text(FieldName name) const {
-        return fieldTexts[static_cast<std::size_t>(name) - 1];
-    }
-    std::string& Text(FieldName name) { return fieldTexts[static_cast<std::size_t>(name) - 1]; }
-    friend bool operator==(const Design&, const Design&) = default;
-};
-
-// Every field at the text the main window opens with.
-Design DefaultDesign();
+namespace screwjack::design {
 
 // The design file, UTF-8 JSON:
 //   {"format": "screwjack-design", "version": 3, "fields": {"h": "325", "E": "200000", ...},
@@ -75,4 +56,4 @@ Design ParseDesign(std::string_view json);
 // before reading) or is no design.
 Design LoadDesignFile(const std::string& path);
 
-} // namespace screwjack
+} // namespace screwjack::design

@@ -17,7 +17,7 @@
 #include <utility>
 #include <vector>
 
-namespace screwjack {
+namespace screwjack::design {
 namespace {
 
 using Json = nlohmann::json;
@@ -201,13 +201,6 @@ EDesignFile CannotSaveDesign(std::string_view path, std::string_view reason) {
     return EDesignFile("Nie można zapisać projektu " + Quoted(path) + ": " + std::string(reason));
 }
 
-Design DefaultDesign() {
-    Design design;
-    for (const FieldInfo& field : kFields)
-        design.Text(field.name) = field.defaultText;
-    return design;
-}
-
 std::string WriteDesign(const Design& design) {
     OrderedJson fields = OrderedJson::object();
     for (const FieldInfo& field : kFields) {
@@ -248,4 +241,4 @@ Design LoadDesignFile(const std::string& path) {
     }
 }
 
-} // namespace screwjack
+} // namespace screwjack::design
