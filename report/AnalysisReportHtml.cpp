@@ -3,33 +3,17 @@
 #include "AnalysisText.h"
 #include "Colors.h"
 #include "ErrorText.h"
+#include "FormulaPieces.h"
 
 #include <QStringList>
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <limits>
 
 namespace screwjack::report {
 
 namespace {
-
-// Symbols that carry an index, as base and subscript. Only whole words are matched, so "E295"
-// or "atan" stay as they are.
-struct IndexedSymbol {
-    const char16_t* word;
-    qsizetype baseLength;
-};
-
-constexpr std::array<IndexedSymbol, 39> kIndexedSymbols{{
-    {u"d2", 1}, {u"d3", 1},  {u"D1", 1},   {u"A3", 1},   {u"Dz", 1},   {u"Dw", 1},   {u"lw", 1},
-    {u"σc", 1}, {u"σkr", 1}, {u"σz", 1},   {u"λgr", 1},  {u"Tt", 1},   {u"To", 1},   {u"Tl", 1},
-    {u"ηt", 1}, {u"τn", 1},  {u"τs", 1},   {u"μo", 1},   {u"nmin", 1}, {u"pdop", 1}, {u"ktn", 1},
-    {u"kg", 1}, {u"kc", 1},  {u"ks", 1},   {u"Re", 1},   {u"Fr", 1},   {u"dd", 1},   {u"Hn", 1},
-    {u"Hf", 1}, {u"Dn", 1},  {u"Dk", 1},   {u"hk", 1},   {u"kn", 1},   {u"kt", 1},   {u"σg", 1},
-    {u"pk", 1}, {u"nr", 1},  {u"zmin", 1}, {u"Lmax", 1},
-}};
 
 QString ColorName(screwjack::Rgb rgb) {
     return QStringLiteral("#%1%2%3")
@@ -46,58 +30,21 @@ QString Escaped(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size())).toHtmlEscaped();
 }
 
-// A symbol's index is letters or decimal digits; a superscript ("σc²") is a power, not part of
-// the symbol.
-bool IsWordCharacter(QChar c) {
-    return c.isLetter() || c.isDigit();
-}
-
-QString WordHtml(const QString& word) {
-    for (const IndexedSymbol& symbol : kIndexedSymbols) {
-        if (word == QStringView(symbol.word)) {
-            return word.left(symbol.baseLength).toHtmlEscaped() + QStringLiteral("<sub>") +
-                   word.mid(symbol.baseLength).toHtmlEscaped() + QStringLiteral("</sub>");
-        }
-    }
-    return word.toHtmlEscaped();
-}
-
-// The position of the bracket that closes the one at open, or -1.
-qsizetype ClosingBracket(const QString& text, qsizetype open) {
-    int depth = 0;
-    for (qsizetype i = open; i < text.size(); ++i) {
-        if (text[i] == u'(') ++depth;
-        if (text[i] == u')' && --depth == 0) return i;
-    }
-    return -1;
-}
-
+// A radicand overlined: RootBars turns the overline into its level bar.
 QString Typeset(const QString& text) {
     QString html;
-    qsizetype i = 0;
-    while (i < text.size()) {
-        const QChar c = text[i];
-        if ((c == u'√' || c == u'∛') && i + 1 < text.size() && text[i + 1] == u'(') {
-            const qsizetype close = ClosingBracket(text, i + 1);
-            if (close > 0) {
-                html += QString(c) + QStringLiteral("<span style=\"text-decoration:overline\">") +
-                        Typeset(text.mid(i + 2, close - i - 2)) + QStringLiteral("</span>");
-                i = close + 1;
-                continue;
-            }
+    bool underBar = false;
+    for (const FormulaPiece& piece : FormulaPieces(text)) {
+        if (piece.radicand != underBar) {
+            html += underBar ? QStringLiteral("</span>")
+                             : QStringLiteral("<span style=\"text-decoration:overline\">");
+            underBar = piece.radicand;
         }
-        // A word starts with a letter; a number with its index-like digits is no symbol.
-        if (c.isLetter()) {
-            qsizetype end = i;
-            while (end < text.size() && IsWordCharacter(text[end]))
-                ++end;
-            html += WordHtml(text.mid(i, end - i));
-            i = end;
-            continue;
-        }
-        html += QString(c).toHtmlEscaped();
-        ++i;
+        const QString escaped = piece.text.toHtmlEscaped();
+        html += piece.subscript ? QStringLiteral("<sub>") + escaped + QStringLiteral("</sub>")
+                                : escaped;
     }
+    if (underBar) html += QStringLiteral("</span>");
     return html;
 }
 
@@ -112,22 +59,6 @@ QString StepAnchor(const screwjack::AnalysisStep& step) {
     return QStringLiteral("step-") + QString::fromLatin1(key.data(), qsizetype(key.size()));
 }
 
-QString AnalysisStepsHtml(const screwjack::FullAnalysis& analysis) {
-    QStringList parts;
-    int number = 0;
-    for (const screwjack::AnalysisStep& step : analysis.steps) {
-        QString html =
-            QStringLiteral("<p><a name=\"%1\"></a><b>%2. %3</b><br>%4<br>%5<br>= <b>%6</b>")
-                .arg(StepAnchor(step))
-                .arg(++number)
-                .arg(Escaped(step.label), FormulaHtml(step.formula), FormulaHtml(step.substituted),
-                     Escaped(ResultText(step)));
-        if (step.check) html += QStringLiteral("<br>") + CheckHtml(step);
-        parts << html + QStringLiteral("</p>");
-    }
-    return parts.join(QString());
-}
-
 QString CheckHtml(const screwjack::AnalysisStep& step) {
     return Colored(QStringLiteral("warunek ") +
                        Typeset(QString::fromStdString(screwjack::CheckText(step))),
@@ -138,10 +69,6 @@ QString VerdictHtml(const screwjack::FullAnalysis& analysis) {
     return QStringLiteral("<p><b>%1</b></p>")
         .arg(Colored(Escaped(screwjack::VerdictText(analysis)),
                      analysis.Passed() ? screwjack::kGreenRgb : screwjack::kRedRgb));
-}
-
-QString AnalysisReportHtml(const screwjack::FullAnalysis& analysis) {
-    return AnalysisStepsHtml(analysis) + VerdictHtml(analysis);
 }
 
 QString AnalysisErrorHtml(std::string_view message) {

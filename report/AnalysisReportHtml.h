@@ -8,19 +8,16 @@
 
 namespace screwjack::report {
 
-// The full analysis as rich text (the HTML subset of Qt's text documents), for its window and
-// its printed document.
+// The full analysis as rich text (the HTML subset of Qt's text documents), for its printed
+// document and the window's summary.
 
-// A formula or a filled-in formula typeset: the symbols' indices as subscripts ("σkr" as σ with
-// "kr" below, "d3", "A3", "λgr", …), a root sign over its radicand ("√(…)" as √ with a bar over
-// what the brackets held), everything else as written, escaped for HTML.
+// A formula or a filled-in formula typeset as FormulaPieces sets it: an index in <sub>, a
+// radicand overlined (RootBars draws its bar), everything else escaped for HTML.
 QString FormulaHtml(std::string_view formula);
 
 // The anchor of a step in the report ("step-nut_threads"), for links to it.
 QString StepAnchor(const screwjack::AnalysisStep& step);
 
-// The steps made, without the closing verdict: an analysis stopped by an error shows these.
-QString AnalysisStepsHtml(const screwjack::FullAnalysis& analysis);
 // A check's line "warunek n ≥ nmin: 2,041 ≥ 1,5 — spełniony", green or red.
 QString CheckHtml(const screwjack::AnalysisStep& step);
 // The closing verdict, green when every check passed, red otherwise.
@@ -39,11 +36,6 @@ double CheckMarginPercent(const screwjack::AnalysisStep& step);
 QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis);
 // The summary of an analysis an error stopped: the message in red.
 QString AnalysisSummaryErrorHtml(std::string_view message);
-
-// Per step its number and label in bold, the formula, the formula filled in and the result with
-// its unit; under a check its verdict in green or red; the closing verdict last, in green when
-// every check passed and red otherwise.
-QString AnalysisReportHtml(const screwjack::FullAnalysis& analysis);
 
 // The failure that stopped the analysis, in red in place of the report: the message with the
 // error box's closing full stop.

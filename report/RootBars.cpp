@@ -25,6 +25,15 @@ bool IsRadicand(const QTextCharFormat& format) {
 
 } // namespace
 
+void MarkAsRadicand(QTextCharFormat& format) {
+    format.setProperty(kRadicandProperty, true);
+}
+
+void MakeRoomForRootBars(QTextBlockFormat& format) {
+    // The bar stands above the tallest glyph (a bracket reaches the font's full ascent).
+    format.setLineHeight(kRootLineHeight, QTextBlockFormat::ProportionalHeight);
+}
+
 void MarkRadicands(QTextDocument& document) {
     std::vector<std::pair<int, int>> runs;
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
@@ -36,11 +45,9 @@ void MarkRadicands(QTextDocument& document) {
     }
     QTextCharFormat marked;
     marked.setFontOverline(false);
-    marked.setProperty(kRadicandProperty, true);
-    // The bar stands above the tallest glyph (a bracket reaches the font's full ascent): the
-    // lines of a paragraph with a root get room for it between them.
+    MarkAsRadicand(marked);
     QTextBlockFormat roomy;
-    roomy.setLineHeight(kRootLineHeight, QTextBlockFormat::ProportionalHeight);
+    MakeRoomForRootBars(roomy);
     for (const auto& [from, to] : runs) {
         QTextCursor cursor(&document);
         cursor.setPosition(from);

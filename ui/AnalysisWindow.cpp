@@ -3,6 +3,7 @@
 #include "AnalysisInputFault.h"
 #include "AnalysisNumber.h"
 #include "AnalysisReportBrowser.h"
+#include "AnalysisReportDocument.h"
 #include "AnalysisReportHtml.h"
 #include "AnalysisText.h"
 #include "Application.h"
@@ -351,8 +352,7 @@ void AnalysisWindow::Recompute() {
             FindAnalysisInputFault(failure, fields, texts);
         error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
         // The steps made before the failure stay, as on the command line.
-        reportHtml_ = AnalysisStepsHtml(analysis_) + AnalysisErrorHtml(error_->toStdString());
-        report_->ShowHtml(reportHtml_);
+        report_->Show(StoppedAnalysisParagraphs(analysis_, error_->toStdString()));
         summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
         MarkParameter(fault ? fault->parameter : std::nullopt);
         emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
@@ -362,8 +362,7 @@ void AnalysisWindow::Recompute() {
     error_.reset();
     MarkParameter(std::nullopt);
     emit FaultyFieldChanged(std::nullopt);
-    reportHtml_ = AnalysisReportHtml(analysis_);
-    report_->ShowHtml(reportHtml_);
+    report_->Show(AnalysisReportParagraphs(analysis_));
     report_->verticalScrollBar()->setValue(scrolled);
     summary_->setText(AnalysisSummaryHtml(analysis_));
     chart_->ShowDesign(analysis_);

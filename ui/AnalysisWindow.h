@@ -28,6 +28,7 @@ class QTextDocument;
 
 namespace screwjack::ui {
 
+using report::AnalysisReportBrowser;
 using report::CalculationDocument;
 using report::PdfDocumentInfo;
 using report::ReportPrinter;
@@ -102,7 +103,6 @@ class AnalysisWindow : public AnalysisWindowBase {
     QScrollArea* parameters_ = nullptr;
     QLabel* summary_ = nullptr;
     QLineEdit* author_ = nullptr;
-    QString reportHtml_;               // what the report view shows
     screwjack::FullAnalysis analysis_; // the steps made, up to an error
     std::optional<QString> error_;     // what stopped the analysis
     std::function<QString()> designPath_;

@@ -8,13 +8,12 @@
 #include <QTextCursor>
 #include <QTextDocumentFragment>
 
-namespace screwjack::ui {
+namespace screwjack::report {
 
-using namespace report;
-
-void AnalysisReportBrowser::ShowHtml(const QString& html) {
-    setHtml(html);
-    MarkRadicands(*document());
+void AnalysisReportBrowser::Show(std::vector<ReportParagraph> paragraphs) {
+    ShowParagraphs(*document(), shown_, paragraphs);
+    shown_ = std::move(paragraphs);
+    setTextCursor(QTextCursor(document()));
 }
 
 void AnalysisReportBrowser::paintEvent(QPaintEvent* event) {
@@ -35,4 +34,4 @@ QMimeData* AnalysisReportBrowser::createMimeDataFromSelection() const {
     return data;
 }
 
-} // namespace screwjack::ui
+} // namespace screwjack::report
