@@ -6,7 +6,7 @@ set -euo pipefail
 mode=${1:-build}
 
 web_packages=(cmake ninja-build emscripten nlohmann-json3-dev python3)
-packages=(cmake ninja-build g++ pkg-config
+packages=(cmake ninja-build g++ pkg-config dpkg-dev
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
           qt6-translations-l10n libcups2-dev qt6-charts-dev libqpdf-dev
@@ -21,7 +21,7 @@ if [ "$mode" = test ]; then
              xvfb xdotool xclip x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf
-             lintian appstream man-db bash-completion
+             lintian appstream man-db bash-completion debootstrap ccache
              g++-aarch64-linux-gnu qemu-user googletest
              "${web_packages[@]}" chromium)
   # The web page's tests drive Chromium from node with an npm package; a node that came
