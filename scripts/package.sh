@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the Debian packages screwjack-cli and screwjack (NAME_VERSION_ARCH.deb) with CPack and
-# prints their paths, one a line. The programs are compiled with Debian's build flags
-# (dpkg-buildflags with hardening=+all, as debian/rules builds them) and the packages are dated
-# by the newest debian/changelog entry (SOURCE_DATE_EPOCH), so packaging the same programs twice
-# gives the same bytes. The build folder is build/package (the package preset: release without
-# tests and benchmarks), or the one given.
+# prints their paths, one a line. The programs are compiled with Debian's build flags (the presets
+# release and package turn SCREWJACK_DEBIAN_BUILD_FLAGS on: dpkg-buildflags with debian/rules'
+# hardening=+all) and the packages are dated by the newest debian/changelog entry
+# (SOURCE_DATE_EPOCH), so packaging the same programs twice gives the same bytes. The build
+# folder is build/package (the package preset: release without tests and benchmarks), or the one
+# given: a folder configured already, such as build/release, is packaged as it is configured
+# (the test run packages its own build this way), a new one is configured with the package preset.
 # Usage: scripts/package.sh [BUILD_FOLDER]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,17 +20,17 @@ scripts/setup.sh package
 
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog --file debian/changelog --show-field Timestamp)
 export SOURCE_DATE_EPOCH
-eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
-launcher=()
-if command -v ccache >/dev/null; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+if [ ! -f "$build/CMakeCache.txt" ]; then
+  launcher=()
+  if [ -z "${CMAKE_CXX_COMPILER_LAUNCHER:-}" ] && command -v ccache >/dev/null; then
+    launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+  fi
+  cmake --preset package -B "$build" "${launcher[@]}" >/dev/null
 fi
-# CMake takes no CPPFLAGS: the preprocessor's flags (_FORTIFY_SOURCE) go with the compiler's.
-cmake --preset package -B "$build" "${launcher[@]}" \
-  -DCMAKE_CXX_FLAGS="$CPPFLAGS $CXXFLAGS" -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" \
-  -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" \
-  -DCMAKE_STRIP="$PWD/scripts/strip-like-dh.sh" >/dev/null
-
+grep -q '^SCREWJACK_DEBIAN_BUILD_FLAGS:BOOL=ON$' "$build/CMakeCache.txt" || {
+  echo "package.sh: $build is not built with Debian's build flags (SCREWJACK_DEBIAN_BUILD_FLAGS)" >&2
+  exit 1
+}
 log=$(mktemp)
 trap 'rm -f "$log"' EXIT
 cmake --build "$build" --target package | tee "$log" >&2

@@ -3,11 +3,18 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh test
+# Every build this run makes (release, fuzz, the arm64 cross-build, the packages, the web page)
+# goes through ccache; its folder stays outside the tree (ccache's own default, or CCACHE_DIR), so
+# a later run, even of a fresh clone, compiles only what changed. Paths below the project are
+# hashed relative to it, so a clone elsewhere finds the same entries.
+export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
+export CCACHE_BASEDIR=$PWD
 # The C++ files as .clang-format asks, before anything is built.
 scripts/check-format.sh
 cmake --preset release
 cmake --build --preset release
-# A minute of fuzzing (numbers, design files, batch input: 20 s each), then every test; the test
-# summary closes the output.
+# A minute of fuzzing (numbers, design files, batch input: 20 s each), then every test, as many
+# at a time as there are processors (the tests that share a resource say so); the test summary
+# closes the output.
 scripts/fuzz.sh 60
-ctest --preset release
+ctest --preset release --parallel "$(nproc)"
