@@ -28,7 +28,9 @@ done
 mkdir -p "$1"
 output=$(realpath "$1")
 
+# The files are named by the version without its epoch, as dpkg names them.
 version=$(git show "$tree:debian/changelog" | dpkg-parsechangelog --file - --show-field Version)
+version=${version#*:}
 upstream=${version%-*}
 tarball=$output/screwjack_$upstream.orig.tar.xz
 git archive --format=tar --prefix="screwjack-$upstream/" "$tree" ':(exclude)debian' |

@@ -45,6 +45,7 @@ export DEB_BUILD_OPTIONS=${DEB_BUILD_OPTIONS:-"nocheck parallel=$(nproc)"}
     fail "the package build failed: $(tail -n 40 "$work/build.log")"
 
 version=$(git -C "$source" show "$tree:debian/changelog" | dpkg-parsechangelog --file - --show-field Version)
+version=${version#*:}
 upstream=${version%-*}
 architecture=$(dpkg --print-architecture)
 cd "$work"
