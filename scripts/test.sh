@@ -9,12 +9,22 @@ scripts/setup.sh test
 # hashed relative to it, so a clone elsewhere finds the same entries.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR=$PWD
+# How long each part took, said at the end.
+phases=()
+phase_done() { phases+=("$1: $((SECONDS - phase_start)) s"); phase_start=$SECONDS; }
+phase_start=$SECONDS
 # The C++ files as .clang-format asks, before anything is built.
 scripts/check-format.sh
 cmake --preset release
 cmake --build --preset release
+phase_done "release build"
 # A minute of fuzzing (numbers, design files, batch input: 20 s each), then every test, as many
 # at a time as there are processors (the tests that share a resource say so); the test summary
 # closes the output.
 scripts/fuzz.sh 60
-ctest --preset release --parallel "$(nproc)"
+phase_done "fuzz build and fuzzing"
+status=0
+ctest --preset release --parallel "$(nproc)" || status=$?
+phase_done "tests"
+echo "scripts/test.sh: ${phases[*]/%/;} $SECONDS s in all"
+exit "$status"
