@@ -3,6 +3,7 @@
 #include "ApplicationStyle.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
+#include "LongRuns.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <csignal>
@@ -21,43 +21,12 @@
 
 namespace screwjack::ui {
 
+using report::WithLineBreaksInLongRuns;
+
 namespace {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
     CreateErrorBox(QApplication::activeWindow(), caption, text)->exec();
-}
-
-constexpr QChar kZeroWidthSpace(0x200B);
-
-// A message box breaks lines only at blanks and the like, so a long path or a pasted field text
-// would make it wider than the screen and cut the message off. Every character of such a long
-// run is followed by a zero-width space, where a line may break.
-QString WithLineBreaksInLongRuns(const QString& text) {
-    constexpr qsizetype kLongestRunKept = 24;
-    QString shown;
-    qsizetype position = 0;
-    while (position < text.size()) {
-        qsizetype end = position;
-        while (end < text.size() && !text[end].isSpace())
-            ++end;
-        const QString run = text.mid(position, end - position);
-        if (run.size() <= kLongestRunKept) {
-            shown += run;
-        } else {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-            qsizetype start = 0;
-            for (qsizetype next = characters.toNextBoundary(); next > 0;
-                 next = characters.toNextBoundary()) {
-                shown += run.mid(start, next - start);
-                if (next < run.size()) shown += kZeroWidthSpace;
-                start = next;
-            }
-        }
-        while (end < text.size() && text[end].isSpace())
-            shown += text[end++];
-        position = end;
-    }
-    return shown;
 }
 
 // A text too tall for half the screen scrolls inside the box, so that the box and its button stay
