@@ -256,6 +256,7 @@ std::string WriteDesign(const Design& design) {
 }
 
 Design ParseDesign(std::string_view json) {
+    if (json.size() > kDesignFileLimit) throw EDesignFile(DesignFileTooLarge(json.size()));
     const Json file = ParseRefusingRepeatedKeys(json);
     if (!file.is_object())
         throw EDesignFile("to nie jest projekt podnośnika (plik nie jest obiektem JSON)");

@@ -55,7 +55,8 @@ std::string WriteDesign(const Design& design);
 
 // The design a file's text holds. Throws EDesignFile naming the first fault: not JSON, another
 // format or a newer version, a key, field or parameter unknown or repeated, a field missing, a
-// text that is not a string or is longer than kDesignTextLimit.
+// text that is not a string or is longer than kDesignTextLimit, a text larger than
+// kDesignFileLimit.
 Design ParseDesign(std::string_view json);
 
 // Reads and parses the file at path (as the system takes it). Throws CannotOpenDesign when the

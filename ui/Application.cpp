@@ -29,6 +29,18 @@ void ShowErrorBox(const QString& caption, const QString& text) {
     CreateErrorBox(QApplication::activeWindow(), caption, text)->exec();
 }
 
+// The most of a message the box shows. No message of the program comes near it (a field holds
+// 32 767 characters, a path 4 096 bytes, and a text from a file is quoted shortened), but the box
+// lays out whatever it is given at once: a longer one is cut, saying how much is left out.
+constexpr qsizetype kLongestMessageShown = 65536;
+
+QString WithinTheLongestShown(const QString& text) {
+    if (text.size() <= kLongestMessageShown) return text;
+    qsizetype cut = kLongestMessageShown;
+    if (text[cut - 1].isHighSurrogate()) --cut;
+    return text.left(cut) + QStringLiteral("… (i %1 znaków więcej)").arg(text.size() - cut);
+}
+
 // A text too tall for half the screen scrolls inside the box, so that the box and its button stay
 // on the screen; a shorter one leaves the box as the toolkit lays it out.
 void LetTallTextScroll(QMessageBox& box) {
@@ -76,8 +88,9 @@ QString CurrentExceptionMessage() {
 
 std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& caption,
                                             const QString& text) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, caption, WithLineBreaksInLongRuns(text), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption,
+                                             WithLineBreaksInLongRuns(WithinTheLongestShown(text)),
+                                             QMessageBox::Ok, parent);
     // A field text that looks like markup is shown as typed.
     box->setTextFormat(Qt::PlainText);
     LetTallTextScroll(*box);

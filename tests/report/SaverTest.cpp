@@ -446,11 +446,9 @@ TEST_F(FullDiskTest, LinkToNothingYetOnAFullDiskLeavesNoFile) {
     ASSERT_EQ(::chown(QFile::encodeName(InFolder("nobody")).constData(), 65534, 65534), 0);
     for (const QString& sub : {QStringLiteral("."), QStringLiteral("nobody")}) {
         ASSERT_TRUE(QFile::link(InFolder(sub + "/cel.txt"), InFolder(sub + "/link.txt")));
-        if (sub == "nobody")
-            ASSERT_EQ(
-                ::lchown(QFile::encodeName(InFolder("nobody/link.txt")).constData(), 65534, 65534),
-                0);
     }
+    ASSERT_EQ(::lchown(QFile::encodeName(InFolder("nobody/link.txt")).constData(), 65534, 65534),
+              0);
     const QByteArray replacement(20000, 'n');
     // The message of a save as nobody in a child, or "saved".
     const auto saveAsNobody = [&](const QString& path) {

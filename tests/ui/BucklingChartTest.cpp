@@ -116,8 +116,9 @@ class BucklingChartTest : public QObject {
                          QStringLiteral("%1 / %2").arg(values->max()).arg(values->tickInterval())));
         }
         QVERIFY(chart_->DesignPoint().has_value());
+        qInfo("peak memory %ld KiB above the start", PeakMemoryKiB() - memoryAtStart_);
         // The old way took hundreds of megabytes from a slenderness of a few thousand on.
-        QVERIFY2(PeakMemoryKiB() - memoryAtStart_ < 64 * 1024,
+        QVERIFY2(PeakMemoryKiB() - memoryAtStart_ < 16 * 1024,
                  qPrintable(QStringLiteral("%1 KiB more").arg(PeakMemoryKiB() - memoryAtStart_)));
     }
 

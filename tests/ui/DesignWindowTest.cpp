@@ -367,8 +367,8 @@ class DesignWindowTest : public QObject {
                "E335, C45)";
         // Once the window froze for a quarter of an hour laying out the key in the error box.
         QTest::newRow("unknown key of 900 000 characters")
-            << QByteArray(good).replace("\"format\"", "\"" + QByteArray(900000, 'k') +
-                                                             "\": 1,\n  \"format\"")
+            << QByteArray(good).replace("\"format\"",
+                                        "\"" + QByteArray(900000, 'k') + "\": 1,\n  \"format\"")
             << "nieznany klucz (tekst o długości 900000 bajtów)";
         QTest::newRow("100 MB") << QByteArray("sparse")
                                 << "plik jest za duży na projekt (100000000 bajtów, najwyżej "
@@ -429,7 +429,8 @@ class DesignWindowTest : public QObject {
         QTest::addColumn<QString>("reason");
         QTest::newRow("folder removed") << "usuniety/projekt.podnosnik"
                                         << "No such file or directory";
-        QTest::newRow("FIFO without a reader") << "potok.podnosnik" << "No such device or address";
+        QTest::newRow("FIFO without a reader") << "potok.podnosnik"
+                                               << "No such device or address";
     }
     void aFailedSaveChangesNothing() {
         QFETCH(QString, name);
