@@ -7,6 +7,7 @@ namespace screwjack::report {
 namespace {
 
 constexpr QChar kZeroWidthSpace(0x200B);
+constexpr int kCharactersBetweenBreaks = 8;
 
 } // namespace
 
@@ -22,13 +23,18 @@ QString WithLineBreaksInLongRuns(const QString& text) {
         if (run.size() <= kLongestRunKept) {
             shown += run;
         } else {
+            // A break after every few characters is room enough for any width a label has,
+            // and keeps the layout fast: each break is a place the layout must weigh.
             QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
             qsizetype start = 0;
+            int counted = 0;
             for (qsizetype next = characters.toNextBoundary(); next > 0;
                  next = characters.toNextBoundary()) {
+                if (++counted < kCharactersBetweenBreaks && next < run.size()) continue;
                 shown += run.mid(start, next - start);
                 if (next < run.size()) shown += kZeroWidthSpace;
                 start = next;
+                counted = 0;
             }
         }
         while (end < text.size() && text[end].isSpace())
