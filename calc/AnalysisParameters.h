@@ -114,14 +114,6 @@ std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name);
 // By key ("muo"), compared exactly.
 std::optional<AnalysisParameter> FindAnalysisParameter(std::string_view key);
 
-// A value outside what the full analysis accepts: a parameter beyond its range, a material the
-// table does not have, a field that cannot describe a jack. The message is in Polish.
-class EOutOfRange : public Exception {
-  public:
-    using Exception::Exception;
-    const char* KindName() const noexcept override { return "EOutOfRange"; }
-};
-
 // The parameters as texts, each its default until set: the command line, the desktop window
 // and the design files keep them as typed.
 class AnalysisParameterTexts {

@@ -8,4 +8,10 @@ std::string ErrorBoxText(std::string_view message) {
     return text;
 }
 
+std::string QuotedText(std::string_view text) {
+    if (text.size() > kLongestTextQuoted)
+        return "(tekst o długości " + std::to_string(text.size()) + " bajtów)";
+    return "„" + std::string(text) + "”";
+}
+
 } // namespace screwjack

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,11 @@ namespace screwjack {
 // a blank, a comma or a closing parenthesis is left as it is. UTF-8: a multi-byte last
 // character always counts as greater.
 std::string ErrorBoxText(std::string_view message);
+
+// A text read from a file or typed, as a message quotes it: „text”, or for a text of more than
+// kLongestTextQuoted bytes "(tekst o długości N bajtów)", so that a message stays short enough to
+// read, and a window to lay out, whatever a file holds.
+inline constexpr std::size_t kLongestTextQuoted = 64;
+std::string QuotedText(std::string_view text);
 
 } // namespace screwjack

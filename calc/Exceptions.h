@@ -33,6 +33,15 @@ class EConvertError : public Exception {
     const char* KindName() const noexcept override { return "EConvertError"; }
 };
 
+// A value the calculations cannot take: a parameter beyond its range, a material the table does
+// not have, a field that cannot describe a jack (a negative length, a nut wider than its
+// screw). The message is in Polish and names the field or parameter.
+class EOutOfRange : public Exception {
+  public:
+    using Exception::Exception;
+    const char* KindName() const noexcept override { return "EOutOfRange"; }
+};
+
 class EMathError : public Exception {
   public:
     using Exception::Exception;

@@ -2,6 +2,7 @@
 
 #include "AnalysisMath.h"
 #include "AnalysisNumber.h"
+#include "DesignLimits.h"
 #include "FieldNumbers.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
@@ -90,7 +91,7 @@ void RequireBuildableJack(const JackFields& f) {
                            "gwint o d3 ≥ d2 nie istnieje");
     Refuse(!(f.d2 < f.d), "Średnica podziałowa d2 musi być mniejsza od średnicy d: gwint o "
                           "d2 ≥ d nie istnieje");
-    Refuse(!(f.D1 < f.d), "Średnica D1 nakrętki musi być mniejsza od średnicy d");
+    Refuse(!(f.D1 < f.d), std::string(kNutMinorNotBelowMajorMessage));
     Refuse(!(f.P < f.d2), "Skok P musi być mniejszy od średnicy podziałowej d2");
     Refuse(!(f.Dw < f.Dz), "Średnica wewnętrzna Dw powierzchni oporowej musi być mniejsza od "
                            "zewnętrznej Dz");

@@ -1,5 +1,6 @@
 #include "JackDesign.h"
 
+#include "DesignLimits.h"
 #include "Exceptions.h"
 #include "FieldNumbers.h"
 #include "JackCheckReport.h"
@@ -56,11 +57,11 @@ bool Decide(JackCheck& check, DesignCheck which, bool passes) {
 // Each value goes into the record as soon as it is worked out, so that a failure leaves the
 // values before it in place.
 void WorkOutColumn(const FieldSource& fields, JackCheck& check) {
-    const double h = ReadReal(fields, FieldName::LiftHeight);
+    const double h = ReadNonNegativeReal(fields, FieldName::LiftHeight);
     const double l = Store(k1_2 * h);
     check.freeLength = l;
 
-    const double d3 = ReadReal(fields, FieldName::CoreDiameter);
+    const double d3 = ReadNonNegativeReal(fields, FieldName::CoreDiameter);
     const double i = Store(Extended(d3) * 0.25);
     check.radiusOfGyration = i;
 
@@ -70,14 +71,14 @@ void WorkOutColumn(const FieldSource& fields, JackCheck& check) {
                 lambda > kCheckedSlenderness.from && lambda < kCheckedSlenderness.to))
         return;
 
-    const double e = ReadReal(fields, FieldName::YoungsModulus);
+    const double e = ReadNonNegativeReal(fields, FieldName::YoungsModulus);
     const double sigmaCritical = RoundDecimals(Store(k9_8596 * e / (Extended(lambda) * lambda)), 3);
     check.criticalStress = sigmaCritical;
 
     const double sigmaCriticalKnCm2 = RoundDecimals(Store(Extended(sigmaCritical) / 10), 3);
     check.criticalStressKnCm2 = sigmaCriticalKnCm2;
 
-    const double q = ReadReal(fields, FieldName::Load);
+    const double q = ReadNonNegativeReal(fields, FieldName::Load);
     const double n = RoundDecimals(
         Store(Extended(d3) * d3 / 100 * (k3_14 * sigmaCriticalKnCm2) / (Extended(q) * 4)), 3);
     check.safetyFactor = n;
@@ -89,8 +90,8 @@ void WorkOutColumn(const FieldSource& fields, JackCheck& check) {
 // Lead angle, torques, combined stress, self-locking and nut heights; q is the load the column
 // check read.
 void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q) {
-    const double d2 = ReadReal(fields, FieldName::PitchDiameter);
-    const double p = ReadReal(fields, FieldName::Pitch);
+    const double d2 = ReadNonNegativeReal(fields, FieldName::PitchDiameter);
+    const double p = ReadNonNegativeReal(fields, FieldName::Pitch);
     const double tanGamma = Store(Extended(p) / (k3_14 * d2));
     const double gammaRadians = Store(ArcTangent(tanGamma));
     const double gamma = Store(Extended(360) * gammaRadians / kTwoPi);
@@ -110,16 +111,16 @@ void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q) 
     const double phiRadians = Store(phi * 2 * kPi / 360);
     const double tanPhi = Store(Tangent(phiRadians));
 
-    const double d = ReadReal(fields, FieldName::MajorDiameter);
-    const double d3 = ReadReal(fields, FieldName::CoreDiameter);
+    const double d = ReadNonNegativeReal(fields, FieldName::MajorDiameter);
+    const double d3 = ReadNonNegativeReal(fields, FieldName::CoreDiameter);
     const double ds = Store((Extended(d) + d3) / 2 / 10);
     check.meanDiameter = ds;
 
     const double threadTorque = RoundDecimals(Store(Extended(0.5) * q * ds * tanPhi), 3);
     check.threadTorque = threadTorque;
 
-    const std::int32_t dz = ReadInteger(fields, FieldName::CollarOuterDiameter);
-    const std::int32_t dw = ReadInteger(fields, FieldName::CollarInnerDiameter);
+    const std::int32_t dz = ReadNonNegativeInteger(fields, FieldName::CollarOuterDiameter);
+    const std::int32_t dw = ReadNonNegativeInteger(fields, FieldName::CollarInnerDiameter);
     const double thrustRadius = Store(Extended(std::int64_t{dz} + dw) / 4);
     check.thrustRadius = thrustRadius;
 
@@ -137,8 +138,8 @@ void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q) 
         RoundDecimals(Store(Extended(totalTorque) / (k0_2 * d3 * d3 * d3 / 10000)), 3);
     check.torsionalStress = tau;
 
-    const std::int32_t kc = ReadInteger(fields, FieldName::AllowableCompression);
-    const std::int32_t ks = ReadInteger(fields, FieldName::AllowableTorsion);
+    const std::int32_t kc = ReadNonNegativeInteger(fields, FieldName::AllowableCompression);
+    const std::int32_t ks = ReadNonNegativeInteger(fields, FieldName::AllowableTorsion);
     const double alpha = RoundDecimals(Store(Extended(kc) / ks), 3);
     const double sigmaZ =
         RoundDecimals(Store(SquareRoot(Extended(sigmaC) * sigmaC +
@@ -150,10 +151,12 @@ void WorkOutThreadAndNut(const FieldSource& fields, JackCheck& check, double q) 
     const double selfLocking = Store(Extended(tanGamma) / tanPhi);
     if (!Decide(check, DesignCheck::SelfLocking, selfLocking > 0 && selfLocking < 1)) return;
 
-    const double dAgain = ReadReal(fields, FieldName::MajorDiameter);
-    const double pAgain = ReadReal(fields, FieldName::Pitch);
-    const double d1 = ReadReal(fields, FieldName::NutMinorDiameter);
-    const std::int32_t kcAgain = ReadInteger(fields, FieldName::AllowableCompression);
+    const double dAgain = ReadNonNegativeReal(fields, FieldName::MajorDiameter);
+    const double pAgain = ReadNonNegativeReal(fields, FieldName::Pitch);
+    const double d1 = ReadNonNegativeReal(fields, FieldName::NutMinorDiameter);
+    // d1 = d stays the division by zero it makes below
+    if (d1 > dAgain) throw EOutOfRange(std::string(kNutMinorNotBelowMajorMessage));
+    const std::int32_t kcAgain = ReadNonNegativeInteger(fields, FieldName::AllowableCompression);
     const double nutHeight =
         RoundDecimals(Store((Extended(4) * q) * (Extended(pAgain) / 10) /
                             ((Extended(dAgain) * dAgain / 100 - Extended(d1) * d1 / 100) * kPi *

@@ -4,6 +4,7 @@
 #include "JackCheckReport.h"
 #include "JsonText.h"
 #include "Numbers.h"
+#include "TerminalText.h"
 
 #include <array>
 
@@ -46,13 +47,16 @@ std::string NumberText(const std::optional<double>& value) {
     return value ? FormatReal(*value) : std::string();
 }
 
+// A value escaped as the text output escapes it (EscapeForTerminal), so that a request cannot
+// steer the terminal through the CSV either; its line breaks stay, quoted as CSV quotes them.
 void AppendValue(std::string& row, std::string_view value) {
-    if (value.find_first_of(",\"\r\n") == std::string_view::npos) {
-        row += value;
+    const std::string safe = EscapeForTerminalKeepingLineBreaks(value);
+    if (safe.find_first_of(",\"\r\n") == std::string::npos) {
+        row += safe;
         return;
     }
     row += '"';
-    for (char c : value) {
+    for (char c : safe) {
         if (c == '"') row += '"';
         row += c;
     }
@@ -114,6 +118,11 @@ CsvValues AnalysisCsvValues(const AnalysisRun& run) {
 
 CsvValues SelectionCsvValues(std::span<const RowResult> rows) {
     CsvValues values;
+    if (const std::optional<RunError> error = SelectionInputError(rows)) {
+        values.errorKind = error->kind;
+        values.errorMessage = error->message;
+        return values;
+    }
     for (const RowResult& row : rows) {
         if (row.outcome != RunOutcome::Completed) continue;
         if (!values.passing.empty()) values.passing += ", ";

@@ -75,14 +75,21 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
     try {
         if (invocation.designFile)
             fields = FieldValues(design::LoadDesignFile(*invocation.designFile));
-        for (auto& [name, text] : invocation.fields)
-            fields.Set(name, std::move(text));
-        for (auto& [parameter, text] : invocation.parameters)
-            fields.Set(parameter, std::move(text));
-        if (invocation.command == Command::Design) design = design::WriteDesign(fields.AsDesign());
     } catch (const design::EDesignFile& error) {
         err << "screwjack-cli: " << EscapeForTerminal(ErrorBoxText(error.Message())) << '\n';
         return kExitDesignFile;
+    }
+    for (auto& [name, text] : invocation.fields)
+        fields.Set(name, std::move(text));
+    for (auto& [parameter, text] : invocation.parameters)
+        fields.Set(parameter, std::move(text));
+    // Texts that make no design file (not UTF-8, longer than a field holds) are the command
+    // line's own fault, as a field that does not convert is.
+    try {
+        if (invocation.command == Command::Design) design = design::WriteDesign(fields.AsDesign());
+    } catch (const design::EDesignFile& error) {
+        err << "screwjack-cli: " << EscapeForTerminal(ErrorBoxText(error.Message())) << '\n';
+        return kExitError;
     }
 
     switch (invocation.command) {
@@ -116,11 +123,13 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
             invocation.command == Command::Select
                 ? SelectThreads(fields)
                 : SelectThreadsByAnalysis(fields, fields.AsDesign().parameters);
+        const std::optional<RunError> inputError = SelectionInputError(rows);
         if (invocation.json) {
             WriteSelectionJson(out, rows);
-        } else {
+        } else if (!inputError) {
             WriteSelectionText(out, rows, TextStyle{terminal});
         }
+        if (inputError) err << EscapeForTerminal(ErrorBoxText(inputError->message)) << '\n';
         return SelectionExitStatus(rows);
     }
     case Command::Batch:

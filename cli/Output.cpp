@@ -189,6 +189,13 @@ void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
 }
 
 void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows) {
+    // An error of the design's own, in place of the rows it would have repeated.
+    if (const std::optional<RunError> error = SelectionInputError(rows)) {
+        json.Key("rows").BeginArray().EndArray().Key("passing").BeginArray().EndArray();
+        json.Key("error");
+        WriteErrorJson(json, error);
+        return;
+    }
     json.Key("rows").BeginArray();
     for (const RowResult& result : rows) {
         json.BeginObject().Key("designation").String(ThreadDesignation(*result.row));

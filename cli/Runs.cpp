@@ -83,7 +83,19 @@ int ExitStatus(RunOutcome outcome) {
     return kExitError;
 }
 
+std::optional<RunError> SelectionInputError(std::span<const RowResult> rows) {
+    if (rows.empty() || !rows.front().error) return std::nullopt;
+    const RunError& first = *rows.front().error;
+    for (const RowResult& row : rows) {
+        if (row.outcome != RunOutcome::Error || !row.error || row.error->kind != first.kind ||
+            row.error->message != first.message)
+            return std::nullopt;
+    }
+    return first;
+}
+
 int SelectionExitStatus(std::span<const RowResult> rows) {
+    if (SelectionInputError(rows)) return kExitError;
     const bool anyPasses = std::any_of(rows.begin(), rows.end(), [](const RowResult& row) {
         return row.outcome == RunOutcome::Completed;
     });

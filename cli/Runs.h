@@ -59,7 +59,12 @@ std::vector<RowResult> SelectThreads(const FieldSource& fields);
 
 // The exit status of a verification or an estimate that ended so.
 int ExitStatus(RunOutcome outcome);
-// The exit status of select: whether any thread passes.
+// The exit status of select: whether any thread passes; kExitError when every row ended with
+// the same error (SelectionInputError).
 int SelectionExitStatus(std::span<const RowResult> rows);
+// The error every row of a selection ended with, when all ended with the same one: it lies in
+// the design's own fields or parameters (a load that is no number), not in any thread, and is
+// reported once, as verify and analyse report theirs.
+std::optional<RunError> SelectionInputError(std::span<const RowResult> rows);
 
 } // namespace screwjack::cli

@@ -19,9 +19,7 @@ void AppendByteEscape(std::string& out, char byte) {
     out += kHex[value & 0x0F];
 }
 
-} // namespace
-
-std::string EscapeForTerminal(std::string_view text) {
+std::string Escaped(std::string_view text, bool keepLineBreaks) {
     std::string out;
     out.reserve(text.size());
     while (!text.empty()) {
@@ -33,7 +31,8 @@ std::string EscapeForTerminal(std::string_view text) {
         }
         if (codePoint == U'\\') {
             out += "\\\\";
-        } else if (IsControl(codePoint)) {
+        } else if (IsControl(codePoint) &&
+                   !(keepLineBreaks && (codePoint == U'\n' || codePoint == U'\r'))) {
             for (std::size_t i = 0; i < length; ++i)
                 AppendByteEscape(out, text[i]);
         } else {
@@ -42,6 +41,16 @@ std::string EscapeForTerminal(std::string_view text) {
         text.remove_prefix(length);
     }
     return out;
+}
+
+} // namespace
+
+std::string EscapeForTerminal(std::string_view text) {
+    return Escaped(text, false);
+}
+
+std::string EscapeForTerminalKeepingLineBreaks(std::string_view text) {
+    return Escaped(text, true);
 }
 
 } // namespace screwjack::cli

@@ -9,5 +9,8 @@ namespace screwjack::cli {
 // are not part of valid UTF-8 and the backslash itself are written as escapes ("\x1b", "\xff",
 // "\\"), so a field text cannot steer the terminal; everything else is kept as it is.
 std::string EscapeForTerminal(std::string_view text);
+// The same, but line feeds and carriage returns are kept as they are (for CSV, which quotes
+// them).
+std::string EscapeForTerminalKeepingLineBreaks(std::string_view text);
 
 } // namespace screwjack::cli

@@ -1,5 +1,6 @@
 #include "DesignFile.h"
 
+#include "ErrorText.h"
 #include "FileDescriptor.h"
 #include "NamedRows.h"
 #include "ScrewMaterials.h"
@@ -36,6 +37,8 @@ constexpr std::array<TopLevelKey, 4> kTopLevelKeys{{
     {2, "parameters"},
 }};
 
+// A name of the format's own or a path, quoted whole; a text from the file goes through
+// QuotedText, which shortens a long one.
 std::string Quoted(std::string_view text) {
     return "„" + std::string(text) + "”";
 }
@@ -55,7 +58,7 @@ Json ParseRefusingRepeatedKeys(std::string_view text) {
         } else if (event == Json::parse_event_t::key) {
             const std::string& key = parsed.get_ref<const std::string&>();
             if (!openObjects.back().insert(key).second)
-                throw EDesignFile("klucz " + Quoted(key) + " występuje więcej niż raz");
+                throw EDesignFile("klucz " + QuotedText(key) + " występuje więcej niż raz");
         }
         return true;
     };
@@ -74,7 +77,7 @@ int FormatVersion(const Json& file) {
     if (format == file.end() || !format->is_string())
         throw EDesignFile("to nie jest projekt podnośnika (brak nazwy formatu)");
     if (const std::string& name = format->get_ref<const std::string&>(); name != kDesignFormatName)
-        throw EDesignFile("to nie jest projekt podnośnika, lecz plik formatu " + Quoted(name));
+        throw EDesignFile("to nie jest projekt podnośnika, lecz plik formatu " + QuotedText(name));
     const auto version = file.find("version");
     if (version == file.end() || !version->is_number_integer() ||
         version->get<Json::number_integer_t>() < 1)
@@ -94,7 +97,7 @@ void RefuseUnknownKeys(const Json& file, int version) {
             std::any_of(kTopLevelKeys.begin(), kTopLevelKeys.end(), [&](const TopLevelKey& entry) {
                 return entry.key == key && entry.since <= version;
             });
-        if (!known) throw EDesignFile("nieznany klucz " + Quoted(key));
+        if (!known) throw EDesignFile("nieznany klucz " + QuotedText(key));
     }
 }
 
@@ -104,7 +107,7 @@ void ReadFields(const Json& file, Design& design) {
         throw EDesignFile("brak obiektu " + Quoted("fields") + " z tekstami pól");
     for (const auto& item : fields->items()) {
         if (!FindFieldBySymbol(item.key()))
-            throw EDesignFile("nieznane pole " + Quoted(item.key()));
+            throw EDesignFile("nieznane pole " + QuotedText(item.key()));
     }
     for (const FieldInfo& field : kFields) {
         const std::string symbol(field.symbol);
@@ -115,16 +118,11 @@ void ReadFields(const Json& file, Design& design) {
     }
 }
 
-// A material the table lacks could be neither shown nor analysed; a name too long to be one is
-// not repeated in the message.
+// A material the table lacks could be neither shown nor analysed.
 template <typename Rows>
 void RequireKnownMaterial(const std::string& name, const Rows& table, std::string_view what) {
     if (FindNamedRow(table, name)) return;
-    constexpr std::size_t kLongestNameQuoted = 64;
-    const std::string named = name.size() <= kLongestNameQuoted
-                                  ? Quoted(name)
-                                  : "(tekst o długości " + std::to_string(name.size()) + " bajtów)";
-    throw EDesignFile("nieznany " + std::string(what) + " " + named +
+    throw EDesignFile("nieznany " + std::string(what) + " " + QuotedText(name) +
                       " (do wyboru: " + RowNames(table) + ")");
 }
 
@@ -136,9 +134,9 @@ void ReadParameters(const Json& file, int version, Design& design) {
     for (const auto& item : parameters->items()) {
         const std::optional<AnalysisParameter> parameter = FindAnalysisParameter(item.key());
         if (!parameter || Parameter(*parameter).sinceVersion > version)
-            throw EDesignFile("nieznany parametr " + Quoted(item.key()));
+            throw EDesignFile("nieznany parametr " + QuotedText(item.key()));
         if (!item.value().is_string())
-            throw EDesignFile("parametr " + Quoted(item.key()) + " nie jest tekstem");
+            throw EDesignFile("parametr " + QuotedText(item.key()) + " nie jest tekstem");
         design.parameters.Set(*parameter, item.value().get<std::string>());
     }
     RequireKnownMaterial(design.parameters.Text(AnalysisParameter::ScrewMaterial), kScrewMaterials,
@@ -154,6 +152,37 @@ void RequireUtf8(const std::string& text, std::string_view what) {
     } catch (const OrderedJson::type_error&) {
         throw EDesignFile("tekst " + std::string(what) + " nie jest poprawnym tekstem UTF-8");
     }
+}
+
+// The length of a UTF-8 text in UTF-16 code units, as a line edit counts it: two for a character
+// beyond the Basic Multilingual Plane (a four-byte sequence), one for any other character.
+std::size_t Utf16Length(std::string_view text) {
+    std::size_t length = 0;
+    for (const char byte : text) {
+        const auto value = static_cast<unsigned char>(byte);
+        if ((value & 0xC0) != 0x80) ++length; // a character's first byte
+        if (value >= 0xF0) ++length;          // and its second unit
+    }
+    return length;
+}
+
+// "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767" for a text too long for its
+// field.
+void RequireFits(const std::string& text, std::string_view what) {
+    const std::size_t length = Utf16Length(text);
+    if (length > kDesignTextLimit) {
+        throw EDesignFile("tekst " + std::string(what) + " ma " + std::to_string(length) +
+                          " znaków, a pole mieści najwyżej " + std::to_string(kDesignTextLimit));
+    }
+}
+
+// Every text of the design fits its field. A material named from a list is one of the table's,
+// which the reader makes sure of, so it always fits.
+void RequireTextsFit(const Design& design) {
+    for (const FieldInfo& field : kFields)
+        RequireFits(design.Text(field.name), "pola " + Quoted(field.symbol));
+    for (const AnalysisParameterInfo& info : kAnalysisParameters)
+        RequireFits(design.parameters.Text(info.parameter), "parametru " + Quoted(info.key));
 }
 
 std::string OsReason() {
@@ -202,6 +231,7 @@ EDesignFile CannotSaveDesign(std::string_view path, std::string_view reason) {
 }
 
 std::string WriteDesign(const Design& design) {
+    RequireTextsFit(design);
     OrderedJson fields = OrderedJson::object();
     for (const FieldInfo& field : kFields) {
         const std::string& text = design.Text(field.name);
@@ -218,10 +248,15 @@ std::string WriteDesign(const Design& design) {
                            {"version", kDesignFormatVersion},
                            {"fields", std::move(fields)},
                            {"parameters", std::move(parameters)}};
-    return file.dump(2, ' ', false) + "\n";
+    std::string text = file.dump(2, ' ', false) + "\n";
+    // Texts that each fit may still make a file larger than a reader takes (escaped control
+    // characters take six bytes each).
+    if (text.size() > kDesignFileLimit) throw EDesignFile(DesignFileTooLarge(text.size()));
+    return text;
 }
 
 Design ParseDesign(std::string_view json) {
+    if (json.size() > kDesignFileLimit) throw EDesignFile(DesignFileTooLarge(json.size()));
     const Json file = ParseRefusingRepeatedKeys(json);
     if (!file.is_object())
         throw EDesignFile("to nie jest projekt podnośnika (plik nie jest obiektem JSON)");
@@ -230,6 +265,7 @@ Design ParseDesign(std::string_view json) {
     Design design;
     ReadFields(file, design);
     ReadParameters(file, version, design);
+    RequireTextsFit(design);
     return design;
 }
 

@@ -24,6 +24,12 @@ inline constexpr std::string_view kDesignFileExtension = "podnosnik"; // without
 // A design is a few hundred bytes; a larger file is refused before it is read.
 inline constexpr std::size_t kDesignFileLimit = 1024 * 1024;
 
+// The most characters a field's or a parameter's text holds, counted as the desktop program's
+// line edits count them (UTF-16 code units): 32 767, a line edit's own limit (QLineEdit's
+// default maxLength). Both programs refuse a design file holding a longer text and write no such
+// text into one, so every design file either of them writes, the other opens.
+inline constexpr std::size_t kDesignTextLimit = 32767;
+
 // A design file that cannot be read or is not a design this program can open, or a design that
 // cannot be written as one. The message is Polish and names the fault.
 class EDesignFile : public Exception {
@@ -43,12 +49,14 @@ std::string DesignFileTooLarge(unsigned long long size);
 
 // The file's text in the newest version: indented by two blanks, the fields in FieldName order,
 // then every parameter in table order, ending with a line break. Throws EDesignFile when a text is
-// not valid UTF-8 (a JSON text cannot hold it).
+// not valid UTF-8 (a JSON text cannot hold it), is longer than kDesignTextLimit, or the file
+// would be larger than kDesignFileLimit: what is written can always be read back.
 std::string WriteDesign(const Design& design);
 
 // The design a file's text holds. Throws EDesignFile naming the first fault: not JSON, another
 // format or a newer version, a key, field or parameter unknown or repeated, a field missing, a
-// text that is not a string.
+// text that is not a string or is longer than kDesignTextLimit, a text larger than
+// kDesignFileLimit.
 Design ParseDesign(std::string_view json);
 
 // Reads and parses the file at path (as the system takes it). Throws CannotOpenDesign when the

@@ -4,6 +4,7 @@
 #include "Colors.h"
 #include "ErrorText.h"
 #include "FormulaPieces.h"
+#include "LongRuns.h"
 
 #include <QStringList>
 
@@ -140,9 +141,11 @@ QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis) {
 }
 
 QString AnalysisSummaryErrorHtml(std::string_view message) {
-    return Colored(QStringLiteral("<b>&#10008; Analiza przerwana:</b> ") +
-                       Escaped(screwjack::ErrorBoxText(message)),
-                   screwjack::kRedRgb);
+    return Colored(
+        QStringLiteral("<b>&#10008; Analiza przerwana:</b> ") +
+            WithLineBreaksInLongRuns(QString::fromStdString(screwjack::ErrorBoxText(message)))
+                .toHtmlEscaped(),
+        screwjack::kRedRgb);
 }
 
 } // namespace screwjack::report

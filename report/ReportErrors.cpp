@@ -13,7 +13,8 @@ std::string WithoutClosingFullStop(std::string text) {
 } // namespace
 
 EFCreateError::EFCreateError(const std::string& path, const std::string& reason)
-    : Exception("Cannot create file \"" + path + "\". " + WithoutClosingFullStop(reason)) {}
+    : Exception("Cannot create file \"" + path + "\". " + WithoutClosingFullStop(reason)),
+      reason_(reason) {}
 
 std::string PrinterFailureMessage(const std::string& printer, const std::string& reason) {
     return "Cannot print on printer \"" + printer + "\". " + WithoutClosingFullStop(reason);

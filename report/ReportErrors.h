@@ -13,6 +13,11 @@ class EFCreateError : public Exception {
     // path: the file's full path; reason: the system's text for the cause.
     EFCreateError(const std::string& path, const std::string& reason);
     const char* KindName() const noexcept override { return "EFCreateError"; }
+    // The system's reason alone, for callers that word the message themselves.
+    const std::string& Reason() const noexcept { return reason_; }
+
+  private:
+    std::string reason_;
 };
 
 inline constexpr const char* kWriteErrorMessage = "Failed to Save Stream";

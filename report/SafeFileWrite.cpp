@@ -1,5 +1,6 @@
 #include "SafeFileWrite.h"
 
+#include "NewFileBeside.h"
 #include "ReportErrors.h"
 
 #include "Exceptions.h"
@@ -12,10 +13,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressDialog>
-#include <QRandomGenerator>
 #include <QSocketNotifier>
 #include <QTimer>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -35,20 +36,6 @@ namespace screwjack::report {
 namespace {
 
 using screwjack::FileDescriptor;
-
-// The temporary file is removed unless it has taken the old file's place.
-class TemporaryName {
-  public:
-    ~TemporaryName() {
-        if (!name_.empty()) ::unlink(name_.c_str());
-    }
-    void Set(std::string name) { name_ = std::move(name); }
-    const std::string& Get() const { return name_; }
-    void Release() { name_.clear(); }
-
-  private:
-    std::string name_;
-};
 
 using screwjack::SystemReason;
 
@@ -150,10 +137,8 @@ void WriteAllWaiting(int descriptor, const QString& path, const QByteArray& byte
 
 // A FIFO or device: written where it is. O_NONBLOCK keeps a FIFO without a reader from
 // blocking the open (it fails with ENXIO instead) and the writes from freezing the window.
-void WriteInPlace(const QString& path, const QByteArray& nativePath, const QByteArray& bytes,
-                  int extraFlags = 0) {
-    FileDescriptor file(
-        ::open(nativePath.constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC | extraFlags, 0666));
+void WriteInPlace(const QString& path, const std::string& target, const QByteArray& bytes) {
+    FileDescriptor file(::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0) ThrowCannotCreate(path, errno);
     WriteAllWaiting(file.Get(), path, bytes);
     if (!file.Close()) throw EWriteError(SystemReason(errno));
@@ -176,90 +161,106 @@ void OverwriteReserved(const QString& path, const std::string& target, const QBy
     if (!file.Close()) throw EWriteError(SystemReason(errno));
 }
 
-// Creates a new, empty file beside target under a hidden name of its own; the name is kept
-// within the system's limit however long the target's name is.
-int CreateTemporaryBeside(const std::string& target, TemporaryName& temporary) {
-    const std::size_t nameStart = target.rfind('/') + 1; // 0 when there is no folder
-    std::string stem = target.substr(0, nameStart);
-    stem += '.';
-    stem.append(target, nameStart, 200);
-    stem += '.';
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        std::string candidate = stem;
-        for (int i = 0; i < 6; ++i)
-            candidate +=
-                "abcdefghijklmnopqrstuvwxyz0123456789"[QRandomGenerator::global()->bounded(36)];
-        // 0666 lets the umask decide a new file's permissions, as for any new file.
-        const int descriptor =
-            ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (descriptor >= 0) {
-            temporary.Set(std::move(candidate));
-            return descriptor;
-        }
-        if (errno != EEXIST) return -1;
-    }
-    errno = EEXIST;
-    return -1;
+// The folder part of a path with its closing slash ("" for a bare name), and the name.
+std::pair<std::string, std::string> SplitPath(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return {"", path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
 }
 
-// The path with symbolic links resolved, so that a link keeps pointing at the new content.
-std::string ResolvedPath(const QByteArray& nativePath) {
-    char* resolved = ::realpath(nativePath.constData(), nullptr);
-    if (!resolved) return nativePath.toStdString();
-    std::string path(resolved);
-    std::free(resolved);
-    return path;
+// A symbolic link is followed only where the kernel itself would follow it (its
+// fs.protected_symlinks): in a folder that is sticky and writable by everyone, such as /tmp, only
+// a link of the user's own or of the folder's owner. Anyone may plant a link there pointing
+// anywhere, and root saving through it would replace the file it names.
+void RequireFollowable(const QString& path, const std::string& link, const struct stat& linkStat) {
+    const std::string folder = SplitPath(link).first;
+    struct stat parent {};
+    if (::stat(folder.empty() ? "." : folder.c_str(), &parent) != 0) ThrowCannotCreate(path, errno);
+    const bool sharedSticky = (parent.st_mode & S_ISVTX) && (parent.st_mode & S_IWOTH);
+    if (sharedSticky && linkStat.st_uid != ::geteuid() && linkStat.st_uid != parent.st_uid)
+        ThrowCannotCreate(path, EACCES);
 }
 
-} // namespace
-
-void WriteFileSafely(const QString& path, const QByteArray& bytes) {
-    const QByteArray nativePath = QFile::encodeName(path);
-    struct stat existing {};
-    bool exists = ::stat(nativePath.constData(), &existing) == 0;
-    if (!exists && errno != ENOENT) ThrowCannotCreate(path, errno);
-    if (!exists) {
-        // A symbolic link to nothing yet: writing through it creates its target, as before.
+// The name the content goes to: the path itself, or the file its symbolic links lead to, which
+// need not exist yet. The links are read one by one (a relative one from its own folder), so
+// that the folders on the way go through the kernel's own lookup, with its checks.
+std::string FollowLinks(const QString& path, std::string name) {
+    constexpr int kMostLinks = 40; // the kernel's MAXSYMLINKS
+    for (int hop = 0; hop <= kMostLinks; ++hop) {
         struct stat link {};
-        if (::lstat(nativePath.constData(), &link) == 0) {
-            WriteInPlace(path, nativePath, bytes, O_CREAT | O_TRUNC);
-            return;
-        }
+        if (::lstat(name.c_str(), &link) != 0 || !S_ISLNK(link.st_mode)) return name;
+        RequireFollowable(path, name, link);
+        std::string to(static_cast<std::size_t>(std::max<off_t>(link.st_size, 0)) + PATH_MAX, '\0');
+        const ssize_t length = ::readlink(name.c_str(), to.data(), to.size());
+        if (length < 0) ThrowCannotCreate(path, errno);
+        to.resize(static_cast<std::size_t>(length));
+        if (to.empty()) ThrowCannotCreate(path, ENOENT);
+        name = to.front() == '/' ? to : SplitPath(name).first + to;
     }
-    if (exists && S_ISDIR(existing.st_mode)) ThrowCannotCreate(path, EISDIR);
-    if (exists && !S_ISREG(existing.st_mode)) {
-        WriteInPlace(path, nativePath, bytes);
-        return;
-    }
-    // A file the user may not write to is not replaced behind its back.
-    if (exists && ::access(nativePath.constData(), W_OK) != 0) ThrowCannotCreate(path, errno);
+    ThrowCannotCreate(path, ELOOP);
+}
 
-    const std::string target = exists ? ResolvedPath(nativePath) : nativePath.toStdString();
-    TemporaryName temporary;
-    FileDescriptor file(CreateTemporaryBeside(target, temporary));
+// A regular file, or a new name, given the content whole: a new file in the target's folder,
+// written and synced, then put in the target's place, and the folder synced so that the rename
+// itself survives a power cut. Nothing is ever left half-written under the target's name.
+void ReplaceWhole(const QString& path, const std::string& target, const struct stat* existing,
+                  const QByteArray& bytes) {
+    const auto [folderPart, name] = SplitPath(target);
+    FileDescriptor folder(
+        ::open(folderPart.empty() ? "." : folderPart.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (folder.Get() < 0) ThrowCannotCreate(path, errno);
+    // A replaced file's permissions, or those the umask leaves of 0666 for a new one; the
+    // special bits only once the owner is set, which would clear them.
+    const mode_t mode = existing ? existing->st_mode & 07777 : 0666;
+    NewFileBeside file(folder.Get(), name, mode & 0777);
     if (file.Get() < 0) {
         const int error = errno;
         // A folder the user may not create files in, holding a file the user may write: the
         // file is written in place, as the only way to save there at all.
-        if (exists && (error == EACCES || error == EPERM || error == EROFS)) {
+        if (existing && (error == EACCES || error == EPERM || error == EROFS)) {
             OverwriteReserved(path, target, bytes);
             return;
         }
         ThrowCannotCreate(path, error);
     }
-    if (exists) {
-        ::fchmod(file.Get(), existing.st_mode & 07777);
+    if (existing) {
         // Only root may give the file to its old owner; anyone else keeps it as their own.
-        if (::fchown(file.Get(), existing.st_uid, existing.st_gid) != 0) {
+        if (::fchown(file.Get(), existing->st_uid, existing->st_gid) != 0) {
         }
+        ::fchmod(file.Get(), mode);
     }
     WriteAll(file.Get(), bytes);
     // A full disk may show itself only when the data reaches it.
     if (::fsync(file.Get()) != 0 && errno != EINVAL && errno != ENOSYS)
         throw EWriteError(SystemReason(errno));
+    if (!file.TakeThePlace()) ThrowCannotCreate(path, errno);
+    if (::fsync(folder.Get()) != 0 && errno != EINVAL && errno != ENOSYS)
+        throw EWriteError(SystemReason(errno));
     if (!file.Close()) throw EWriteError(SystemReason(errno));
-    if (::rename(temporary.Get().c_str(), target.c_str()) != 0) ThrowCannotCreate(path, errno);
-    temporary.Release();
+}
+
+} // namespace
+
+void WriteFileSafely(const QString& path, const QByteArray& bytes) {
+    const std::string target = FollowLinks(path, QFile::encodeName(path).toStdString());
+    struct stat existing {};
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
+    if (!exists && errno != ENOENT) ThrowCannotCreate(path, errno);
+    if (exists && S_ISDIR(existing.st_mode)) ThrowCannotCreate(path, EISDIR);
+    if (exists && !S_ISREG(existing.st_mode)) {
+        WriteInPlace(path, target, bytes);
+        return;
+    }
+    // A file the user may not write to is not replaced behind its back.
+    if (exists && ::access(target.c_str(), W_OK) != 0) ThrowCannotCreate(path, errno);
+    // A file with several hard links is written where it is, as careful editors do, so that
+    // every one of its names sees the new content; its room is reserved first, so that a full
+    // disk leaves it as it was.
+    if (exists && existing.st_nlink > 1) {
+        OverwriteReserved(path, target, bytes);
+        return;
+    }
+    ReplaceWhole(path, target, exists ? &existing : nullptr, bytes);
 }
 
 } // namespace screwjack::report

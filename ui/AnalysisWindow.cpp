@@ -305,6 +305,10 @@ void AnalysisWindow::FieldsChanged() {
 }
 
 void AnalysisWindow::showEvent(QShowEvent* event) {
+    // However wide a text the summary or the report is given, the window stays within the
+    // screen with its frame; the texts wrap inside it.
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    setMaximumSize(screen->availableGeometry().size() - kFrameAllowance);
     if (stale_) Recompute();
     QWidget::showEvent(event);
 }

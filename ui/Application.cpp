@@ -3,6 +3,7 @@
 #include "ApplicationStyle.h"
 #include "ErrorText.h"
 #include "Exceptions.h"
+#include "LongRuns.h"
 
 #include <QFileInfo>
 #include <QGridLayout>
@@ -12,7 +13,6 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QTextBoundaryFinder>
 
 #include <algorithm>
 #include <csignal>
@@ -21,43 +21,24 @@
 
 namespace screwjack::ui {
 
+using report::WithLineBreaksInLongRuns;
+
 namespace {
 
 void ShowErrorBox(const QString& caption, const QString& text) {
     CreateErrorBox(QApplication::activeWindow(), caption, text)->exec();
 }
 
-constexpr QChar kZeroWidthSpace(0x200B);
+// The most of a message the box shows. No message of the program comes near it (a field holds
+// 32 767 characters, a path 4 096 bytes, and a text from a file is quoted shortened), but the box
+// lays out whatever it is given at once: a longer one is cut, saying how much is left out.
+constexpr qsizetype kLongestMessageShown = 65536;
 
-// A message box breaks lines only at blanks and the like, so a long path or a pasted field text
-// would make it wider than the screen and cut the message off. Every character of such a long
-// run is followed by a zero-width space, where a line may break.
-QString WithLineBreaksInLongRuns(const QString& text) {
-    constexpr qsizetype kLongestRunKept = 24;
-    QString shown;
-    qsizetype position = 0;
-    while (position < text.size()) {
-        qsizetype end = position;
-        while (end < text.size() && !text[end].isSpace())
-            ++end;
-        const QString run = text.mid(position, end - position);
-        if (run.size() <= kLongestRunKept) {
-            shown += run;
-        } else {
-            QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, run);
-            qsizetype start = 0;
-            for (qsizetype next = characters.toNextBoundary(); next > 0;
-                 next = characters.toNextBoundary()) {
-                shown += run.mid(start, next - start);
-                if (next < run.size()) shown += kZeroWidthSpace;
-                start = next;
-            }
-        }
-        while (end < text.size() && text[end].isSpace())
-            shown += text[end++];
-        position = end;
-    }
-    return shown;
+QString WithinTheLongestShown(const QString& text) {
+    if (text.size() <= kLongestMessageShown) return text;
+    qsizetype cut = kLongestMessageShown;
+    if (text[cut - 1].isHighSurrogate()) --cut;
+    return text.left(cut) + QStringLiteral("… (i %1 znaków więcej)").arg(text.size() - cut);
 }
 
 // A text too tall for half the screen scrolls inside the box, so that the box and its button stay
@@ -107,8 +88,9 @@ QString CurrentExceptionMessage() {
 
 std::unique_ptr<QMessageBox> CreateErrorBox(QWidget* parent, const QString& caption,
                                             const QString& text) {
-    auto box = std::make_unique<QMessageBox>(
-        QMessageBox::Critical, caption, WithLineBreaksInLongRuns(text), QMessageBox::Ok, parent);
+    auto box = std::make_unique<QMessageBox>(QMessageBox::Critical, caption,
+                                             WithLineBreaksInLongRuns(WithinTheLongestShown(text)),
+                                             QMessageBox::Ok, parent);
     // A field text that looks like markup is shown as typed.
     box->setTextFormat(Qt::PlainText);
     LetTallTextScroll(*box);

@@ -2,6 +2,7 @@
 
 #include "AnalysisNumber.h"
 #include "BucklingCurve.h"
+#include "ChartTicks.h"
 #include "Colors.h"
 #include "JackCheck.h"
 
@@ -41,15 +42,6 @@ const QColor kFailedColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green,
                           screwjack::kRedRgb.blue);
 // About how many pixels a tick of either axis needs, its label included.
 constexpr int kPixelsPerTick = 45;
-
-// A tick step of 1, 2 or 5 times a power of ten that divides range into at most maxTicks parts.
-double NiceStep(double range, int maxTicks) {
-    const double rough = range / std::max(maxTicks, 1);
-    const double power = std::pow(10.0, std::floor(std::log10(rough)));
-    for (const double factor : {1.0, 2.0, 5.0, 10.0})
-        if (factor * power >= rough) return factor * power;
-    return 10 * power;
-}
 
 // Round up to a whole number of steps.
 double RoundedUp(double x, double step) {
@@ -99,11 +91,14 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     slendernessAxis_->setLabelFormat(QStringLiteral("%.0f"));
     slendernessAxis_->setTickType(QValueAxis::TicksDynamic);
     slendernessAxis_->setTickAnchor(0);
+    // No labels until there are curves: an empty axis has no numbers to show.
+    slendernessAxis_->setLabelsVisible(false);
     stressAxis_ = new QValueAxis(chart);
     stressAxis_->setTitleText(QStringLiteral("naprężenia σ [MPa]"));
     stressAxis_->setLabelFormat(QStringLiteral("%.0f"));
     stressAxis_->setTickType(QValueAxis::TicksDynamic);
     stressAxis_->setTickAnchor(0);
+    stressAxis_->setLabelsVisible(false);
     chart->addAxis(slendernessAxis_, Qt::AlignBottom);
     chart->addAxis(stressAxis_, Qt::AlignLeft);
     for (QAbstractSeries* series : chart->series()) {
@@ -122,22 +117,27 @@ QLineSeries* BucklingChart::Line(const char* name, const QPen& pen) {
 }
 
 void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
-    slendernessAxis_->setRange(0, slendernessEnd);
-    stressAxis_->setRange(0, stressEnd);
-    SetTicks();
+    const auto [across, up] = PlotRoom();
+    SetAxisRange(*slendernessAxis_, slendernessEnd, across, kPixelsPerTick);
+    SetAxisRange(*stressAxis_, stressEnd, up, kPixelsPerTick);
+    slendernessAxis_->setLabelsVisible(true);
+    stressAxis_->setLabelsVisible(true);
     const auto [from, to] = screwjack::kCheckedSlenderness;
     windowTop_->replace({QPointF(from, stressEnd), QPointF(to, stressEnd)});
     windowBottom_->replace({QPointF(from, 0), QPointF(to, 0)});
 }
 
+std::pair<int, int> BucklingChart::PlotRoom() const {
+    const QRectF plot = chart()->plotArea();
+    return {plot.width() > 0 ? int(plot.width()) : width(),
+            plot.height() > 0 ? int(plot.height()) : height()};
+}
+
 void BucklingChart::SetTicks() {
     // As many ticks as the plot has room for, so no tick's label is ever shortened.
-    const QRectF plot = chart()->plotArea();
-    const int across = plot.width() > 0 ? int(plot.width()) : width();
-    const int up = plot.height() > 0 ? int(plot.height()) : height();
-    const double slenderness =
-        NiceStep(slendernessAxis_->max() - slendernessAxis_->min(), across / kPixelsPerTick);
-    const double stress = NiceStep(stressAxis_->max() - stressAxis_->min(), up / kPixelsPerTick);
+    const auto [across, up] = PlotRoom();
+    const double slenderness = TickInterval(slendernessAxis_->max(), across, kPixelsPerTick);
+    const double stress = TickInterval(stressAxis_->max(), up, kPixelsPerTick);
     if (slendernessAxis_->tickInterval() != slenderness)
         slendernessAxis_->setTickInterval(slenderness);
     if (stressAxis_->tickInterval() != stress) stressAxis_->setTickInterval(stress);

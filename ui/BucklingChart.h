@@ -7,6 +7,7 @@
 #include <QPointF>
 
 #include <optional>
+#include <utility>
 
 class QAreaSeries;
 class QLineSeries;
@@ -42,6 +43,8 @@ class BucklingChart : public QChartView {
     QImage Picture(QSize size) const;
 
   private:
+    // The plot's width and height in pixels, the view's before the chart is laid out.
+    std::pair<int, int> PlotRoom() const;
     void SetTicks();
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);

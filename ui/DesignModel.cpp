@@ -41,34 +41,4 @@ void DesignModel::MarkSaved(const QString& path) {
     emit StateChanged();
 }
 
-namespace {
-
-// "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767" when the text is longer than an
-// edit holds; the length is counted as the edit counts it, in UTF-16 code units.
-std::optional<std::string> TextDoesNotFit(const std::string& text, std::string_view what,
-                                          std::string_view name) {
-    const qsizetype length = QString::fromStdString(text).size();
-    if (length <= kDesignTextLimit) return std::nullopt;
-    return "tekst " + std::string(what) + " „" + std::string(name) + "” ma " +
-           std::to_string(length) + " znaków, a pole mieści najwyżej " +
-           std::to_string(kDesignTextLimit);
-}
-
-} // namespace
-
-std::optional<std::string> DesignModel::DoesNotFit(const design::Design& design) {
-    for (const FieldInfo& field : kFields) {
-        if (auto fault = TextDoesNotFit(design.Text(field.name), "pola", field.symbol))
-            return fault;
-    }
-    // A name from a list (a material) is one of the table's, which the file's reader makes
-    // sure of, so it always fits.
-    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (auto fault =
-                TextDoesNotFit(design.parameters.Text(info.parameter), "parametru", info.key))
-            return fault;
-    }
-    return std::nullopt;
-}
-
 } // namespace screwjack::ui

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Design.h"
+#include "DesignFile.h"
 #include "FieldSource.h"
 
 #include <QObject>
@@ -22,9 +23,9 @@ struct EditedDesign {
     bool Changed() const { return !path.isEmpty() && saved && texts != *saved; }
 };
 
-// The most characters a field or a parameter holds: a line edit's own limit, which every edit of
-// a design keeps.
-inline constexpr int kDesignTextLimit = 32767;
+// The most characters a field or a parameter holds, which every edit of a design keeps: the
+// design file's own limit, so that whatever is typed can be saved and opened again.
+inline constexpr int kDesignTextLimit = static_cast<int>(screwjack::design::kDesignTextLimit);
 
 // The one design of the program, under its windows. The main window's fields and the analysis
 // window's parameters write every change here and follow what is put here; "Projekt" opens,
@@ -51,9 +52,6 @@ class DesignModel : public QObject, public screwjack::FieldSource {
     void Replace(const screwjack::design::Design& design, const QString& path);
     // The texts as they stand were written to path.
     void MarkSaved(const QString& path);
-
-    // Why a design cannot be edited here (a text longer than its edit holds), or nothing.
-    static std::optional<std::string> DoesNotFit(const screwjack::design::Design& design);
 
   signals:
     // A field's text, or the parameters, typed.

@@ -193,8 +193,6 @@ void ProjectMenu::OpenDesignFile(const QString& path) {
     const std::string nativePath = QFile::encodeName(full).toStdString();
     try {
         const screwjack::design::Design design = screwjack::design::LoadDesignFile(nativePath);
-        if (const auto fault = DesignModel::DoesNotFit(design))
-            throw screwjack::design::CannotOpenDesign(nativePath, *fault);
         justSaved_ = false;
         design_.Replace(design, full);
     } catch (const screwjack::design::EDesignFile&) {
@@ -224,6 +222,9 @@ void ProjectMenu::SaveDesignTo(const QString& path) {
     try {
         WriteFileSafely(path, QByteArray::fromStdString(text));
     } catch (const screwjack::report::EWriteError& error) {
+        throw screwjack::design::CannotSaveDesign(full.toStdString(), error.Reason());
+    } catch (const screwjack::report::EFCreateError& error) {
+        // A FIFO without a reader, a folder gone: the design's own words, as for a full disk.
         throw screwjack::design::CannotSaveDesign(full.toStdString(), error.Reason());
     }
     justSaved_ = true;

@@ -537,8 +537,9 @@ TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
                                "”: projekt zapisano w nowszej wersji formatu (4), a program zna "
                                "wersje do 3.\n");
 
+    // No file is involved in a text that makes no design file: an input error, 2.
     const Outcome notUtf8 = RunCli({"design", "kr=\xff"});
-    EXPECT_EQ(notUtf8.status, kExitDesignFile);
+    EXPECT_EQ(notUtf8.status, kExitError);
     EXPECT_EQ(notUtf8.out, "");
     EXPECT_EQ(notUtf8.err, "screwjack-cli: tekst pola „kr” nie jest poprawnym tekstem UTF-8.\n");
 }

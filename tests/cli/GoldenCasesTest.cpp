@@ -1,6 +1,8 @@
 // Runs screwjack-cli on every case under cases/: <name>.args holds the command and one argument
 // per line, <name>.exit the expected exit status, and one file the expected output:
-// - <name>.json: the --json output (empty: nothing on standard output); the case runs with
+// - <name>.json: the --json output (empty: nothing on standard output: a wrong command line, or
+//   with status 2 a design that makes no file, whose whole standard error is <name>.err); the case
+//   runs with
 //   --json added (design, whose output is JSON already, without it), and once more without it for
 //   the plain text. <name>.err is the exact standard error of a run that ends in an error; for a
 //   wrong command line it may give the message that standard error starts with, before the usage.
@@ -161,8 +163,13 @@ TEST_P(GoldenCase, MatchesExpectedOutputAndExitStatus) {
     const fs::path errPath = kCasesDir / (name + ".err");
     if (expectedText.empty()) {
         EXPECT_EQ(run.out, "");
-        // Only a wrong command line ends without output; it explains itself.
         EXPECT_TRUE(run.err.starts_with("screwjack-cli: ")) << run.err;
+        // A design that makes no file (2) says just why, in NAME.err.
+        if (expectedStatus != 64) {
+            EXPECT_EQ(run.err, ReadFile(errPath));
+            return;
+        }
+        // A wrong command line explains itself.
         EXPECT_NE(run.err.find("Użycie:"), std::string::npos) << run.err;
         if (fs::exists(errPath)) {
             const std::string message = ReadFile(errPath);

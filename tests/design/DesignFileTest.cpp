@@ -157,8 +157,55 @@ INSTANTIATE_TEST_SUITE_P(
                                                      "34",
                                                      5)},
                     OddText{"NotInTheBasicPlane", "\xf0\x9f\x94\xa9"},
-                    OddText{"VeryLong", std::string(60000, '7')}),
+                    // As long as a field holds, with the index two fields add.
+                    OddText{"AsLongAsAFieldHolds", std::string(kDesignTextLimit - 2, '7')}),
     [](const testing::TestParamInfo<OddText>& info) { return info.param.name; });
+
+// What is written can be read back: a text is counted in UTF-16 units as a line edit counts
+// it (a character beyond the Basic Multilingual Plane is two), and neither program writes a text
+// longer than a field holds or a file larger than a reader takes.
+TEST(DesignFile, WritingKeepsTheLimitsOfReading) {
+    struct Case {
+        std::string text;
+        const char* fault; // nullptr: written and read back
+    };
+    const std::string emoji = "\xf0\x9f\x94\xa9"; // U+1F529, two UTF-16 units
+    std::string halfEmoji;
+    for (int i = 0; i < 16383; ++i)
+        halfEmoji += emoji;
+    const Case cases[] = {
+        {std::string(32767, '3'), nullptr},
+        {std::string(32768, '3'), "tekst pola „h” ma 32768 znaków, a pole mieści najwyżej 32767"},
+        {halfEmoji + "1", nullptr},
+        {halfEmoji + emoji, "tekst pola „h” ma 32768 znaków, a pole mieści najwyżej 32767"},
+        {std::string(32767, 'z') + "ż",
+         "tekst pola „h” ma 32768 znaków, a pole mieści najwyżej 32767"},
+    };
+    for (const Case& c : cases) {
+        Design design = DefaultDesign();
+        design.Text(FieldName::LiftHeight) = c.text;
+        try {
+            const std::string file = WriteDesign(design);
+            EXPECT_EQ(c.fault, nullptr) << "written";
+            EXPECT_EQ(ParseDesign(file).Text(FieldName::LiftHeight), c.text);
+        } catch (const EDesignFile& error) {
+            ASSERT_NE(c.fault, nullptr) << error.Message();
+            EXPECT_EQ(error.Message(), c.fault);
+        }
+    }
+    // Every text fits, but escaped (\u0001, six bytes each) they make 2,7 MB.
+    Design huge = DefaultDesign();
+    for (std::string& text : huge.fieldTexts)
+        text = std::string(32767, '\x01');
+    try {
+        WriteDesign(huge);
+        FAIL() << "written";
+    } catch (const EDesignFile& error) {
+        EXPECT_TRUE(error.Message().starts_with("plik jest za duży na projekt ("))
+            << error.Message();
+        EXPECT_TRUE(error.Message().ends_with(" bajtów, najwyżej 1048576)")) << error.Message();
+    }
+}
 
 TEST(DesignFile, ATextThatIsNotUtf8CannotBeWritten) {
     Design design = DefaultDesign();
@@ -312,7 +359,35 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"MaterialTooLongToBeOne",
                 Edited([](Json& j) { j["parameters"]["material"] = std::string(900000, 'M'); }),
                 "nieznany materiał śruby (tekst o długości 900000 bajtów) "
-                "(do wyboru: S235, E295, E335, C45)"}),
+                "(do wyboru: S235, E295, E335, C45)"},
+        // Every text of the file a message quotes is shortened the same way; 64 bytes still
+        // come whole.
+        // Longer than a field holds: refused by both programs, as the desktop always did.
+        BadFile{"FieldLongerThanItHolds",
+                Edited([](Json& j) { j["fields"]["h"] = std::string(32768, '3'); }),
+                "tekst pola „h” ma 32768 znaków, a pole mieści najwyżej 32767"},
+        BadFile{"ParameterLongerThanItHolds",
+                Edited([](Json& j) { j["parameters"]["Fr"] = std::string(40000, '2'); }),
+                "tekst parametru „Fr” ma 40000 znaków, a pole mieści najwyżej 32767"},
+        BadFile{"UnknownKeyOf900000Characters",
+                Edited([](Json& j) { j[std::string(900000, 'k')] = 1; }),
+                "nieznany klucz (tekst o długości 900000 bajtów)"},
+        BadFile{"UnknownKeyOf64Characters", Edited([](Json& j) { j[std::string(64, 'k')] = 1; }),
+                "nieznany klucz „" + std::string(64, 'k') + "”"},
+        BadFile{"UnknownFieldOf65Characters",
+                Edited([](Json& j) { j["fields"][std::string(65, 'f')] = "1"; }),
+                "nieznane pole (tekst o długości 65 bajtów)"},
+        BadFile{"UnknownParameterOf100000Characters",
+                Edited([](Json& j) { j["parameters"][std::string(100000, 'p')] = "1"; }),
+                "nieznany parametr (tekst o długości 100000 bajtów)"},
+        BadFile{"RepeatedLongKey",
+                R"({"format": "screwjack-design", ")" + std::string(70, 'x') + R"(": 1, ")" +
+                    std::string(70, 'x') + R"(": 2})",
+                "klucz (tekst o długości 70 bajtów) występuje więcej niż raz"},
+        BadFile{"LongFormatName",
+                R"({"format": ")" + std::string(500000, 'F') + R"(", "version": 1})",
+                "to nie jest projekt podnośnika, lecz plik formatu (tekst o długości 500000 "
+                "bajtów)"}),
     [](const testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 // The whole message of a file that cannot be opened: its path, then the fault.

@@ -324,6 +324,58 @@ TEST_F(SaverTest, ReplacedFileKeepsItsPermissionsAndLinksKeepPointingAtIt) {
     EXPECT_EQ(FilesInFolder(), (QStringList{"ostatni.txt", "raport.txt"}));
 }
 
+// A file with a second hard link is written in place, so both names see the new report; a
+// shorter report over a longer one leaves exactly its own bytes.
+TEST_F(SaverTest, HardLinkedFileKeepsItsLinksAndGetsExactlyTheNewBytes) {
+    const QString target = InFolder("raport.txt");
+    QFile old(target);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(QByteArray(200000, 'x'));
+    old.close();
+    ASSERT_EQ(::link(QFile::encodeName(target).constData(),
+                     QFile::encodeName(InFolder("kopia.txt")).constData()),
+              0);
+
+    Save(InFolder("raport"), 1);
+    const QByteArray report = sample::ReadFileBytes(sample::TestDataPath("sample-report.txt"));
+    ASSERT_LT(report.size(), 200000);
+    EXPECT_EQ(sample::ReadFileBytes(target), report);
+    EXPECT_EQ(sample::ReadFileBytes(InFolder("kopia.txt")), report);
+    struct stat replaced {};
+    ASSERT_EQ(::stat(QFile::encodeName(target).constData(), &replaced), 0);
+    EXPECT_EQ(replaced.st_nlink, 2u);
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden),
+              (QStringList{"kopia.txt", "raport.txt"}));
+}
+
+// In a sticky folder writable by everyone (as /tmp), a link is followed only when it is the
+// user's own or the folder owner's, as the kernel follows links there: another user's link
+// could lead root's save anywhere. Needs root, to give the link to nobody.
+TEST_F(SaveFailureTest, AnotherUsersLinkInAStickyFolderIsNotFollowed) {
+    if (::geteuid() != 0) GTEST_SKIP() << "giving a link to another user needs root";
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("wspolny"));
+    ASSERT_EQ(::chmod(QFile::encodeName(InFolder("wspolny")).constData(), 01777), 0);
+    const QString target = InFolder("cel.txt");
+    QFile kept(target);
+    ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+    kept.write("nietknięty");
+    kept.close();
+    const QString planted = InFolder("wspolny/obcy.txt");
+    ASSERT_TRUE(QFile::link(target, planted));
+    ASSERT_EQ(::lchown(QFile::encodeName(planted).constData(), 65534, 65534), 0);
+
+    ExpectSaveFails(InFolder("wspolny/obcy"), 1,
+                    "Cannot create file \"" + planted.toStdString() + "\". Permission denied");
+    EXPECT_EQ(sample::ReadFileBytes(target), QByteArray("nietknięty"));
+    EXPECT_EQ(QFileInfo(planted).symLinkTarget(), target);
+
+    // The user's own link there is followed.
+    ASSERT_TRUE(QFile::link(target, InFolder("wspolny/moj.txt")));
+    Save(InFolder("wspolny/moj"), 1);
+    EXPECT_EQ(sample::ReadFileBytes(target),
+              sample::ReadFileBytes(sample::TestDataPath("sample-report.txt")));
+}
+
 // A small file system of the test's own, filled to the last byte. Mounting needs root (as in
 // CI); elsewhere these tests are skipped.
 class FullDiskTest : public SaveFailureTest {
@@ -385,6 +437,69 @@ TEST_F(FullDiskTest, FailedSaveUnderANewNameLeavesNoFile) {
     ExpectSaveFails(InFolder("nowy"), 2, "Failed to Save Stream");
     const QStringList all = QDir(folder_.path()).entryList(QDir::Files | QDir::Hidden);
     EXPECT_EQ(all, QStringList{"zapchaj"});
+}
+
+// A link to a file that does not exist yet, on a full disk: the target is made whole in its own
+// folder or not at all, by root and by nobody alike.
+TEST_F(FullDiskTest, LinkToNothingYetOnAFullDiskLeavesNoFile) {
+    ASSERT_TRUE(QDir(folder_.path()).mkdir("nobody"));
+    ASSERT_EQ(::chown(QFile::encodeName(InFolder("nobody")).constData(), 65534, 65534), 0);
+    for (const QString& sub : {QStringLiteral("."), QStringLiteral("nobody")}) {
+        ASSERT_TRUE(QFile::link(InFolder(sub + "/cel.txt"), InFolder(sub + "/link.txt")));
+    }
+    ASSERT_EQ(::lchown(QFile::encodeName(InFolder("nobody/link.txt")).constData(), 65534, 65534),
+              0);
+    const QByteArray replacement(20000, 'n');
+    // The message of a save as nobody in a child, or "saved".
+    const auto saveAsNobody = [&](const QString& path) {
+        int pipeEnds[2];
+        if (::pipe(pipeEnds) != 0) return std::string("no pipe");
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipeEnds[0]);
+            std::string message = "saved";
+            if (::setgroups(0, nullptr) != 0 || ::setresgid(65534, 65534, 65534) != 0 ||
+                ::setresuid(65534, 65534, 65534) != 0) {
+                message = "cannot become nobody";
+            } else {
+                try {
+                    WriteFileSafely(path, replacement);
+                } catch (const EWriteError& error) {
+                    message = error.Reason();
+                } catch (const screwjack::Exception& error) {
+                    message = error.Message();
+                }
+            }
+            const ssize_t written = ::write(pipeEnds[1], message.data(), message.size());
+            ::_exit(written == static_cast<ssize_t>(message.size()) ? 0 : 1);
+        }
+        ::close(pipeEnds[1]);
+        std::string message;
+        char buffer[512];
+        for (ssize_t got; (got = ::read(pipeEnds[0], buffer, sizeof buffer)) > 0;)
+            message.append(buffer, static_cast<std::size_t>(got));
+        ::close(pipeEnds[0]);
+        ::waitpid(child, nullptr, 0);
+        return message;
+    };
+
+    FillDisk();
+    ExpectSaveFails(InFolder("link"), 1, "Failed to Save Stream");
+    EXPECT_EQ(saveAsNobody(InFolder("nobody/link.txt")), std::strerror(ENOSPC));
+    for (const QString& sub : {QStringLiteral("."), QStringLiteral("nobody")}) {
+        struct stat none {};
+        EXPECT_NE(::lstat(QFile::encodeName(InFolder(sub + "/cel.txt")).constData(), &none), 0)
+            << sub.toStdString();
+        EXPECT_EQ(QDir(InFolder(sub)).entryList(QDir::Files | QDir::Hidden | QDir::System),
+                  (sub == "." ? QStringList{"link.txt", "zapchaj"} : QStringList{"link.txt"}));
+    }
+
+    ASSERT_TRUE(QFile::remove(InFolder("zapchaj")));
+    EXPECT_EQ(saveAsNobody(InFolder("nobody/link.txt")), "saved");
+    EXPECT_EQ(sample::ReadFileBytes(InFolder("nobody/cel.txt")), replacement);
+    Save(InFolder("link"), 1);
+    EXPECT_EQ(sample::ReadFileBytes(InFolder("cel.txt")),
+              sample::ReadFileBytes(sample::TestDataPath("sample-report.txt")));
 }
 
 // As a user (nobody) who may write the file but not create files in its folder: no temporary

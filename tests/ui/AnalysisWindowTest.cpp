@@ -732,6 +732,27 @@ class AnalysisWindowTest : public QObject {
     }
 
     // A design file keeps the parameters; "Nowy" puts back their defaults.
+    // A long number typed into a parameter: its message breaks within the summary, and the
+    // window stays within the screen while it is shown and after it is corrected.
+    void aLongNumberKeepsTheWindowOnTheScreen() {
+        Open();
+        AnalysisWindow* window = Analysis();
+        const QRect screen = window->screen()->availableGeometry();
+        QLineEdit* handForce = Analysis()->ParameterEdit(AnalysisParameter::HandForce);
+        for (const QString& text : {QString(330, u'9'), QStringLiteral("250")}) {
+            handForce->setText(text);
+            QTest::qWait(50);
+            QVERIFY2(window->frameGeometry().width() <= screen.width(),
+                     qPrintable(QString::number(window->frameGeometry().width())));
+            QVERIFY2(window->frameGeometry().height() <= screen.height(),
+                     qPrintable(QString::number(window->frameGeometry().height())));
+        }
+        auto* summary = window->findChild<QLabel*>("analysisSummary");
+        QVERIFY(summary);
+        QVERIFY(summary->text().contains(QStringLiteral("Wszystkie warunki")) ||
+                summary->text().contains(QStringLiteral("Niespełnione")));
+    }
+
     void designFileCarriesTheParameters() {
         const QString path = folder_.filePath("projekt.podnosnik");
         std::vector<QString> answers{path, "", path};

@@ -210,6 +210,22 @@ class ApplicationTest : public QObject {
         QCOMPARE(box->standardButtons(), QMessageBox::Ok);
     }
 
+    // Whatever it is given, the box is laid out at once (once a 900 000-character key kept the
+    // window busy for a quarter of an hour): beyond 65 536 characters the message is cut, and
+    // says by how much. The test's time limit is what fails if it is not.
+    void errorBoxCutsAHugeMessage() {
+        const QString text = QStringLiteral("nieznany klucz „") + QString(900000, u'k') + u'”';
+        const std::unique_ptr<QMessageBox> box = CreateErrorBox(nullptr, "Screwjack", text);
+        box->show();
+        QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+        auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(label);
+        QCOMPARE(QString(label->text()).remove(QChar(0x200B)),
+                 text.left(65536) + QStringLiteral("… (i 834481 znaków więcej)"));
+        const QRect screen = box->screen()->availableGeometry();
+        QVERIFY(screen.contains(box->frameGeometry()));
+    }
+
     void accelerators_data() {
         QTest::addColumn<QStringList>("captions");
         QTest::addColumn<QStringList>("marked");

@@ -365,6 +365,11 @@ class DesignWindowTest : public QObject {
             << QByteArray(good).replace("\"E295\"", "\"" + QByteArray(900000, 'M') + "\"")
             << "nieznany materiał śruby (tekst o długości 900000 bajtów) (do wyboru: S235, E295, "
                "E335, C45)";
+        // Once the window froze for a quarter of an hour laying out the key in the error box.
+        QTest::newRow("unknown key of 900 000 characters")
+            << QByteArray(good).replace("\"format\"",
+                                        "\"" + QByteArray(900000, 'k') + "\": 1,\n  \"format\"")
+            << "nieznany klucz (tekst o długości 900000 bajtów)";
         QTest::newRow("100 MB") << QByteArray("sparse")
                                 << "plik jest za duży na projekt (100000000 bajtów, najwyżej "
                                    "1048576)"; // a closing parenthesis takes no full stop
@@ -418,14 +423,28 @@ class DesignWindowTest : public QObject {
         QCOMPARE(Child<QAction>("saveMenuItem")->text(), QString("&Zapisz"));
     }
 
+    // A file that cannot be made: the design's own message, as for a full disk.
+    void aFailedSaveChangesNothing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("folder removed") << "usuniety/projekt.podnosnik"
+                                        << "No such file or directory";
+        QTest::newRow("FIFO without a reader") << "potok.podnosnik"
+                                               << "No such device or address";
+    }
     void aFailedSaveChangesNothing() {
+        QFETCH(QString, name);
+        QFETCH(QString, reason);
         const QString good = InFolder("dobry.podnosnik");
         SaveAs(good);
-        const QString nowhere = InFolder("brak/projekt.podnosnik");
-        SaveAs(nowhere);
+        QVERIFY(QDir(folder_.path()).mkdir("usuniety"));
+        QVERIFY(QDir(InFolder("usuniety")).removeRecursively());
+        ::unlink(QFile::encodeName(InFolder("potok.podnosnik")).constData());
+        QCOMPARE(::mkfifo(QFile::encodeName(InFolder("potok.podnosnik")).constData(), 0644), 0);
+        const QString path = InFolder(name);
+        SaveAs(path);
         QCOMPARE(shown_.size(), 1u);
-        QCOMPARE(shown_[0].text,
-                 "Cannot create file \"" + nowhere + "\". No such file or directory.");
+        QCOMPARE(shown_[0].text, "Nie można zapisać projektu „" + path + "”: " + reason + ".");
         QCOMPARE(Project()->CurrentPath(), good);
         QCOMPARE(DesignName(), QString("Zapisano: dobry.podnosnik"));
     }
