@@ -1,8 +1,6 @@
 #include "DesignFile.h"
 
 #include "FileDescriptor.h"
-#include "NamedRows.h"
-#include "ScrewMaterials.h"
 #include "SystemReason.h"
 
 #include <nlohmann/json.hpp>
@@ -117,16 +115,24 @@ void ReadFields(const Json& file, Design& design) {
 
 // A material the table lacks could be neither shown nor analysed; a name too long to be one is
 // not repeated in the message.
-template <typename Rows>
-void RequireKnownMaterial(const std::string& name, const Rows& table, std::string_view what) {
-    if (FindNamedRow(table, name)) return;
+void RequireKnownChoice(const AnalysisParameterInfo& info, const std::string& name) {
+    const std::vector<std::string_view> choices = ParameterChoices(info.parameter);
+    if (choices.empty() || std::find(choices.begin(), choices.end(), name) != choices.end()) return;
     constexpr std::size_t kLongestNameQuoted = 64;
     const std::string named = name.size() <= kLongestNameQuoted
                                   ? Quoted(name)
                                   : "(tekst o długości " + std::to_string(name.size()) + " bajtów)";
-    throw EDesignFile("nieznany " + std::string(what) + " " + named +
-                      " (do wyboru: " + RowNames(table) + ")");
+    std::string names;
+    for (const std::string_view choice : choices)
+        names += (names.empty() ? "" : ", ") + std::string(choice);
+    throw EDesignFile("nieznany " + std::string(info.label) + " " + named +
+                      " (do wyboru: " + names + ")");
 }
+
+// The texts the versions before 4 wrote for pdop and ktn by default, which are now the nut pair's.
+constexpr std::pair<AnalysisParameter, std::string_view> kOldNutDefaults[] = {
+    {AnalysisParameter::AllowableNutPressure, "12"}, {AnalysisParameter::AllowableNutShear, "25"}};
+constexpr int kNutPairVersion = 4;
 
 void ReadParameters(const Json& file, int version, Design& design) {
     const auto parameters = file.find("parameters");
@@ -141,10 +147,13 @@ void ReadParameters(const Json& file, int version, Design& design) {
             throw EDesignFile("parametr " + Quoted(item.key()) + " nie jest tekstem");
         design.parameters.Set(*parameter, item.value().get<std::string>());
     }
-    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::ScrewMaterial), kScrewMaterials,
-                         "materiał śruby");
-    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::NutMaterial), kNutMaterials,
-                         "materiał nakrętki");
+    for (const AnalysisParameterInfo& info : kAnalysisParameters)
+        RequireKnownChoice(info, design.parameters.Text(info.parameter));
+    if (version < kNutPairVersion) {
+        for (const auto& [parameter, text] : kOldNutDefaults) {
+            if (design.parameters.Text(parameter) == text) design.parameters.Set(parameter, "");
+        }
+    }
 }
 
 // JSON holds UTF-8 only; each text is tried on its own so that the message names it.
