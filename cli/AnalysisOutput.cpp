@@ -21,8 +21,10 @@ std::string ParametersLine(const AnalysisParameterTexts& parameters) {
     std::string line = "Parametry:";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         line += line.size() > 10 ? ", " : " ";
-        line +=
-            WithUnit(std::string(info.symbol) + " = " + parameters.Text(info.parameter), info.unit);
+        // Left empty, the parameter follows its rule (the nut pair's allowables, lf's formula).
+        const std::string& text = parameters.Text(info.parameter);
+        line += text.empty() ? std::string(info.symbol) + " = wg reguły"
+                             : WithUnit(std::string(info.symbol) + " = " + text, info.unit);
     }
     return line;
 }
@@ -79,6 +81,7 @@ Json AnalysisJson(const AnalysisRun& run) {
     }
     return Json{{"steps", std::move(steps)},
                 {"passed", !run.error && run.analysis.Passed()},
+                {"warnings", run.analysis.warnings},
                 {"error", ErrorJson(run.error)}};
 }
 
