@@ -72,9 +72,9 @@ std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
         return std::string(material.name) + " (" + std::string(material.standard) + ")";
     }
     if (parameter == AnalysisParameter::ColumnEnds) {
-        return std::string(name) +
-               (name == kColumnEndChoices[0].name ? " (korona swobodna, lw = 2·lf)"
-                                                  : " (korona prowadzona, lw = lf)");
+        return std::string(name) + (name == kColumnEndChoices[0].name
+                                        ? " (korona swobodna, lw = 2·lf)"
+                                        : " (korona prowadzona, lw = lf)");
     }
     const NutMaterial& material = *FindNutMaterial(name);
     return std::string(material.name) + " (" + std::string(material.strengthName) + " = " +

@@ -117,8 +117,8 @@ inline constexpr std::array<AnalysisParameterInfo, 14> kAnalysisParameters{{
      "free: korona swobodna, lw = 2·lf; guided: korona prowadzona, lw = lf (Shigley, tabl. 4-2)",
      4},
     // Threads with several starts lift starts·P per turn (ISO 2904 designation Tr d×Ph(P)).
-    {AnalysisParameter::ThreadStarts, "starts", "nw", "liczba wejść (zwojów) gwintu", "", "1", 1,
-     4, "1: gwint jednozwojowy, jak w „Oblicz”; skok Ph = nw·P (ISO 2904: Tr d×Ph(P))", 4},
+    {AnalysisParameter::ThreadStarts, "starts", "nw", "liczba wejść (zwojów) gwintu", "", "1", 1, 4,
+     "1: gwint jednozwojowy, jak w „Oblicz”; skok Ph = nw·P (ISO 2904: Tr d×Ph(P))", 4},
 }};
 
 constexpr const AnalysisParameterInfo& Parameter(AnalysisParameter parameter) {
@@ -166,9 +166,9 @@ struct AnalysisParameters {
     const ScrewMaterial* material;
     double requiredBucklingSafety; // nmin
     const NutMaterial* nutMaterial;
-    double minimumNutThreads;       // zmin
-    double allowableCollarPressure; // pk, MPa
-    double leverLengthLimit;        // Lmax, mm
+    double minimumNutThreads;         // zmin
+    double allowableCollarPressure;   // pk, MPa
+    double leverLengthLimit;          // Lmax, mm
     std::optional<double> freeLength; // lf, mm; nothing: the default rule
     bool guidedCrown;                 // end = guided
     int starts;                       // of the thread

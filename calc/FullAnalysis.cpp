@@ -121,8 +121,8 @@ void RequireBuildableJack(const JackFields& f) {
     Refuse(!(f.P < f.d2), "Skok P musi być mniejszy od średnicy podziałowej d2");
     Refuse(!(f.Dw < f.Dz), "Średnica wewnętrzna Dw powierzchni oporowej musi być mniejsza od "
                            "zewnętrznej Dz");
-    Refuse(f.mu > kMostThreadFriction, "Współczynnik tarcia w gwincie mu = " +
-                                           ExactNumber(f.mu) + " poza zakresem 0–0,5");
+    Refuse(f.mu > kMostThreadFriction,
+           "Współczynnik tarcia w gwincie mu = " + ExactNumber(f.mu) + " poza zakresem 0–0,5");
     Refuse(!(f.E >= kSteelModulusLow && f.E <= kSteelModulusHigh),
            "Moduł Younga E = " + ExactNumber(f.E) + " MPa poza zakresem stali śruby " +
                FormatAnalysisNumber(kSteelModulusLow) + "–" +
@@ -254,11 +254,11 @@ void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParamet
               f.P * (built + kIdleNutThreads) + 2 * kNutChamfer);
 
     const NutMaterial& nut = *parameters.nutMaterial;
-    const double kn = steps.Add(NutAllowableStress, "kn = R/x",
-                                Concat({"kn = ", Text(nut.strength), "/", Text(nut.safetyFactor),
-                                        " (", nut.name, ", ", nut.strengthName, ", ", nut.standard,
-                                        "; ", nut.factorSource, ")"}),
-                                AllowableNutStress(nut));
+    const double kn =
+        steps.Add(NutAllowableStress, "kn = R/x",
+                  Concat({"kn = ", Text(nut.strength), "/", Text(nut.safetyFactor), " (", nut.name,
+                          ", ", nut.strengthName, ", ", nut.standard, "; ", nut.factorSource, ")"}),
+                  AllowableNutStress(nut));
     const std::string allowed = Text(kn);
     steps.Check(NutThreadBending, "σg = 6·Q/(π·d·z·P)",
                 Concat({"σg = 6·", Q, "·10³/(π·", d, "·", threads, "·", P, ")"}),
@@ -273,7 +273,8 @@ void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParamet
     const std::string major = Text(D4), least = Text(wall);
     const double bodyByStress =
         std::sqrt(4 * kTorsionAllowance * f.Q * kThousand / (pi * kn) + D4 * D4);
-    const std::string bodyFilled = Concat({"√(4·1,3·", Q, "·10³/(π·", allowed, ") + ", major, "²)"});
+    const std::string bodyFilled =
+        Concat({"√(4·1,3·", Q, "·10³/(π·", allowed, ") + ", major, "²)"});
     const double Dn =
         cast ? steps.Add(NutOuterDiameter, "Dn = max(√(4·1,3·Q/(π·kn) + D4²), D4 + 2·gmin)",
                          Concat({"Dn = max(", bodyFilled, ", ", major, " + 2·", least, ")"}),
@@ -282,8 +283,7 @@ void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParamet
                          Concat({"Dn = ", bodyFilled}), bodyByStress);
     const std::string outer = Text(Dn);
     const double flangeByStress = std::sqrt(4 * f.Q * kThousand / (pi * kn) + Dn * Dn);
-    const std::string flangeFilled =
-        Concat({"√(4·", Q, "·10³/(π·", allowed, ") + ", outer, "²)"});
+    const std::string flangeFilled = Concat({"√(4·", Q, "·10³/(π·", allowed, ") + ", outer, "²)"});
     if (cast) {
         steps.Add(NutFlangeDiameter, "Dk = max(√(4·Q/(π·kn) + Dn²), Dn + 2·gmin)",
                   Concat({"Dk = max(", flangeFilled, ", ", outer, " + 2·", least, ")"}),
@@ -300,8 +300,8 @@ void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParamet
                   Concat({"hk = max(", heightFilled, ", ", least, ")"}),
                   std::max(flangeHeight, wall));
     } else {
-        steps.Add(NutFlangeHeight, "hk = Q/(π·Dn·kt), kt = 0,6·kn",
-                  Concat({"hk = ", heightFilled}), flangeHeight);
+        steps.Add(NutFlangeHeight, "hk = Q/(π·Dn·kt), kt = 0,6·kn", Concat({"hk = ", heightFilled}),
+                  flangeHeight);
     }
 }
 
@@ -357,8 +357,7 @@ void AddObliczSteps(StepRecorder& steps, const JackFields& f) {
               "ρ′ = 5°54′ stały — „Oblicz” nie czyta μ; tu ρ′ = atan(μ/cos 15°)",
               "ρ′ = 5° + 54′/60", 5.9);
     Informational([&] {
-        steps.Add(ObliczNutHeight,
-                  "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
+        steps.Add(ObliczNutHeight, "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
                   Concat({"H = 4·", Q, "·10³·", P, "/(π·(", Text(f.d), "² − ", Text(f.D1),
                           "²)·0,15·", Text(f.kc), ")"}),
                   CheckedQuotient(4 * f.Q * kThousand * f.P,
@@ -419,16 +418,15 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
         parameters.freeLength
             ? steps.Add(FreeLength, "lf — podana", Concat({"lf = ", Text(*parameters.freeLength)}),
                         *parameters.freeLength)
-            : steps.Add(FreeLength, "lf = h + Hn + Dz/2",
-                        Concat({"lf = ", Text(f.h), " + ", Text(nut.total), " + ", Text(f.Dz),
-                                "/2"}),
-                        f.h + nut.total + f.Dz / 2);
-    const double lw =
-        parameters.guidedCrown
-            ? steps.Add(BucklingLength, "lw = lf — korona prowadzona", Concat({"lw = ", Text(l)}),
-                        l)
-            : steps.Add(BucklingLength, "lw = 2·lf — korona swobodna",
-                        Concat({"lw = 2·", Text(l)}), 2 * l);
+            : steps.Add(
+                  FreeLength, "lf = h + Hn + Dz/2",
+                  Concat({"lf = ", Text(f.h), " + ", Text(nut.total), " + ", Text(f.Dz), "/2"}),
+                  f.h + nut.total + f.Dz / 2);
+    const double lw = parameters.guidedCrown
+                          ? steps.Add(BucklingLength, "lw = lf — korona prowadzona",
+                                      Concat({"lw = ", Text(l)}), l)
+                          : steps.Add(BucklingLength, "lw = 2·lf — korona swobodna",
+                                      Concat({"lw = 2·", Text(l)}), 2 * l);
     const double i = steps.Add(RadiusOfGyration, "i = d3/4", Concat({"i = ", d3, "/4"}), f.d3 / 4);
     const double lambda = steps.Add(
         Slenderness, "λ = lw/i", Concat({"λ = ", Text(lw), "/", Text(i)}), CheckedQuotient(lw, i));
@@ -441,13 +439,13 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     // (ScrewMaterials.h): the analysis's strength checks trust them.
     steps.Check(CompressionAllowable, "kc ≤ Re/1,5", Concat({kc, " ≤ ", yieldText, "/1,5"}), f.kc,
                 "kc ≤ Re/1,5", Comparison::AtMost, Re / kLeastYieldSafety,
-                Concat({"kc większe niż pozwala ", material.name,
-                        " przy d = ", d, " mm: zmniejsz kc albo weź mocniejszą stal"}));
-    steps.Check(TorsionAllowable, "ks ≤ 0,577·Re/1,5",
-                Concat({ks, " ≤ 0,577·", yieldText, "/1,5"}), f.ks, "ks ≤ 0,577·Re/1,5",
-                Comparison::AtMost, kShearYieldRatio * Re / kLeastYieldSafety,
-                Concat({"ks większe niż pozwala ", material.name,
-                        " przy d = ", d, " mm: zmniejsz ks albo weź mocniejszą stal"}));
+                Concat({"kc większe niż pozwala ", material.name, " przy d = ", d,
+                        " mm: zmniejsz kc albo weź mocniejszą stal"}));
+    steps.Check(TorsionAllowable, "ks ≤ 0,577·Re/1,5", Concat({ks, " ≤ 0,577·", yieldText, "/1,5"}),
+                f.ks, "ks ≤ 0,577·Re/1,5", Comparison::AtMost,
+                kShearYieldRatio * Re / kLeastYieldSafety,
+                Concat({"ks większe niż pozwala ", material.name, " przy d = ", d,
+                        " mm: zmniejsz ks albo weź mocniejszą stal"}));
     const BucklingCurve curve{Re, f.E};
     analysis.buckling = curve;
     steps.Add(SlendernessLimit, "λgr = π·√(2·E/Re)",
@@ -477,21 +475,21 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const double eulerShare = CheckedQuotient(sigmaC * lambda * lambda, pi * pi * f.E);
     const std::string buckled = Concat({"n = ", Text(sigmaCritical), "/", compression});
     if (relativeSlenderness <= kStubRelativeSlenderness || eulerShare <= kStubEulerShare) {
-        steps.Add(BucklingSafety,
-                  "n = σkr/σc — słup krępy (λ̄ = λ/(π·√(E/Re)) ≤ 0,2 lub σc/σE ≤ 0,04, "
-                  "EN 1993-1-1, 6.3.1.2(4)): nie wyboczy się, decyduje ściskanie σz < kc",
-                  Concat({buckled, "; λ̄ = ", Text(relativeSlenderness), ", σc/σE = ",
-                          Text(eulerShare)}),
-                  n);
+        steps.Add(
+            BucklingSafety,
+            "n = σkr/σc — słup krępy (λ̄ = λ/(π·√(E/Re)) ≤ 0,2 lub σc/σE ≤ 0,04, "
+            "EN 1993-1-1, 6.3.1.2(4)): nie wyboczy się, decyduje ściskanie σz < kc",
+            Concat({buckled, "; λ̄ = ", Text(relativeSlenderness), ", σc/σE = ", Text(eulerShare)}),
+            n);
     } else {
         steps.Check(BucklingSafety, "n = σkr/σc", buckled, n, "n ≥ nmin", Comparison::AtLeast,
                     parameters.requiredBucklingSafety,
                     "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
     }
 
-    const double lead = steps.Add(Lead, "Ph = nw·P",
-                                  Concat({"Ph = ", Text(parameters.starts), "·", P}),
-                                  parameters.starts * f.P);
+    const double lead =
+        steps.Add(Lead, "Ph = nw·P", Concat({"Ph = ", Text(parameters.starts), "·", P}),
+                  parameters.starts * f.P);
     const std::string Ph = Text(lead);
 
     const double gammaRadians = analysis_math::Atan(CheckedQuotient(lead, pi * f.d2));

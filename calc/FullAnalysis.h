@@ -62,9 +62,10 @@ struct FullAnalysis {
 // before any step, its Polish message naming the field: a negative field; a zero h, E, Q, P, d3,
 // kc or ks; a thread without 0 < d3 < D1 < d2 < d and P < d2; Dw not below Dz; μ above 0,5; E
 // outside the steels' range; d beyond the screw material's table. Steps only shown beside the
-// analysis ("Oblicz"'s own values) are left out where their arithmetic fails. So no length, torque or efficiency comes out negative (the
-// lowering torque that would is shown as the braking torque, in words). A result that is still
-// not finite throws EInvalidOp or EOverflow; the steps made before it stay in `analysis`.
+// analysis ("Oblicz"'s own values) are left out where their arithmetic fails. So no length, torque
+// or efficiency comes out negative (the lowering torque that would is shown as the braking torque,
+// in words). A result that is still not finite throws EInvalidOp or EOverflow; the steps made
+// before it stay in `analysis`.
 void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                  FullAnalysis& analysis);
 

@@ -13,11 +13,11 @@ struct NutMaterial {
     std::string_view strengthName; // "Rp0,2", "Re", or "Rm" for a cast iron without a yield point
     double strength;               // MPa, the standard's minimum
     std::string_view standard;
-    double safetyFactor;           // on that strength, for every allowable stress of the nut
-    std::string_view factorSource; // Polish, for the report
-    double bearingPressure;        // pdop of a steel screw in this nut, MPa
+    double safetyFactor;             // on that strength, for every allowable stress of the nut
+    std::string_view factorSource;   // Polish, for the report
+    double bearingPressure;          // pdop of a steel screw in this nut, MPa
     std::string_view pressureSource; // Polish, for the report and the parameter's help
-    double leastCastWall;          // mm: the thinnest wall a foundry casts; 0 for a bar
+    double leastCastWall;            // mm: the thinnest wall a foundry casts; 0 for a bar
 };
 
 // A ductile nut (bronze, steel) is held to its proof or yield stress with the factor that gives
@@ -33,9 +33,8 @@ inline constexpr std::array<NutMaterial, 3> kNutMaterials{{
     // Mechanical Engineering Design, 9th ed., table 8-4); 12 MPa near the lower end leaves room
     // for wear. Least wall of a bronze sand casting 5 mm (foundry practice for tin bronzes; the
     // program's value, below every wall the default jack gets).
-    {"CuSn12", "Rp0,2", 140, "EN 1982", kDuctileNutSafetyFactor,
-     "Rp0,2/3,4: materiał plastyczny", 12,
-     "stal–brąz, podnośnik: 11–17 MPa (Shigley, Mechanical Engineering Design, tabl. 8-4)", 5},
+    {"CuSn12", "Rp0,2", 140, "EN 1982", kDuctileNutSafetyFactor, "Rp0,2/3,4: materiał plastyczny",
+     12, "stal–brąz, podnośnik: 11–17 MPa (Shigley, Mechanical Engineering Design, tabl. 8-4)", 5},
     // Grey cast iron EN-GJL-250, EN 1561: Rm at least 250 MPa and no yield point, so it breaks
     // without warning: Unwin's factors of safety on the ultimate strength give cast iron 4 under
     // a dead load and 6 under a load repeated in one direction, which a jack lifting again and

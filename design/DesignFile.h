@@ -19,8 +19,8 @@ namespace screwjack::design {
 // version 2 file does not hold. Version 4 added the column and the thread starts (lf, end,
 // starts) and left pdop and ktn empty for the nut pair's own: a pdop of "12" or a ktn of "25" in
 // an older file, which were the defaults every file was written with, opens empty, so a cast
-// iron nut no longer keeps the bronze's allowables. A later version may add keys of its own; a reader takes every
-// version up to its own and refuses newer ones.
+// iron nut no longer keeps the bronze's allowables. A later version may add keys of its own; a
+// reader takes every version up to its own and refuses newer ones.
 inline constexpr std::string_view kDesignFormatName = "screwjack-design";
 inline constexpr int kDesignFormatVersion = 4;
 inline constexpr std::string_view kDesignFileExtension = "podnosnik"; // without the dot

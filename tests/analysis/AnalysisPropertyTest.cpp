@@ -90,11 +90,11 @@ enum class Relation { Below, AtMost, AtLeast };
 // The checks and their directions as the formulas of a power screw state them.
 const std::map<std::string, Relation> kCheckRelations{
     {"allowable_compression", Relation::AtMost}, {"allowable_torsion", Relation::AtMost},
-    {"buckling_safety", Relation::AtLeast}, {"self_locking", Relation::Below},
-    {"equivalent_stress", Relation::Below}, {"nut_threads", Relation::AtMost},
-    {"nut_thread_shear", Relation::AtMost}, {"screw_thread_shear", Relation::AtMost},
-    {"nut_min_threads", Relation::AtMost},  {"nut_thread_bending", Relation::AtMost},
-    {"collar_pressure", Relation::AtMost},  {"lever_limit", Relation::AtMost},
+    {"buckling_safety", Relation::AtLeast},      {"self_locking", Relation::Below},
+    {"equivalent_stress", Relation::Below},      {"nut_threads", Relation::AtMost},
+    {"nut_thread_shear", Relation::AtMost},      {"screw_thread_shear", Relation::AtMost},
+    {"nut_min_threads", Relation::AtMost},       {"nut_thread_bending", Relation::AtMost},
+    {"collar_pressure", Relation::AtMost},       {"lever_limit", Relation::AtMost},
 };
 
 bool Holds(double value, Relation relation, double limit) {

@@ -155,8 +155,8 @@ TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
     const std::vector<Shown> shown{
         {FreeLength, "Długość swobodna śruby", "lf = h + Hn + Dz/2", "lf = 325 + 63 + 50/2",
          "413 mm"},
-        {BucklingLength, "Długość wyboczeniowa śruby", "lw = 2·lf — korona swobodna",
-         "lw = 2·413", "826 mm"},
+        {BucklingLength, "Długość wyboczeniowa śruby", "lw = 2·lf — korona swobodna", "lw = 2·413",
+         "826 mm"},
         {Slenderness, "Smukłość śruby", "λ = lw/i", "λ = 826/5,625", "146,8"},
         {CompressiveStress, "Naprężenia ściskające", "σc = Q/A3", "σc = 20·10³/397,6", "50,3 MPa"},
         {CriticalStress, "Naprężenia krytyczne", "σkr = π²·E/λ² — wzór Eulera",
@@ -412,7 +412,8 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
               "z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej średnicy lub skoku");
     EXPECT_EQ(VerdictText(analysis),
               "Niespełnione warunki: Dopuszczalne naprężenia skręcające ks a materiał śruby, "
-              "Współczynnik bezpieczeństwa na wyboczenie, Samohamowność gwintu, Liczba zwojów nakrętki, Liczba czynnych zwojów nakrętki (co "
+              "Współczynnik bezpieczeństwa na wyboczenie, Samohamowność gwintu, Liczba zwojów "
+              "nakrętki, Liczba czynnych zwojów nakrętki (co "
               "najmniej zmin).");
 }
 
@@ -718,15 +719,14 @@ TEST(FullAnalysisReview, AShortColumnIsHeldToItsYieldStrength) {
     EXPECT_NEAR(StepOf(analysis, BucklingSafety).value, 4.241, 0.0005);
     EXPECT_FALSE(StepOf(analysis, BucklingSafety).check->passed);
     // E295 (Re 285): 266,27, below Re as well
-    EXPECT_NEAR(
-        StepOf(Analyse({}, {{AnalysisParameter::FreeLength, "120"}}), CriticalStress).value,
-        266.27, 0.005);
+    EXPECT_NEAR(StepOf(Analyse({}, {{AnalysisParameter::FreeLength, "120"}}), CriticalStress).value,
+                266.27, 0.005);
 }
 
 TEST(FullAnalysisReview, AStrongerSteelNeverLowersTheCriticalStress) {
-    // lf 280,8: λ = 99,84 for every material, below each λgr: σkr = Re·(1 − Re·9968/7895684) with Re
-    // for d 28 gives S235 161,09, E295 182,46, C45 187,56, E335 191,65; n against 3,8:
-    // 3,202, 3,627, 3,729, 3,810
+    // lf 280,8: λ = 99,84 for every material, below each λgr: σkr = Re·(1 − Re·9968/7895684) with
+    // Re for d 28 gives S235 161,09, E295 182,46, C45 187,56, E335 191,65; n against 3,8: 3,202,
+    // 3,627, 3,729, 3,810
     struct Expected {
         std::string material;
         double sigma, n;

@@ -79,17 +79,16 @@ TEST(ReviewRows, ACoreWiderThanTheNutBoreIsRefused) {
 TEST(ReviewRows, AllowablesAboveWhatTheSteelCarriesFail) {
     // S235 for d 28 (16 < d ≤ 40): Re 225 (EN 10025-2). kc 400 > 225/1,5 = 150;
     // ks 400 > 0,577·225/1,5 = 86,55.
-    const FullAnalysis analysis = Analyse(
-        {{LiftHeight, "50"},
-         {Load, "15"},
-         {ThreadFriction, "0,5"},
-         {CollarOuterDiameter, "250"},
-         {CollarInnerDiameter, "22"},
-         {AllowableCompression, "400"},
-         {AllowableTorsion, "400"}},
-        {{AnalysisParameter::CollarFriction, "0,5"},
-         {AnalysisParameter::HandForce, "1000"},
-         {AnalysisParameter::ScrewMaterial, "S235"}});
+    const FullAnalysis analysis = Analyse({{LiftHeight, "50"},
+                                           {Load, "15"},
+                                           {ThreadFriction, "0,5"},
+                                           {CollarOuterDiameter, "250"},
+                                           {CollarInnerDiameter, "22"},
+                                           {AllowableCompression, "400"},
+                                           {AllowableTorsion, "400"}},
+                                          {{AnalysisParameter::CollarFriction, "0,5"},
+                                           {AnalysisParameter::HandForce, "1000"},
+                                           {AnalysisParameter::ScrewMaterial, "S235"}});
     const AnalysisStep& compression = StepOf(analysis, CompressionAllowable);
     EXPECT_EQ(compression.check->limit, 150);
     EXPECT_FALSE(compression.check->passed);
@@ -113,9 +112,10 @@ TEST(ReviewRows, AModulusNoSteelHasIsRefusedNamingTheField) {
 //   157,318; σc = 5000/143,139 = 34,931; n = 4,5037 < 5. With l = 1,2·h = 120 the old analysis
 //   passed this jack at n = 6,67.
 TEST(ReviewRows, TheRealFreeLengthFailsAJackTheLiftAlonePassed) {
-    const Fields tr18{{LiftHeight, "100"},   {Load, "5"},        {MajorDiameter, "18"},
-                      {Pitch, "4"},          {PitchDiameter, "16"}, {CoreDiameter, "13,5"},
-                      {NutMinorDiameter, "14"}, {CollarOuterDiameter, "80"},
+    const Fields tr18{{LiftHeight, "100"},        {Load, "5"},
+                      {MajorDiameter, "18"},      {Pitch, "4"},
+                      {PitchDiameter, "16"},      {CoreDiameter, "13,5"},
+                      {NutMinorDiameter, "14"},   {CollarOuterDiameter, "80"},
                       {CollarInnerDiameter, "30"}};
     const FullAnalysis analysis = Analyse(tr18);
     EXPECT_EQ(StepOf(analysis, FreeLength).value, 188);
@@ -180,8 +180,9 @@ TEST(ReviewRows, AnInformationalStepNeverStopsTheAnalysis) {
 // buckling is not the mode: n = 280,32/75,452 = 3,715 is shown without a check, and the core is
 // held by σz < kc (132,79 < 180).
 TEST(ReviewRows, AStubColumnIsHeldInCompressionNotBuckling) {
-    const FullAnalysis analysis = Analyse({{LiftHeight, "50"}, {Load, "30"}, {CollarOuterDiameter, "60"}},
-                                          {{AnalysisParameter::FreeLength, "60"}});
+    const FullAnalysis analysis =
+        Analyse({{LiftHeight, "50"}, {Load, "30"}, {CollarOuterDiameter, "60"}},
+                {{AnalysisParameter::FreeLength, "60"}});
     const AnalysisStep& n = StepOf(analysis, BucklingSafety);
     EXPECT_NEAR(n.value, 3.715, 0.0005);
     EXPECT_FALSE(n.check.has_value());
@@ -192,9 +193,8 @@ TEST(ReviewRows, AStubColumnIsHeldInCompressionNotBuckling) {
     EXPECT_TRUE(core.check->passed);
     // By the rule's own free length (lf = 50 + 83 + 30 = 163, λ 57,96, σc/σE = 0,128) the same
     // jack is a column, and buckling governs: n = 3,32 < 5.
-    const AnalysisStep& column =
-        StepOf(Analyse({{LiftHeight, "50"}, {Load, "30"}, {CollarOuterDiameter, "60"}}),
-               BucklingSafety);
+    const AnalysisStep& column = StepOf(
+        Analyse({{LiftHeight, "50"}, {Load, "30"}, {CollarOuterDiameter, "60"}}), BucklingSafety);
     EXPECT_NEAR(column.value, 3.3193, 0.00005);
     EXPECT_FALSE(column.check->passed);
 }
@@ -274,8 +274,8 @@ INSTANTIATE_TEST_SUITE_P(
                         kCoreThroughBore},
         RefusalBoundary{"BoreAboveCore", NutMinorDiameter, std::nextafter(22.5, 30), 22.5,
                         kCoreThroughBore},
-        RefusalBoundary{"BoreBelowPitchDiameter", NutMinorDiameter, std::nextafter(25.5, 0),
-                        25.5, kBoreBelowFlanks},
+        RefusalBoundary{"BoreBelowPitchDiameter", NutMinorDiameter, std::nextafter(25.5, 0), 25.5,
+                        kBoreBelowFlanks},
         RefusalBoundary{"PitchDiameterAboveBore", PitchDiameter, std::nextafter(23.0, 30), 23,
                         kBoreBelowFlanks},
         RefusalBoundary{"ModulusTop", YoungsModulus, 210000, std::nextafter(210000.0, 1e6),
@@ -284,8 +284,9 @@ INSTANTIATE_TEST_SUITE_P(
         RefusalBoundary{"ModulusBottom", YoungsModulus, 190000, std::nextafter(190000.0, 0),
                         "Moduł Younga E = 189999,99999999997 MPa poza zakresem stali śruby "
                         "190000–210000 MPa"},
-        RefusalBoundary{"ThreadFriction", ThreadFriction, 0.5, std::nextafter(0.5, 1),
-                        "Współczynnik tarcia w gwincie mu = 0,5000000000000001 poza zakresem 0–0,5"},
+        RefusalBoundary{
+            "ThreadFriction", ThreadFriction, 0.5, std::nextafter(0.5, 1),
+            "Współczynnik tarcia w gwincie mu = 0,5000000000000001 poza zakresem 0–0,5"},
         // E295's table ends at 250 mm (EN 10025-2); just above, d is named as typed.
         RefusalBoundary{"LastBand", MajorDiameter, 250, std::nextafter(250.0, 300),
                         "Średnica d = 250,00000000000003 mm poza tablicą granicy plastyczności "
@@ -330,7 +331,8 @@ TEST_P(YieldBands, EachBandHoldsToItsUpperDiameter) {
     for (std::size_t k = 0; k < upTo.size(); ++k) {
         SCOPED_TRACE(upTo[k]);
         EXPECT_EQ(YieldStrengthFor(material, upTo[k]), c.yield[k]);
-        const std::optional<double> next = k + 1 < upTo.size() ? c.yield[k + 1] : std::optional<double>();
+        const std::optional<double> next =
+            k + 1 < upTo.size() ? c.yield[k + 1] : std::optional<double>();
         EXPECT_EQ(YieldStrengthFor(material, std::nextafter(upTo[k], 1000)), next);
     }
 }
@@ -346,18 +348,24 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(YieldBands, TheAnalysisTakesTheBandOfTheThreadsDiameter) {
     // Tr 16×4 (d2 14, d3 11,5, D1 12) is at the first band's end: E295 295 MPa; a d just above
     // 16 is in the next band, 285. Tr 40×7 (d2 36,5, d3 32, D1 33) ends the second: 285.
-    const Fields tr16{{MajorDiameter, "16"}, {Pitch, "4"}, {PitchDiameter, "14"},
-                      {CoreDiameter, "11,5"}, {NutMinorDiameter, "12"}};
+    const Fields tr16{{MajorDiameter, "16"},
+                      {Pitch, "4"},
+                      {PitchDiameter, "14"},
+                      {CoreDiameter, "11,5"},
+                      {NutMinorDiameter, "12"}};
     EXPECT_EQ(StepOf(Analyse(tr16), YieldStrength).value, 295);
     Fields above = tr16;
     above[MajorDiameter] = ExactText(std::nextafter(16.0, 20));
     EXPECT_EQ(StepOf(Analyse(above), YieldStrength).value, 285);
-    const Fields tr40{{MajorDiameter, "40"}, {Pitch, "7"}, {PitchDiameter, "36,5"},
-                      {CoreDiameter, "32"}, {NutMinorDiameter, "33"}};
+    const Fields tr40{{MajorDiameter, "40"},
+                      {Pitch, "7"},
+                      {PitchDiameter, "36,5"},
+                      {CoreDiameter, "32"},
+                      {NutMinorDiameter, "33"}};
     EXPECT_EQ(StepOf(Analyse(tr40), YieldStrength).value, 285);
-    EXPECT_EQ(StepOf(Analyse(tr40, {{AnalysisParameter::ScrewMaterial, "S235"}}), YieldStrength)
-                  .value,
-              225);
+    EXPECT_EQ(
+        StepOf(Analyse(tr40, {{AnalysisParameter::ScrewMaterial, "S235"}}), YieldStrength).value,
+        225);
 }
 
 TEST(ThreadProfile, ACustomThreadOffTheIsoProfileIsWarnedOf) {

@@ -284,6 +284,15 @@ class AnalysisWindowTest : public QObject {
                     ->ParameterEdit(AnalysisParameter::AllowableCollarPressure)
                     ->toolTip()
                     .contains("Shigley"));
+        // The column and the thread's starts, from the same table.
+        QLineEdit* free = Analysis()->ParameterEdit(AnalysisParameter::FreeLength);
+        QCOMPARE(free->accessibleName(), QString("Długość swobodna śruby lf [mm]"));
+        QCOMPARE(free->text(), QString());
+        QVERIFY(free->toolTip().contains("lf = h + Hn + Dz/2"));
+        QComboBox* end = Analysis()->ChoiceBox(AnalysisParameter::ColumnEnds);
+        QCOMPARE(Items(end), QStringList({"free (korona swobodna, lw = 2·lf)",
+                                          "guided (korona prowadzona, lw = lf)"}));
+        QCOMPARE(Analysis()->ParameterEdit(AnalysisParameter::ThreadStarts)->text(), QString("1"));
     }
 
     // The designs a machine-design teacher found passing, each as it should come out, with the
@@ -560,8 +569,7 @@ class AnalysisWindowTest : public QObject {
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("anchor");
         QTest::newRow("default, nmin 1,5, ks 109")
-            << "nmin=1,5;allowableTorsion=109" << QStringList{"Wszystkie warunki spełnione."}
-            << "";
+            << "nmin=1,5;allowableTorsion=109" << QStringList{"Wszystkie warunki spełnione."} << "";
         // n = 1,8199 against nmin 5: (1,8199 − 5)/5 = −63,6 %; ks 115 above E295's 109,63.
         QTest::newRow("default")
             << ""
