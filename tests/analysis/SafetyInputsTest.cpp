@@ -193,7 +193,7 @@ TEST(ReviewRows, AStubColumnIsHeldInCompressionNotBuckling) {
     EXPECT_TRUE(core.check->passed);
     // By the rule's own free length (lf = 50 + 83 + 30 = 163, λ 57,96, σc/σE = 0,128) the same
     // jack is a column, and buckling governs: n = 3,32 < 5.
-    const AnalysisStep& column = StepOf(
+    const AnalysisStep column = StepOf(
         Analyse({{LiftHeight, "50"}, {Load, "30"}, {CollarOuterDiameter, "60"}}), BucklingSafety);
     EXPECT_NEAR(column.value, 3.3193, 0.00005);
     EXPECT_FALSE(column.check->passed);
@@ -366,6 +366,15 @@ TEST(YieldBands, TheAnalysisTakesTheBandOfTheThreadsDiameter) {
     EXPECT_EQ(
         StepOf(Analyse(tr40, {{AnalysisParameter::ScrewMaterial, "S235"}}), YieldStrength).value,
         225);
+}
+
+TEST(NutThreads, AFractionalZminIsShownAsTheWholeThreadsUsed) {
+    // Q 0,5: z = 1; zmin 7,5 builds ⌈7,5⌉ = 8 threads, and the formula shows 8, not 7,5.
+    const AnalysisStep built = StepOf(
+        Analyse({{Load, "0,5"}}, {{AnalysisParameter::MinimumNutThreads, "7,5"}}), NutMinThreads);
+    EXPECT_EQ(built.value, 8);
+    EXPECT_EQ(built.formula, "z′ = max(z, ⌈zmin⌉)");
+    EXPECT_EQ(built.substituted, "z′ = max(1, 8)");
 }
 
 TEST(ThreadProfile, ACustomThreadOffTheIsoProfileIsWarnedOf) {
