@@ -472,9 +472,11 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     // shown, without the check; the compression of the core is held by σz < kc below.
     const double n = CheckedQuotient(sigmaCritical, sigmaC);
     const double relativeSlenderness = lambda / (pi * std::sqrt(f.E / Re));
-    const double eulerShare = CheckedQuotient(sigmaC * lambda * lambda, pi * pi * f.E);
+    // σc/σE ≤ 0,04 held as λ ≤ π·√(0,04·E/σc), which no slenderness overflows.
+    const double stubSlenderness = pi * std::sqrt(kStubEulerShare * f.E / sigmaC);
     const std::string buckled = Concat({"n = ", Text(sigmaCritical), "/", compression});
-    if (relativeSlenderness <= kStubRelativeSlenderness || eulerShare <= kStubEulerShare) {
+    if (relativeSlenderness <= kStubRelativeSlenderness || lambda <= stubSlenderness) {
+        const double eulerShare = sigmaC * lambda * lambda / (pi * pi * f.E);
         steps.Add(
             BucklingSafety,
             "n = σkr/σc — słup krępy (λ̄ = λ/(π·√(E/Re)) ≤ 0,2 lub σc/σE ≤ 0,04, "

@@ -816,8 +816,9 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
         QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
         QCOMPARE(sample::PdfInfo(pdf, "Subject"),
-                 QString("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Liczba "
-                         "zwojów nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
+                 QString("Niespełnione warunki: Dopuszczalne naprężenia skręcające ks a materiał "
+                         "śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
+                         "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);
@@ -838,9 +839,10 @@ class AnalysisWindowTest : public QObject {
         // Every step once, with its number, the way the columns give it.
         for (int k = 0; k < kStepLabels.size(); ++k)
             QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
-        // Q = 25 kN: n = 1,63 is below nmin 5 and the nut needs more than ten threads; the
-        // verdict may wrap at any blank.
-        QVERIFY(all.join(' ').contains("Niespełnione warunki: Współczynnik bezpieczeństwa na "
+        // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5 and the nut needs more
+        // than ten threads; the verdict may wrap at any blank.
+        QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia skręcające "
+                                       "ks a materiał śruby, Współczynnik bezpieczeństwa na "
                                        "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
                                        "zwojów nakrętki (co najmniej zmin)."));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
