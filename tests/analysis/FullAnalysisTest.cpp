@@ -142,7 +142,7 @@ TEST(FullAnalysis, DefaultFieldsGiveTheHandWorkedValuesInStepOrder) {
     EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Dopuszczalne naprężenia skręcające ks a materiał śruby, "
+              "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
               "Współczynnik bezpieczeństwa na wyboczenie.");
 }
 
@@ -411,7 +411,7 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     EXPECT_EQ(CheckText(StepOf(analysis, NutThreads)),
               "z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej średnicy lub skoku");
     EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Dopuszczalne naprężenia skręcające ks a materiał śruby, "
+              "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
               "Współczynnik bezpieczeństwa na wyboczenie, Samohamowność gwintu, Liczba zwojów "
               "nakrętki, Liczba czynnych zwojów nakrętki (co "
               "najmniej zmin).");

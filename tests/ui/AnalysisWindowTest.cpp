@@ -51,8 +51,8 @@ const QStringList kStepLabels{
     "Promień bezwładności rdzenia",
     "Smukłość śruby",
     "Granica plastyczności materiału śruby",
-    "Dopuszczalne naprężenia ściskające kc a materiał śruby",
-    "Dopuszczalne naprężenia skręcające ks a materiał śruby",
+    "Dopuszczalne naprężenia kc a stal śruby",
+    "Dopuszczalne naprężenia ks a stal śruby",
     "Smukłość graniczna",
     "Pole przekroju rdzenia",
     "Naprężenia ściskające",
@@ -411,8 +411,8 @@ class AnalysisWindowTest : public QObject {
             QVERIFY2(text.contains(label), qPrintable(label));
         QVERIFY(text.contains("σkr = π²·E/λ² — wzór Eulera"));
         // n = 91,54/50,30 = 1,82 is below the default nmin 5; ks 115 above 0,577·285/1,5.
-        QVERIFY(text.contains("Niespełnione warunki: Dopuszczalne naprężenia skręcające ks a "
-                              "materiał śruby, Współczynnik bezpieczeństwa na wyboczenie."));
+        QVERIFY(text.contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+                              "Współczynnik bezpieczeństwa na wyboczenie."));
         // lf = 325 + 63 + 25 = 413, λ = 826/5,625 = 146,84; σkr = π²·200000/146,84² = 91,54 MPa.
         QVERIFY2(Near(DesignPoint(), QPointF(146.8444, 91.5408)),
                  qPrintable(QString("%1 %2").arg(DesignPoint().x()).arg(DesignPoint().y())));
@@ -438,11 +438,11 @@ class AnalysisWindowTest : public QObject {
         // Q = 30 kN also needs more than ten nut threads, and presses the collar with
         // 120000/(π·2016) = 18,95 MPa > 17.
         // S235 for d 28 (Re 225) carries neither kc 180 nor ks 115.
-        QVERIFY(text.contains("Niespełnione warunki: Dopuszczalne naprężenia ściskające kc a "
-                              "materiał śruby, Dopuszczalne naprężenia skręcające ks a materiał "
-                              "śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
-                              "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
-                              "Nacisk na powierzchni oporowej korony."));
+        QVERIFY(text.contains(
+            "Niespełnione warunki: Dopuszczalne naprężenia kc a stal śruby, Dopuszczalne "
+            "naprężenia ks a stal śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
+            "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
+            "Nacisk na powierzchni oporowej korony."));
         QVERIFY(shown_.empty());
     }
 
@@ -520,8 +520,8 @@ class AnalysisWindowTest : public QObject {
 
         edit->setText(valid);
         // The default design again, whose n = 1,82 is below nmin 5 and whose ks is above E295's.
-        QVERIFY(ReportText().contains("Niespełnione warunki: Dopuszczalne naprężenia skręcające ks "
-                                      "a materiał śruby, Współczynnik bezpieczeństwa na "
+        QVERIFY(ReportText().contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
+                                      "śruby, Współczynnik bezpieczeństwa na "
                                       "wyboczenie."));
         QVERIFY(SummaryText().contains("Niespełnione warunki: 2"));
         QVERIFY(SummaryText().contains("12. Współczynnik bezpieczeństwa na wyboczenie"));
@@ -816,8 +816,8 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
         QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
         QCOMPARE(sample::PdfInfo(pdf, "Subject"),
-                 QString("Niespełnione warunki: Dopuszczalne naprężenia skręcające ks a materiał "
-                         "śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
+                 QString("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+                         "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
                          "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
@@ -841,8 +841,8 @@ class AnalysisWindowTest : public QObject {
             QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
         // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5 and the nut needs more
         // than ten threads; the verdict may wrap at any blank.
-        QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia skręcające "
-                                       "ks a materiał śruby, Współczynnik bezpieczeństwa na "
+        QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
+                                       "śruby, Współczynnik bezpieczeństwa na "
                                        "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
                                        "zwojów nakrętki (co najmniej zmin)."));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
