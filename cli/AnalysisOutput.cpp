@@ -92,7 +92,9 @@ void WriteAnalysisUsage(std::ostream& out) {
            "liczone jak w „Oblicz” (kroki oblicz_*). Wyboczenie: parabola Johnsona do\n"
            "λgr = π·√(2E/Re), dalej hiperbola Eulera; Re materiału śruby dla średnicy d.\n"
            "Projekt, który nie może istnieć (bez 0 < d3 < D1 < d2 < d, P ≥ d2, Dw ≥ Dz, mu > 0,5,\n"
-           "E poza 190000–210000 MPa, zerowe h, Q, P, kc, ks), jest odrzucany przed pierwszym\n"
+           "E poza "
+        << FormatAnalysisNumber(kSteelModulusLow) << "–" << FormatAnalysisNumber(kSteelModulusHigh)
+        << " MPa, zerowe h, Q, P, kc, ks), jest odrzucany przed pierwszym\n"
            "krokiem. Słup krępy (EN 1993-1-1, 6.3.1.2(4)) nie jest sprawdzany na wyboczenie.\n"
            "PARAMETR (dla analyse i design) to klucz parametru; pominięty ma wartość domyślną:\n";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
