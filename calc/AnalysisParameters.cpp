@@ -4,8 +4,16 @@
 #include "NamedRows.h"
 #include "Numbers.h"
 
+#include <cmath>
+
 namespace screwjack {
 namespace {
+
+struct NamedChoice {
+    std::string_view name;
+};
+// The values of `end`: the crown free (the default) or guided.
+constexpr std::array<NamedChoice, 2> kColumnEndChoices{{{"free"}, {"guided"}}};
 
 std::string WithUnit(const std::string& number, std::string_view unit) {
     return unit.empty() ? number : number + " " + std::string(unit);
@@ -22,6 +30,12 @@ double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter paramet
                           WithUnit(FormatAnalysisNumber(info.maximum), info.unit));
     }
     return value;
+}
+
+std::optional<double> ReadOptionalNumber(const AnalysisParameterTexts& texts,
+                                         AnalysisParameter parameter) {
+    if (texts.Text(parameter).empty()) return std::nullopt;
+    return ReadNumber(texts, parameter);
 }
 
 // The row of a material table that the parameter names; "Nieznany materiał śruby: …" when the
@@ -48,6 +62,7 @@ std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter) {
     };
     if (parameter == AnalysisParameter::ScrewMaterial) add(kScrewMaterials);
     if (parameter == AnalysisParameter::NutMaterial) add(kNutMaterials);
+    if (parameter == AnalysisParameter::ColumnEnds) add(kColumnEndChoices);
     return names;
 }
 
@@ -55,6 +70,11 @@ std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
     if (parameter == AnalysisParameter::ScrewMaterial) {
         const ScrewMaterial& material = *FindScrewMaterial(name);
         return std::string(material.name) + " (" + std::string(material.standard) + ")";
+    }
+    if (parameter == AnalysisParameter::ColumnEnds) {
+        return std::string(name) + (name == kColumnEndChoices[0].name
+                                        ? " (korona swobodna, lw = 2·lf)"
+                                        : " (korona prowadzona, lw = lf)");
     }
     const NutMaterial& material = *FindNutMaterial(name);
     return std::string(material.name) + " (" + std::string(material.strengthName) + " = " +
@@ -87,8 +107,10 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
     parameters.handForce = ReadNumber(texts, AnalysisParameter::HandForce);
     parameters.allowableLeverBending = ReadNumber(texts, AnalysisParameter::AllowableLeverBending);
     parameters.collarFriction = ReadNumber(texts, AnalysisParameter::CollarFriction);
-    parameters.allowableNutPressure = ReadNumber(texts, AnalysisParameter::AllowableNutPressure);
-    parameters.allowableNutShear = ReadNumber(texts, AnalysisParameter::AllowableNutShear);
+    const std::optional<double> pressure =
+        ReadOptionalNumber(texts, AnalysisParameter::AllowableNutPressure);
+    const std::optional<double> shear =
+        ReadOptionalNumber(texts, AnalysisParameter::AllowableNutShear);
     parameters.material =
         &ReadMaterial(texts, AnalysisParameter::ScrewMaterial, kScrewMaterials, "materiał śruby");
     parameters.requiredBucklingSafety =
@@ -99,6 +121,22 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
     parameters.allowableCollarPressure =
         ReadNumber(texts, AnalysisParameter::AllowableCollarPressure);
     parameters.leverLengthLimit = ReadNumber(texts, AnalysisParameter::LeverLengthLimit);
+    parameters.freeLength = ReadOptionalNumber(texts, AnalysisParameter::FreeLength);
+    parameters.guidedCrown = ReadMaterial(texts, AnalysisParameter::ColumnEnds, kColumnEndChoices,
+                                          "sposób podparcia korony")
+                                 .name == kColumnEndChoices[1].name;
+    const double starts = ReadNumber(texts, AnalysisParameter::ThreadStarts);
+    if (starts != std::floor(starts)) {
+        const AnalysisParameterInfo& info = Parameter(AnalysisParameter::ThreadStarts);
+        throw EOutOfRange("Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
+                          ") = " + texts.Text(AnalysisParameter::ThreadStarts) +
+                          " musi być liczbą całkowitą");
+    }
+    parameters.starts = static_cast<int>(starts);
+    // Left empty, the nut pair's own allowables.
+    const NutMaterial& nut = *parameters.nutMaterial;
+    parameters.allowableNutPressure = pressure.value_or(nut.bearingPressure);
+    parameters.allowableNutShear = shear.value_or(AllowableNutFlangeShear(nut));
     return parameters;
 }
 

@@ -24,7 +24,10 @@ enum class AnalysisParameter {
     NutMaterial,
     MinimumNutThreads,
     AllowableCollarPressure,
-    LeverLengthLimit
+    LeverLengthLimit,
+    FreeLength,
+    ColumnEnds,
+    ThreadStarts
 };
 
 struct AnalysisParameterInfo {
@@ -33,14 +36,14 @@ struct AnalysisParameterInfo {
     std::string_view symbol;      // "μo": the symbol the formulas use
     std::string_view label;       // Polish
     std::string_view unit;        // "N"; empty for a pure number or a name
-    std::string_view defaultText; // decimal comma, as a field holds it
+    std::string_view defaultText; // decimal comma, as a field holds it; empty: a rule, see source
     double minimum;               // the accepted range, both ends included; unused for a
     double maximum;               // material, whose range is its table
     std::string_view source;      // where the default comes from, in Polish, for help and tooltip
     int sinceVersion;             // the design-file version that brought the parameter in
 };
 
-inline constexpr std::array<AnalysisParameterInfo, 11> kAnalysisParameters{{
+inline constexpr std::array<AnalysisParameterInfo, 14> kAnalysisParameters{{
     // The push of one hand on the lever of a screw jack: 150–300 N in the jack examples of
     // machine-design textbooks.
     {AnalysisParameter::HandForce, "Fr", "Fr", "siła ręki na dźwigni", "N", "250", 10, 1000,
@@ -53,16 +56,18 @@ inline constexpr std::array<AnalysisParameterInfo, 11> kAnalysisParameters{{
     // down to about 0,01.
     {AnalysisParameter::CollarFriction, "muo", "μo", "współczynnik tarcia na powierzchni oporowej",
      "", "0,15", 0, 0.5, "stal po stali, smarowana: 0,1–0,2 (tablice tarcia)", 2},
-    // Jack screw of steel in a bronze nut: 11–17 MPa in the screw bearing pressures of Shigley's
-    // Mechanical Engineering Design; the lower end leaves room for wear.
+    // Empty: the bearing pressure of the screw–nut pair, the nut material's row (NutMaterials.h);
+    // a typed value wins.
     {AnalysisParameter::AllowableNutPressure, "pdop", "pdop",
-     "dopuszczalny nacisk na zwojach nakrętki", "MPa", "12", 1, 100,
-     "stal–brąz, podnośnik: 11–17 MPa (Shigley, Mechanical Engineering Design, tabl. 8-4)", 2},
-    // Bronze nut (CuSn12, EN 1982, Rp0,2 at least 140 MPa): 0,6·Rp0,2 with a safety factor of
-    // about 3,4 gives 25 MPa.
+     "dopuszczalny nacisk na zwojach nakrętki", "MPa", "", 1, 100,
+     "puste: para śruba–nakrętka (stal–brąz 12 MPa wg Shigley, tabl. 8-4: 11–17 MPa; "
+     "stal–żeliwo i stal–stal 5 MPa)",
+     2},
+    // Empty: the shear allowable of the nut material, 0,6·R/x of its row (CuSn12: 0,6·140/3,4 =
+    // 24,7 MPa); a typed value wins.
     {AnalysisParameter::AllowableNutShear, "ktn", "ktn",
-     "dopuszczalne naprężenia ścinające zwojów nakrętki", "MPa", "25", 1, 1000,
-     "CuSn12 (EN 1982): 0,6·Rp0,2 140 MPa / 3,4", 2},
+     "dopuszczalne naprężenia ścinające zwojów nakrętki", "MPa", "", 1, 1000,
+     "puste: 0,6·kn materiału nakrętki (CuSn12: 0,6·140/3,4 = 24,7 MPa)", 2},
     // A name from the materials table; E295 (St5) is the usual steel of jack screws.
     {AnalysisParameter::ScrewMaterial, "material", "materiał", "materiał śruby", "", "E295", 0, 0,
      "E295 (St5), zwykła stal śrub podnośników; Re wg EN 10025-2 dla średnicy d", 2},
@@ -97,6 +102,23 @@ inline constexpr std::array<AnalysisParameterInfo, 11> kAnalysisParameters{{
     {AnalysisParameter::LeverLengthLimit, "Lmax", "Lmax",
      "największa długość dźwigni dla jednej osoby", "mm", "1000", 100, 5000,
      "ocena własna: ok. rozpiętość ramion stojącej osoby, brak wartości w źródłach", 3},
+    // Empty: the screw stands out of the nut's lower face by the lift, the nut and the head
+    // under the crown, lf = h + Hn + Dz/2 (FullAnalysis.cpp); the Polish worked example of the
+    // hand jack asks for the real free length to be checked once the screw end and the crown are
+    // drawn, which a typed lf gives.
+    {AnalysisParameter::FreeLength, "lf", "lf", "długość swobodna śruby", "mm", "", 1, 10000,
+     "puste: lf = h + Hn + Dz/2 (podnoszenie, cała nakrętka, głowica z koroną); po narysowaniu "
+     "końcówki śruby i korony wpisz rzeczywistą",
+     4},
+    // How the crown is held: free (the default, the usual hand jack: a column fixed in the nut and
+    // free at the top, buckling length 2·lf) or guided (held sideways by the load, pinned at both
+    // ends, lf); Shigley's Mechanical Engineering Design, 9th ed., table 4-2.
+    {AnalysisParameter::ColumnEnds, "end", "podparcie", "sposób podparcia korony", "", "free", 0, 0,
+     "free: korona swobodna, lw = 2·lf; guided: korona prowadzona, lw = lf (Shigley, tabl. 4-2)",
+     4},
+    // Threads with several starts lift starts·P per turn (ISO 2904 designation Tr d×Ph(P)).
+    {AnalysisParameter::ThreadStarts, "starts", "nw", "liczba wejść (zwojów) gwintu", "", "1", 1, 4,
+     "1: gwint jednozwojowy, jak w „Oblicz”; skok Ph = nw·P (ISO 2904: Tr d×Ph(P))", 4},
 }};
 
 constexpr const AnalysisParameterInfo& Parameter(AnalysisParameter parameter) {
@@ -136,14 +158,19 @@ struct AnalysisParameters {
     const ScrewMaterial* material;
     double requiredBucklingSafety; // nmin
     const NutMaterial* nutMaterial;
-    double minimumNutThreads;       // zmin
-    double allowableCollarPressure; // pk, MPa
-    double leverLengthLimit;        // Lmax, mm
+    double minimumNutThreads;         // zmin
+    double allowableCollarPressure;   // pk, MPa
+    double leverLengthLimit;          // Lmax, mm
+    std::optional<double> freeLength; // lf, mm; nothing: the default rule
+    bool guidedCrown;                 // end = guided
+    int starts;                       // of the thread
 };
 
 // Converts every text in table order: numbers as the fields are (ParseReal, then stored as a
 // double, with the same EConvertError and EOverflow), then checked against the range; the
-// material looked up in the materials table. Throws EOutOfRange for a value outside.
+// material looked up in the materials table. Throws EOutOfRange for a value outside. An empty
+// pdop or ktn takes the nut material's; an empty lf stays empty for the analysis's rule; starts
+// must be whole.
 AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts);
 
 } // namespace screwjack

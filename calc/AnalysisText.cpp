@@ -39,13 +39,20 @@ std::string CheckText(const AnalysisStep& step) {
 
 std::string VerdictText(const FullAnalysis& analysis) {
     const std::vector<const AnalysisStep*> failed = analysis.FailedChecks();
-    if (failed.empty()) return "Wszystkie warunki spełnione.";
-    std::string text = "Niespełnione warunki: ";
-    for (std::size_t k = 0; k < failed.size(); ++k) {
-        if (k > 0) text += ", ";
-        text += failed[k]->label;
+    std::string text;
+    if (failed.empty()) {
+        text = "Wszystkie warunki spełnione.";
+    } else {
+        text = "Niespełnione warunki: ";
+        for (std::size_t k = 0; k < failed.size(); ++k) {
+            if (k > 0) text += ", ";
+            text += failed[k]->label;
+        }
+        text += ".";
     }
-    return text + ".";
+    for (const std::string& warning : analysis.warnings)
+        text += " " + warning;
+    return text;
 }
 
 } // namespace screwjack

@@ -7,9 +7,12 @@
 #include "FiniteValue.h"
 #include "Numbers.h"
 #include "NutMaterials.h"
+#include "ThreadProfile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <numbers>
 
@@ -28,9 +31,27 @@ constexpr double kRootWidthPerPitch = 0.634;
 // More threads than this share the load unevenly; a taller nut does not help.
 constexpr double kMostNutThreads = 10;
 constexpr std::string_view kNutThreadsCondition = "z ≤ 10";
+// EN 1993-1-1, §6.3.1.2(4): below either, buckling may be ignored.
+constexpr double kStubRelativeSlenderness = 0.2;
+constexpr double kStubEulerShare = 0.04;
 
 std::string Text(double x) {
     return FormatAnalysisNumber(x);
+}
+
+// The fewest digits that read back as x, so that a value just past a limit is not shown as the
+// limit itself ("250,00000000000003", not "250").
+std::string ExactNumber(double x) {
+    char text[40];
+    for (int digits = 15; digits <= 17; ++digits) {
+        std::snprintf(text, sizeof text, "%.*g", digits, x);
+        if (std::strtod(text, nullptr) != x) continue;
+        if (digits == 15) return FormatReal(x); // the fields' own writing
+        break;
+    }
+    std::string written(text);
+    std::replace(written.begin(), written.end(), '.', ',');
+    return written;
 }
 
 // The parts joined in one allocation: a filled-in formula has up to a dozen of them.
@@ -51,8 +72,9 @@ struct JackFields {
 };
 
 // Twice the largest thread friction coefficient of the threaded pairs in Shigley's Mechanical
-// Engineering Design (9th ed., table 8-5: 0,15–0,25 dry, about half that lubricated). With P < d2
-// it keeps γ + ρ′ below 45°, so the thread torque and the efficiencies stay positive.
+// Engineering Design (9th ed., table 8-5: 0,15–0,25 dry, about half that lubricated). With
+// P < d2 and at most four starts, γ < atan(4/π) = 51,9° and ρ′ ≤ 27,4°, so γ + ρ′ stays below
+// 90° and the thread torque and the efficiencies stay positive.
 constexpr double kMostThreadFriction = 0.5;
 
 std::string Symbol(FieldName name) {
@@ -92,11 +114,20 @@ void RequireBuildableJack(const JackFields& f) {
     Refuse(!(f.d2 < f.d), "Średnica podziałowa d2 musi być mniejsza od średnicy d: gwint o "
                           "d2 ≥ d nie istnieje");
     Refuse(!(f.D1 < f.d), std::string(kNutMinorNotBelowMajorMessage));
+    // The screw's core must pass through the nut's bore, and the flanks meet at d2 in between.
+    Refuse(!(f.d3 < f.D1), "Średnica rdzenia d3 musi być mniejsza od średnicy D1 nakrętki: rdzeń "
+                           "śruby nie przejdzie przez otwór nakrętki");
+    Refuse(!(f.D1 < f.d2), "Średnica D1 nakrętki musi być mniejsza od średnicy podziałowej d2: "
+                           "gwint o D1 ≥ d2 nie istnieje");
     Refuse(!(f.P < f.d2), "Skok P musi być mniejszy od średnicy podziałowej d2");
     Refuse(!(f.Dw < f.Dz), "Średnica wewnętrzna Dw powierzchni oporowej musi być mniejsza od "
                            "zewnętrznej Dz");
-    Refuse(f.mu > kMostThreadFriction, "Współczynnik tarcia w gwincie mu = " +
-                                           FormatAnalysisNumber(f.mu) + " poza zakresem 0–0,5");
+    Refuse(f.mu > kMostThreadFriction,
+           "Współczynnik tarcia w gwincie mu = " + ExactNumber(f.mu) + " poza zakresem 0–0,5");
+    Refuse(!(f.E >= kSteelModulusLow && f.E <= kSteelModulusHigh),
+           "Moduł Younga E = " + ExactNumber(f.E) + " MPa poza zakresem stali śruby " +
+               FormatAnalysisNumber(kSteelModulusLow) + "–" +
+               FormatAnalysisNumber(kSteelModulusHigh) + " MPa");
 }
 
 JackFields ReadJackFields(const FieldSource& fields) {
@@ -122,7 +153,7 @@ JackFields ReadJackFields(const FieldSource& fields) {
 double ScrewYieldStrength(const ScrewMaterial& material, double d) {
     const std::optional<double> Re = YieldStrengthFor(material, d);
     if (!Re) {
-        throw EOutOfRange("Średnica d = " + FormatAnalysisNumber(d) +
+        throw EOutOfRange("Średnica d = " + ExactNumber(d) +
                           " mm poza tablicą granicy plastyczności materiału " +
                           std::string(material.name) + " (do " +
                           FormatAnalysisNumber(material.bands.back().upToDiameter) + " mm)");
@@ -188,44 +219,91 @@ constexpr double kIdleNutThreads = 2;
 constexpr double kNutChamfer = 4; // mm, at each end
 constexpr double kTorsionAllowance = 1.3;
 
+// The nut's threads and height, which the free length of the column needs before the nut's own
+// steps show them.
+struct NutSize {
+    double height;  // H at pdop, mm
+    double threads; // z = ⌈H/P⌉
+    double built;   // z′ = max(z, ⌈zmin⌉)
+    double total;   // Hn = P·(z′ + 2) + 2·4, mm
+};
+
+NutSize SizeNut(const JackFields& f, const AnalysisParameters& parameters) {
+    NutSize nut{};
+    nut.height = CheckedQuotient(4 * f.Q * kThousand * f.P,
+                                 pi * (f.d * f.d - f.D1 * f.D1) * parameters.allowableNutPressure);
+    nut.threads = std::ceil(CheckedQuotient(nut.height, f.P));
+    nut.built = std::max(nut.threads, std::ceil(parameters.minimumNutThreads));
+    nut.total = f.P * (nut.built + kIdleNutThreads) + 2 * kNutChamfer;
+    return nut;
+}
+
 void AddNutSteps(StepRecorder& steps, const JackFields& f, const AnalysisParameters& parameters,
                  double z) {
     using enum AnalysisStepId;
     const std::string Q = Text(f.Q), P = Text(f.P), d = Text(f.d), threads = Text(z);
     // Fewer threads than the pressure needs are never built: a small load still gets zmin, which
     // must stay within the ten that share a load.
-    const double zmin = parameters.minimumNutThreads;
-    const double built = steps.Check(NutMinThreads, "z′ = max(z, zmin)",
+    // A fractional zmin counts as the next whole thread, and the formula shows it so.
+    const double zmin = std::ceil(parameters.minimumNutThreads);
+    const double built = steps.Check(NutMinThreads, "z′ = max(z, ⌈zmin⌉)",
                                      Concat({"z′ = max(", threads, ", ", Text(zmin), ")"}),
-                                     std::max(z, std::ceil(zmin)), "z′ ≤ 10", Comparison::AtMost,
+                                     std::max(z, zmin), "z′ ≤ 10", Comparison::AtMost,
                                      kMostNutThreads, "weź gwint o większej średnicy lub skoku");
     steps.Add(NutFinalHeight, "Hn = P·(z′ + 2) + 2·4",
               Concat({"Hn = ", P, "·(", Text(built), " + 2) + 2·4"}),
               f.P * (built + kIdleNutThreads) + 2 * kNutChamfer);
 
     const NutMaterial& nut = *parameters.nutMaterial;
-    const double kn = steps.Add(NutAllowableStress, "kn = R/3,4",
-                                Concat({"kn = ", Text(nut.strength), "/3,4 (", nut.name, ", ",
-                                        nut.strengthName, ", ", nut.standard, ")"}),
-                                AllowableNutStress(nut));
+    const double kn =
+        steps.Add(NutAllowableStress, "kn = R/x",
+                  Concat({"kn = ", Text(nut.strength), "/", Text(nut.safetyFactor), " (", nut.name,
+                          ", ", nut.strengthName, ", ", nut.standard, "; ", nut.factorSource, ")"}),
+                  AllowableNutStress(nut));
     const std::string allowed = Text(kn);
     steps.Check(NutThreadBending, "σg = 6·Q/(π·d·z·P)",
                 Concat({"σg = 6·", Q, "·10³/(π·", d, "·", threads, "·", P, ")"}),
                 CheckedQuotient(6 * f.Q * kThousand, pi * f.d * z * f.P), "σg ≤ kn",
                 Comparison::AtMost, kn,
                 "weź gwint o większym skoku P albo mocniejszy materiał nakrętki");
+    // The body's bore is the nut's major diameter D4 (ISO 2904), not d. A cast nut keeps the
+    // foundry's least wall gmin in its body, its flange's ring and its flange's height.
+    const double D4 = IsoTrapezoidalProfile(f.d, f.P).nutMajor;
+    const double wall = nut.leastCastWall;
+    const bool cast = wall > 0;
+    const std::string major = Text(D4), least = Text(wall);
+    const double bodyByStress =
+        std::sqrt(4 * kTorsionAllowance * f.Q * kThousand / (pi * kn) + D4 * D4);
+    const std::string bodyFilled =
+        Concat({"√(4·1,3·", Q, "·10³/(π·", allowed, ") + ", major, "²)"});
     const double Dn =
-        steps.Add(NutOuterDiameter, "Dn = √(4·1,3·Q/(π·kn) + d²)",
-                  Concat({"Dn = √(4·1,3·", Q, "·10³/(π·", allowed, ") + ", d, "²)"}),
-                  std::sqrt(4 * kTorsionAllowance * f.Q * kThousand / (pi * kn) + f.d * f.d));
+        cast ? steps.Add(NutOuterDiameter, "Dn = max(√(4·1,3·Q/(π·kn) + D4²), D4 + 2·gmin)",
+                         Concat({"Dn = max(", bodyFilled, ", ", major, " + 2·", least, ")"}),
+                         std::max(bodyByStress, D4 + 2 * wall))
+             : steps.Add(NutOuterDiameter, "Dn = √(4·1,3·Q/(π·kn) + D4²)",
+                         Concat({"Dn = ", bodyFilled}), bodyByStress);
     const std::string outer = Text(Dn);
-    steps.Add(NutFlangeDiameter, "Dk = √(4·Q/(π·kn) + Dn²)",
-              Concat({"Dk = √(4·", Q, "·10³/(π·", allowed, ") + ", outer, "²)"}),
-              std::sqrt(4 * f.Q * kThousand / (pi * kn) + Dn * Dn));
+    const double flangeByStress = std::sqrt(4 * f.Q * kThousand / (pi * kn) + Dn * Dn);
+    const std::string flangeFilled = Concat({"√(4·", Q, "·10³/(π·", allowed, ") + ", outer, "²)"});
+    if (cast) {
+        steps.Add(NutFlangeDiameter, "Dk = max(√(4·Q/(π·kn) + Dn²), Dn + 2·gmin)",
+                  Concat({"Dk = max(", flangeFilled, ", ", outer, " + 2·", least, ")"}),
+                  std::max(flangeByStress, Dn + 2 * wall));
+    } else {
+        steps.Add(NutFlangeDiameter, "Dk = √(4·Q/(π·kn) + Dn²)", Concat({"Dk = ", flangeFilled}),
+                  flangeByStress);
+    }
     const double kt = AllowableNutFlangeShear(nut);
-    steps.Add(NutFlangeHeight, "hk = Q/(π·Dn·kt), kt = 0,6·kn",
-              Concat({"hk = ", Q, "·10³/(π·", outer, "·", Text(kt), ")"}),
-              f.Q * kThousand / (pi * Dn * kt));
+    const double flangeHeight = f.Q * kThousand / (pi * Dn * kt);
+    const std::string heightFilled = Concat({Q, "·10³/(π·", outer, "·", Text(kt), ")"});
+    if (cast) {
+        steps.Add(NutFlangeHeight, "hk = max(Q/(π·Dn·kt), gmin), kt = 0,6·kn",
+                  Concat({"hk = max(", heightFilled, ", ", least, ")"}),
+                  std::max(flangeHeight, wall));
+    } else {
+        steps.Add(NutFlangeHeight, "hk = Q/(π·Dn·kt), kt = 0,6·kn", Concat({"hk = ", heightFilled}),
+                  flangeHeight);
+    }
 }
 
 // The hand turns the whole torque on the lever, which bends under it at the screw head. A lever
@@ -253,24 +331,39 @@ void AddLeverSteps(StepRecorder& steps, const AnalysisParameters& parameters, do
 
 // The quantities "Oblicz" computes its own way, each with the reason it differs from the steps
 // above.
-void AddObliczSteps(StepRecorder& steps, const JackFields& f, double lambda) {
+// A step only shown beside the analysis: where its own arithmetic fails (a λ so small that
+// "Oblicz"'s σkr overflows), the step is left out and the analysis goes on.
+template <typename MakeStep>
+void Informational(MakeStep makeStep) {
+    try {
+        makeStep();
+    } catch (const Exception&) {
+    }
+}
+
+void AddObliczSteps(StepRecorder& steps, const JackFields& f) {
     using enum AnalysisStepId;
     const std::string P = Text(f.P), Q = Text(f.Q);
-    const double rounded = RoundDecimals(lambda, 3);
-    steps.Add(ObliczCriticalStress,
-              "σkr = 9,8596·E/λ² — Euler z π = 3,14 dla każdej λ; „Oblicz” przyjmuje tylko "
-              "100 < λ < 150, nie ogranicza σkr przez Re i żąda n w przedziale 1,5–3,5, "
-              "a nie n ≥ nmin",
-              Concat({"σkr = 9,8596·", Text(f.E), "/", Text(rounded), "²"}),
-              RoundDecimals(9.8596 * f.E / (rounded * rounded), 3));
+    Informational([&] {
+        // "Oblicz" takes l = 1,2·h, lw = 2·l and i = d3/4 whatever the real column.
+        const double rounded = RoundDecimals(CheckedQuotient(2 * 1.2 * f.h, f.d3 / 4), 3);
+        steps.Add(ObliczCriticalStress,
+                  "σkr = 9,8596·E/λ² — Euler z π = 3,14 dla każdej λ, λ z l = 1,2·h; „Oblicz” "
+                  "przyjmuje tylko 100 < λ < 150, nie ogranicza σkr przez Re i żąda n w przedziale "
+                  "1,5–3,5, a nie n ≥ nmin",
+                  Concat({"σkr = 9,8596·", Text(f.E), "/", Text(rounded), "²"}),
+                  RoundDecimals(9.8596 * f.E / (rounded * rounded), 3));
+    });
     steps.Add(ObliczFrictionAngle,
               "ρ′ = 5°54′ stały — „Oblicz” nie czyta μ; tu ρ′ = atan(μ/cos 15°)",
               "ρ′ = 5° + 54′/60", 5.9);
-    steps.Add(
-        ObliczNutHeight, "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
-        Concat({"H = 4·", Q, "·10³·", P, "/(π·(", Text(f.d), "² − ", Text(f.D1), "²)·0,15·",
-                Text(f.kc), ")"}),
-        CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * 0.15 * f.kc));
+    Informational([&] {
+        steps.Add(ObliczNutHeight, "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc zamiast pdop",
+                  Concat({"H = 4·", Q, "·10³·", P, "/(π·(", Text(f.d), "² − ", Text(f.D1),
+                          "²)·0,15·", Text(f.kc), ")"}),
+                  CheckedQuotient(4 * f.Q * kThousand * f.P,
+                                  pi * (f.d * f.d - f.D1 * f.D1) * 0.15 * f.kc));
+    });
     steps.Add(ObliczNutFinalHeight,
               "Hf = 10·P + 8 — zawsze 8 zwojów czynnych, bez sprawdzenia nacisku; tu Hn = "
               "P·(z′ + 2) + 2·4",
@@ -310,19 +403,52 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     const std::string Q = Text(f.Q), P = Text(f.P), d2 = Text(f.d2), d3 = Text(f.d3), E = Text(f.E),
                       d = Text(f.d);
 
-    // The screw as a column held in the nut and free at the load: buckling length twice the
-    // free length.
-    const double l = steps.Add(FreeLength, "l = 1,2·h", Concat({"l = 1,2·", Text(f.h)}), 1.2 * f.h);
-    const double lw = steps.Add(BucklingLength, "lw = 2·l", Concat({"lw = 2·", Text(l)}), 2 * l);
+    if (std::string warning = ProfileWarning(f.d, f.P, f.d2, f.d3, f.D1); !warning.empty())
+        analysis.warnings.push_back(std::move(warning));
+    const NutSize nut = SizeNut(f, parameters);
+
+    // The screw as a column held in the nut. At full lift it stands out of the nut's lower face
+    // (the far end of the hold, since the threads' clearance gives the nut's upper part no sure
+    // grip: the safe side) by the lift, the nut and the head under the crown, taken as Dz/2, a
+    // head about half as tall as its bearing face is wide (the program's own estimate); the
+    // Polish worked example of the hand jack asks for the real length once the screw end and the
+    // crown are drawn, which lf gives. Free at the crown, the column is fixed–free and buckles
+    // over 2·lf; guided, pinned at both ends, over lf (Shigley's Mechanical Engineering Design,
+    // 9th ed., table 4-2).
+    const double l =
+        parameters.freeLength
+            ? steps.Add(FreeLength, "lf — podana", Concat({"lf = ", Text(*parameters.freeLength)}),
+                        *parameters.freeLength)
+            : steps.Add(
+                  FreeLength, "lf = h + Hn + Dz/2",
+                  Concat({"lf = ", Text(f.h), " + ", Text(nut.total), " + ", Text(f.Dz), "/2"}),
+                  f.h + nut.total + f.Dz / 2);
+    const double lw = parameters.guidedCrown
+                          ? steps.Add(BucklingLength, "lw = lf — korona prowadzona",
+                                      Concat({"lw = ", Text(l)}), l)
+                          : steps.Add(BucklingLength, "lw = 2·lf — korona swobodna",
+                                      Concat({"lw = 2·", Text(l)}), 2 * l);
     const double i = steps.Add(RadiusOfGyration, "i = d3/4", Concat({"i = ", d3, "/4"}), f.d3 / 4);
     const double lambda = steps.Add(
         Slenderness, "λ = lw/i", Concat({"λ = ", Text(lw), "/", Text(i)}), CheckedQuotient(lw, i));
     const double Re = steps.Add(
         YieldStrength, "Re = Re(materiał, d)",
         Concat({"Re = Re(", material.name, ", d = ", d, " mm), ", material.standard}), yield);
+    const std::string yieldText = Text(Re);
+    const std::string kc = Text(f.kc), ks = Text(f.ks);
+    // The typed allowables must keep at least kLeastYieldSafety on the steel's Re
+    // (ScrewMaterials.h): the analysis's strength checks trust them.
+    steps.Check(CompressionAllowable, "kc ≤ Re/1,5", Concat({kc, " ≤ ", yieldText, "/1,5"}), f.kc,
+                "kc ≤ Re/1,5", Comparison::AtMost, Re / kLeastYieldSafety,
+                Concat({"kc większe niż pozwala ", material.name, " przy d = ", d,
+                        " mm: zmniejsz kc albo weź mocniejszą stal"}));
+    steps.Check(TorsionAllowable, "ks ≤ 0,577·Re/1,5", Concat({ks, " ≤ 0,577·", yieldText, "/1,5"}),
+                f.ks, "ks ≤ 0,577·Re/1,5", Comparison::AtMost,
+                kShearYieldRatio * Re / kLeastYieldSafety,
+                Concat({"ks większe niż pozwala ", material.name, " przy d = ", d,
+                        " mm: zmniejsz ks albo weź mocniejszą stal"}));
     const BucklingCurve curve{Re, f.E};
     analysis.buckling = curve;
-    const std::string yieldText = Text(Re);
     steps.Add(SlendernessLimit, "λgr = π·√(2·E/Re)",
               Concat({"λgr = π·√(2·", E, "/", yieldText, ")"}), curve.TransitionSlenderness());
     const double A3 =
@@ -341,16 +467,38 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                         Concat({"σkr = ", yieldText, "·(1 − ", yieldText, "·", slenderness,
                                 "²/(4π²·", E, "))"}),
                         curve.CriticalStress(lambda));
-    steps.Check(BucklingSafety, "n = σkr/σc",
-                Concat({"n = ", Text(sigmaCritical), "/", compression}),
-                CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast,
-                parameters.requiredBucklingSafety,
-                "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
+    // A stub column does not buckle: EN 1993-1-1, §6.3.1.2(4), lets buckling be ignored, and only
+    // the section checked, where the relative slenderness λ̄ = λ/λ1, λ1 = π·√(E/Re), is at most
+    // 0,2 or the load is at most 0,04 of Euler's critical load (σc/σE ≤ 0,04). Its n is still
+    // shown, without the check; the compression of the core is held by σz < kc below.
+    const double n = CheckedQuotient(sigmaCritical, sigmaC);
+    const double relativeSlenderness = lambda / (pi * std::sqrt(f.E / Re));
+    // σc/σE ≤ 0,04 held as λ ≤ π·√(0,04·E/σc), which no slenderness overflows.
+    const double stubSlenderness = pi * std::sqrt(kStubEulerShare * f.E / sigmaC);
+    const std::string buckled = Concat({"n = ", Text(sigmaCritical), "/", compression});
+    if (relativeSlenderness <= kStubRelativeSlenderness || lambda <= stubSlenderness) {
+        const double eulerShare = sigmaC * lambda * lambda / (pi * pi * f.E);
+        steps.Add(
+            BucklingSafety,
+            "n = σkr/σc — słup krępy (λ̄ = λ/(π·√(E/Re)) ≤ 0,2 lub σc/σE ≤ 0,04, "
+            "EN 1993-1-1, 6.3.1.2(4)): nie wyboczy się, decyduje ściskanie σz < kc",
+            Concat({buckled, "; λ̄ = ", Text(relativeSlenderness), ", σc/σE = ", Text(eulerShare)}),
+            n);
+    } else {
+        steps.Check(BucklingSafety, "n = σkr/σc", buckled, n, "n ≥ nmin", Comparison::AtLeast,
+                    parameters.requiredBucklingSafety,
+                    "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
+    }
 
-    const double gammaRadians = analysis_math::Atan(CheckedQuotient(f.P, pi * f.d2));
+    const double lead =
+        steps.Add(Lead, "Ph = nw·P", Concat({"Ph = ", Text(parameters.starts), "·", P}),
+                  parameters.starts * f.P);
+    const std::string Ph = Text(lead);
+
+    const double gammaRadians = analysis_math::Atan(CheckedQuotient(lead, pi * f.d2));
     const double rhoRadians = analysis_math::Atan(f.mu / kCosFlankAngle);
     const double gammaDegrees =
-        steps.Add(LeadAngle, "γ = atan(P/(π·d2))", Concat({"γ = atan(", P, "/(π·", d2, "))"}),
+        steps.Add(LeadAngle, "γ = atan(Ph/(π·d2))", Concat({"γ = atan(", Ph, "/(π·", d2, "))"}),
                   gammaRadians * kDegreesPerRadian);
     const double rhoDegrees =
         steps.Add(FrictionAngle, "ρ′ = atan(μ/cos 15°)",
@@ -390,14 +538,13 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
               Concat({"ηt = tan ", gamma, "/tan(", gamma, " + ", rho, ")"}),
               CheckedQuotient(analysis_math::Tan(gammaRadians),
                               analysis_math::Tan(gammaRadians + rhoRadians)));
-    steps.Add(JackEfficiency, "η = Q·P/(2π·T)", Concat({"η = ", Q, "·", P, "/(2π·", T, ")"}),
-              CheckedQuotient(f.Q * f.P, 2 * pi * totalTorque));
+    steps.Add(JackEfficiency, "η = Q·Ph/(2π·T)", Concat({"η = ", Q, "·", Ph, "/(2π·", T, ")"}),
+              CheckedQuotient(f.Q * lead, 2 * pi * totalTorque));
 
     const double tau =
         steps.Add(TorsionalStress, "τ = T/(π·d3³/16)", Concat({"τ = ", T, "·10³/(π·", d3, "³/16)"}),
                   CheckedQuotient(totalTorque * kThousand, pi * f.d3 * f.d3 * f.d3 / 16));
     const double alpha = CheckedQuotient(f.kc, f.ks);
-    const std::string kc = Text(f.kc), ks = Text(f.ks);
     steps.Check(EquivalentStress, "σz = √(σc² + (α·τ)²), α = kc/ks",
                 Concat({"σz = √(", compression, "² + (", Text(alpha), "·", Text(tau),
                         ")²), α = ", kc, "/", ks}),
@@ -406,14 +553,12 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
 
     const double pdop = parameters.allowableNutPressure;
     const std::string nutArea = Concat({"(π·(", d, "² − ", Text(f.D1), "²)·"});
-    const double H = steps.Add(
-        NutHeight, "H = 4·Q·P/(π·(d² − D1²)·pdop)",
-        Concat({"H = 4·", Q, "·10³·", P, "/", nutArea, Text(pdop), ")"}),
-        CheckedQuotient(4 * f.Q * kThousand * f.P, pi * (f.d * f.d - f.D1 * f.D1) * pdop));
-    const double z =
-        steps.Check(NutThreads, "z = ⌈H/P⌉", Concat({"z = ⌈", Text(H), "/", P, "⌉"}),
-                    std::ceil(CheckedQuotient(H, f.P)), kNutThreadsCondition, Comparison::AtMost,
-                    kMostNutThreads, "weź gwint o większej średnicy lub skoku");
+    const double H =
+        steps.Add(NutHeight, "H = 4·Q·P/(π·(d² − D1²)·pdop)",
+                  Concat({"H = 4·", Q, "·10³·", P, "/", nutArea, Text(pdop), ")"}), nut.height);
+    const double z = steps.Check(NutThreads, "z = ⌈H/P⌉", Concat({"z = ⌈", Text(H), "/", P, "⌉"}),
+                                 nut.threads, kNutThreadsCondition, Comparison::AtMost,
+                                 kMostNutThreads, "weź gwint o większej średnicy lub skoku");
     const std::string shearedThreads = Concat({"·0,634·", P, "·", Text(z), ")"});
     steps.Check(NutThreadShear, "τn = Q/(π·d·0,634·P·z)",
                 Concat({"τn = ", Q, "·10³/(π·", d, shearedThreads}),
@@ -435,7 +580,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                 "zwiększ średnicę Dz albo zmniejsz Dw powierzchni oporowej");
 
     AddLeverSteps(steps, parameters, totalTorque);
-    AddObliczSteps(steps, f, lambda);
+    AddObliczSteps(steps, f);
 }
 
 } // namespace screwjack

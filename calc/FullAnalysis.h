@@ -41,6 +41,8 @@ struct FullAnalysis {
     // The σkr(λ) curve of the screw, once its Re and E are known; the chart draws it.
     std::optional<BucklingCurve> buckling;
     BucklingRange bucklingRange = BucklingRange::Euler; // where the screw's λ lies on it
+    // Polish notes for the summary beside the verdict, such as a thread off the ISO 2904 profile.
+    std::vector<std::string> warnings;
 
     // Every check made so far passed.
     bool Passed() const;
@@ -58,10 +60,12 @@ struct FullAnalysis {
 // reals; the same EConvertError and EOverflow), in the order the steps need them, then the
 // parameters (ReadAnalysisParameters). A design that cannot exist is refused with EOutOfRange
 // before any step, its Polish message naming the field: a negative field; a zero h, E, Q, P, d3,
-// kc or ks; a thread without d3 < d2 < d, D1 < d and P < d2; Dw not below Dz; μ above 0,5; d
-// beyond the screw material's table. So no length, torque or efficiency comes out negative (the
-// lowering torque that would is shown as the braking torque, in words). A result that is still
-// not finite throws EInvalidOp or EOverflow; the steps made before it stay in `analysis`.
+// kc or ks; a thread without 0 < d3 < D1 < d2 < d and P < d2; Dw not below Dz; μ above 0,5; E
+// outside the steels' range; d beyond the screw material's table. Steps only shown beside the
+// analysis ("Oblicz"'s own values) are left out where their arithmetic fails. So no length, torque
+// or efficiency comes out negative (the lowering torque that would is shown as the braking torque,
+// in words). A result that is still not finite throws EInvalidOp or EOverflow; the steps made
+// before it stay in `analysis`.
 void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                  FullAnalysis& analysis);
 

@@ -13,7 +13,7 @@ std::string NutMaterialNames() {
 }
 
 double AllowableNutStress(const NutMaterial& material) {
-    return material.strength / kNutSafetyFactor;
+    return material.strength / material.safetyFactor;
 }
 
 double AllowableNutFlangeShear(const NutMaterial& material) {

@@ -69,6 +69,23 @@ inline constexpr std::array<ScrewMaterial, 4> kScrewMaterials{{
        {250, 275}}}},
 }};
 
+// Young's modulus of the table's carbon steels: Shigley's Mechanical Engineering Design (9th ed.,
+// table A-5) gives 207 GPa for carbon steel and 190 GPa for stainless, EN 1993-1-1 (§3.2.6)
+// takes 210 GPa. A typed E outside 190 000–210 000 MPa is a slip, not a steel: the upper end is
+// the highest of the sources, since a higher E would raise the critical stress.
+inline constexpr double kSteelModulusLow = 190000;  // MPa
+inline constexpr double kSteelModulusHigh = 210000; // MPa
+
+// The least static safety factor on Re that the typed allowables kc and ks of the screw may
+// keep: the allowable compression and torsion of St5 in the Polish tables the "Oblicz" defaults
+// come from (kc 180 MPa against Re 285–295 MPa) keep about 1,6; 1,5 is the floor below which a
+// typed allowable claims more than the steel carries. The program's own floor, stated.
+inline constexpr double kLeastYieldSafety = 1.5;
+// Yield in shear as a part of Re: the distortion-energy theory, Ssy = 0,577·Sy (Shigley's
+// Mechanical Engineering Design, 9th ed., §5-5), the theory the book recommends for ductile
+// steels; the maximum-shear-stress theory's 0,5 (§5-4) is more conservative still.
+inline constexpr double kShearYieldRatio = 0.577;
+
 // By name ("E295"), compared exactly; nullptr when the table has no such material.
 const ScrewMaterial* FindScrewMaterial(std::string_view name);
 

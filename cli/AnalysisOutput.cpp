@@ -21,8 +21,10 @@ std::string ParametersLine(const AnalysisParameterTexts& parameters) {
     std::string line = "Parametry:";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         line += line.size() > 10 ? ", " : " ";
-        line +=
-            WithUnit(std::string(info.symbol) + " = " + parameters.Text(info.parameter), info.unit);
+        // Left empty, the parameter follows its rule (the nut pair's allowables, lf's formula).
+        const std::string& text = parameters.Text(info.parameter);
+        line += text.empty() ? std::string(info.symbol) + " = wg reguły"
+                             : WithUnit(std::string(info.symbol) + " = " + text, info.unit);
     }
     return line;
 }
@@ -79,6 +81,7 @@ Json AnalysisJson(const AnalysisRun& run) {
     }
     return Json{{"steps", std::move(steps)},
                 {"passed", !run.error && run.analysis.Passed()},
+                {"warnings", run.analysis.warnings},
                 {"error", ErrorJson(run.error)}};
 }
 
@@ -88,8 +91,11 @@ void WriteAnalysisUsage(std::ostream& out) {
            "korona, dźwignia) ze wzorami i podstawionymi wartościami, na końcu te same wielkości\n"
            "liczone jak w „Oblicz” (kroki oblicz_*). Wyboczenie: parabola Johnsona do\n"
            "λgr = π·√(2E/Re), dalej hiperbola Eulera; Re materiału śruby dla średnicy d.\n"
-           "Projekt, który nie może istnieć (d3 ≥ d2, d2 ≥ d, D1 ≥ d, P ≥ d2, Dw ≥ Dz, mu > 0,5,\n"
-           "zerowe h, E, Q, P, d3, kc, ks), jest odrzucany przed pierwszym krokiem.\n"
+           "Projekt, który nie może istnieć (bez 0 < d3 < D1 < d2 < d, P ≥ d2, Dw ≥ Dz, mu > 0,5,\n"
+           "E poza "
+        << FormatAnalysisNumber(kSteelModulusLow) << "–" << FormatAnalysisNumber(kSteelModulusHigh)
+        << " MPa, zerowe h, Q, P, kc, ks), jest odrzucany przed pierwszym\n"
+           "krokiem. Słup krępy (EN 1993-1-1, 6.3.1.2(4)) nie jest sprawdzany na wyboczenie.\n"
            "PARAMETR (dla analyse i design) to klucz parametru; pominięty ma wartość domyślną:\n";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         std::string range;

@@ -2,8 +2,6 @@
 
 #include "ErrorText.h"
 #include "FileDescriptor.h"
-#include "NamedRows.h"
-#include "ScrewMaterials.h"
 #include "SystemReason.h"
 
 #include <nlohmann/json.hpp>
@@ -119,12 +117,20 @@ void ReadFields(const Json& file, Design& design) {
 }
 
 // A material the table lacks could be neither shown nor analysed.
-template <typename Rows>
-void RequireKnownMaterial(const std::string& name, const Rows& table, std::string_view what) {
-    if (FindNamedRow(table, name)) return;
-    throw EDesignFile("nieznany " + std::string(what) + " " + QuotedText(name) +
-                      " (do wyboru: " + RowNames(table) + ")");
+void RequireKnownChoice(const AnalysisParameterInfo& info, const std::string& name) {
+    const std::vector<std::string_view> choices = ParameterChoices(info.parameter);
+    if (choices.empty() || std::find(choices.begin(), choices.end(), name) != choices.end()) return;
+    std::string names;
+    for (const std::string_view choice : choices)
+        names += (names.empty() ? "" : ", ") + std::string(choice);
+    throw EDesignFile("nieznany " + std::string(info.label) + " " + QuotedText(name) +
+                      " (do wyboru: " + names + ")");
 }
+
+// The texts the versions before 4 wrote for pdop and ktn by default, which are now the nut pair's.
+constexpr std::pair<AnalysisParameter, std::string_view> kOldNutDefaults[] = {
+    {AnalysisParameter::AllowableNutPressure, "12"}, {AnalysisParameter::AllowableNutShear, "25"}};
+constexpr int kNutPairVersion = 4;
 
 void ReadParameters(const Json& file, int version, Design& design) {
     const auto parameters = file.find("parameters");
@@ -139,10 +145,13 @@ void ReadParameters(const Json& file, int version, Design& design) {
             throw EDesignFile("parametr " + QuotedText(item.key()) + " nie jest tekstem");
         design.parameters.Set(*parameter, item.value().get<std::string>());
     }
-    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::ScrewMaterial), kScrewMaterials,
-                         "materiał śruby");
-    RequireKnownMaterial(design.parameters.Text(AnalysisParameter::NutMaterial), kNutMaterials,
-                         "materiał nakrętki");
+    for (const AnalysisParameterInfo& info : kAnalysisParameters)
+        RequireKnownChoice(info, design.parameters.Text(info.parameter));
+    if (version < kNutPairVersion) {
+        for (const auto& [parameter, text] : kOldNutDefaults) {
+            if (design.parameters.Text(parameter) == text) design.parameters.Set(parameter, "");
+        }
+    }
 }
 
 // JSON holds UTF-8 only; each text is tried on its own so that the message names it.

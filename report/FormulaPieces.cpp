@@ -13,13 +13,14 @@ struct IndexedSymbol {
     qsizetype baseLength;
 };
 
-constexpr std::array<IndexedSymbol, 39> kIndexedSymbols{{
-    {u"d2", 1}, {u"d3", 1},  {u"D1", 1},   {u"A3", 1},   {u"Dz", 1},   {u"Dw", 1},   {u"lw", 1},
-    {u"σc", 1}, {u"σkr", 1}, {u"σz", 1},   {u"λgr", 1},  {u"Tt", 1},   {u"To", 1},   {u"Tl", 1},
-    {u"ηt", 1}, {u"τn", 1},  {u"τs", 1},   {u"μo", 1},   {u"nmin", 1}, {u"pdop", 1}, {u"ktn", 1},
-    {u"kg", 1}, {u"kc", 1},  {u"ks", 1},   {u"Re", 1},   {u"Fr", 1},   {u"dd", 1},   {u"Hn", 1},
-    {u"Hf", 1}, {u"Dn", 1},  {u"Dk", 1},   {u"hk", 1},   {u"kn", 1},   {u"kt", 1},   {u"σg", 1},
-    {u"pk", 1}, {u"nr", 1},  {u"zmin", 1}, {u"Lmax", 1},
+constexpr std::array<IndexedSymbol, 46> kIndexedSymbols{{
+    {u"d2", 1}, {u"d3", 1},   {u"D1", 1},   {u"A3", 1},   {u"Dz", 1},   {u"Dw", 1},   {u"lw", 1},
+    {u"σc", 1}, {u"σkr", 1},  {u"σz", 1},   {u"λgr", 1},  {u"Tt", 1},   {u"To", 1},   {u"Tl", 1},
+    {u"ηt", 1}, {u"τn", 1},   {u"τs", 1},   {u"μo", 1},   {u"nmin", 1}, {u"pdop", 1}, {u"ktn", 1},
+    {u"kg", 1}, {u"kc", 1},   {u"ks", 1},   {u"Re", 1},   {u"Fr", 1},   {u"dd", 1},   {u"Hn", 1},
+    {u"Hf", 1}, {u"Dn", 1},   {u"Dk", 1},   {u"hk", 1},   {u"kn", 1},   {u"kt", 1},   {u"σg", 1},
+    {u"pk", 1}, {u"nr", 1},   {u"zmin", 1}, {u"Lmax", 1}, {u"lf", 1},   {u"nw", 1},   {u"Ph", 1},
+    {u"D4", 1}, {u"gmin", 1}, {u"σE", 1},   {u"λ1", 1},
 }};
 
 // A symbol's index is letters or decimal digits; a superscript ("σc²") is a power, not part of

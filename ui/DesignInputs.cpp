@@ -48,9 +48,11 @@ std::vector<DesignInput> ParameterInputs(const AnalysisParameterTexts& texts) {
         // A material is a name from its table: no symbol of its own.
         if (ParameterChoices(info.parameter).empty())
             caption += QStringLiteral(" ") + Text(info.symbol);
-        inputs.push_back(
-            {caption, Text(info.symbol),
-             WithUnit(QString::fromStdString(texts.Text(info.parameter)), Text(info.unit))});
+        // Left empty, the parameter follows its rule (the nut pair's allowables, lf's formula).
+        const std::string& text = texts.Text(info.parameter);
+        inputs.push_back({caption, Text(info.symbol),
+                          text.empty() ? QStringLiteral("wg reguły")
+                                       : WithUnit(QString::fromStdString(text), Text(info.unit))});
     }
     return inputs;
 }

@@ -53,8 +53,11 @@ QString FieldToolTip(const FieldInfo& field) {
 QString ParameterToolTip(const AnalysisParameterInfo& parameter) {
     // A material is a name from its table: no symbol, unit or range.
     const bool named = !ParameterChoices(parameter.parameter).empty();
+    // An empty default is a rule, which the source line states.
     QString defaultLine =
-        QStringLiteral("Domyślnie: ") + WithUnit(Text(parameter.defaultText), parameter.unit);
+        QStringLiteral("Domyślnie: ") +
+        (parameter.defaultText.empty() ? QStringLiteral("puste (reguła jak w źródle)")
+                                       : WithUnit(Text(parameter.defaultText), parameter.unit));
     if (!named) {
         defaultLine +=
             QStringLiteral(", zakres %1–%2")

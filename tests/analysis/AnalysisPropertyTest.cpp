@@ -1,8 +1,10 @@
 // The full analysis over random jacks: trapezoidal threads of every size, loads, stresses and
 // every parameter across its range. Whatever the design, no value is NaN, infinite or negative,
 // σkr never exceeds Re, the efficiencies stay within 0–1, and each check's verdict is its value
-// held against its limit in the direction the check names.
+// held against its limit in the direction the check names; a thread that cannot exist makes no
+// step; a longer column is never safer against buckling.
 #include "DesignFixtures.h"
+#include "Exceptions.h"
 #include "FullAnalysis.h"
 
 #include <gtest/gtest.h>
@@ -54,7 +56,7 @@ RandomJack MakeRandomJack(std::mt19937_64& random) {
                    {CoreDiameter, FieldText(d - P - 2 * ac)},
                    {LiftHeight, FieldText(uniform(20, 2000))},
                    {Load, FieldText(uniform(0.5, 300))},
-                   {YoungsModulus, FieldText(uniform(50000, 250000))},
+                   {YoungsModulus, FieldText(uniform(190000, 210000))},
                    {ThreadFriction, FieldText(uniform(0, 0.3))}};
     const int dw = whole(5, 80);
     jack.fields[CollarInnerDiameter] = std::to_string(dw);
@@ -75,6 +77,11 @@ RandomJack MakeRandomJack(std::mt19937_64& random) {
     jack.parameters.Set(AnalysisParameter::MinimumNutThreads, std::to_string(whole(1, 10)));
     jack.parameters.Set(AnalysisParameter::AllowableCollarPressure, FieldText(uniform(1, 200)));
     jack.parameters.Set(AnalysisParameter::LeverLengthLimit, FieldText(uniform(100, 5000)));
+    // Half the designs with their free length typed, some short enough to be stub columns.
+    if (whole(0, 1) == 1)
+        jack.parameters.Set(AnalysisParameter::FreeLength, FieldText(uniform(1, 3000)));
+    jack.parameters.Set(AnalysisParameter::ColumnEnds, whole(0, 1) == 1 ? "guided" : "free");
+    jack.parameters.Set(AnalysisParameter::ThreadStarts, std::to_string(whole(1, 4)));
     return jack;
 }
 
@@ -82,11 +89,12 @@ enum class Relation { Below, AtMost, AtLeast };
 
 // The checks and their directions as the formulas of a power screw state them.
 const std::map<std::string, Relation> kCheckRelations{
-    {"buckling_safety", Relation::AtLeast}, {"self_locking", Relation::Below},
-    {"equivalent_stress", Relation::Below}, {"nut_threads", Relation::AtMost},
-    {"nut_thread_shear", Relation::AtMost}, {"screw_thread_shear", Relation::AtMost},
-    {"nut_min_threads", Relation::AtMost},  {"nut_thread_bending", Relation::AtMost},
-    {"collar_pressure", Relation::AtMost},  {"lever_limit", Relation::AtMost},
+    {"allowable_compression", Relation::AtMost}, {"allowable_torsion", Relation::AtMost},
+    {"buckling_safety", Relation::AtLeast},      {"self_locking", Relation::Below},
+    {"equivalent_stress", Relation::Below},      {"nut_threads", Relation::AtMost},
+    {"nut_thread_shear", Relation::AtMost},      {"screw_thread_shear", Relation::AtMost},
+    {"nut_min_threads", Relation::AtMost},       {"nut_thread_bending", Relation::AtMost},
+    {"collar_pressure", Relation::AtMost},       {"lever_limit", Relation::AtMost},
 };
 
 bool Holds(double value, Relation relation, double limit) {
@@ -109,7 +117,12 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
         FullAnalysis analysis;
         ASSERT_NO_THROW(AnalyseJack(MapFields(jack.fields), jack.parameters, analysis))
             << "run " << run;
-        ASSERT_EQ(analysis.steps.size(), kAnalysisSteps.size());
+        // Only "Oblicz"'s own values may be left out, where their arithmetic fails.
+        for (const AnalysisStepInfo& info : kAnalysisSteps) {
+            if (!info.key.starts_with("oblicz_")) {
+                ASSERT_NE(analysis.Find(info.id), nullptr) << info.key << " in run " << run;
+            }
+        }
         const AnalysisStep* critical = analysis.Find(AnalysisStepId::CriticalStress);
         ASSERT_LE(critical->value, analysis.Find(AnalysisStepId::YieldStrength)->value)
             << "run " << run;
@@ -125,7 +138,10 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
             for (const char* bad : {"inf", "nan"})
                 ASSERT_EQ(step.substituted.find(bad), std::string::npos) << step.substituted;
             const auto relation = kCheckRelations.find(key);
-            ASSERT_EQ(step.check.has_value(), relation != kCheckRelations.end()) << key;
+            // A stub column's n is shown without its check, and says why.
+            const bool stub = step.id == AnalysisStepId::BucklingSafety &&
+                              std::string(step.formula).find("słup krępy") != std::string::npos;
+            ASSERT_EQ(step.check.has_value(), relation != kCheckRelations.end() && !stub) << key;
             if (!step.check) continue;
             ASSERT_TRUE(std::isfinite(step.check->limit)) << key;
             ASSERT_EQ(step.check->passed, Holds(step.value, relation->second, step.check->limit))
@@ -140,6 +156,61 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
     for (const auto& [key, relation] : kCheckRelations) {
         EXPECT_GT(outcomes[key][0], 0) << key << " never failed";
         EXPECT_GT(outcomes[key][1], 0) << key << " never passed";
+    }
+}
+
+// A thread from the random jack with one of d3, D1 and d2 moved anywhere between 0 and d:
+// analysed only where 0 < d3 < D1 < d2 < d (with P < d2), and then by every step; refused with
+// no step at all otherwise.
+TEST(FullAnalysisProperty, NoRefusedThreadReachesAStep) {
+    std::mt19937_64 random(0x7e0d1a);
+    const std::array<FieldName, 3> moved{CoreDiameter, NutMinorDiameter, PitchDiameter};
+    int refused = 0, analysed = 0;
+    for (int run = 0; run < 3000; ++run) {
+        RandomJack jack = MakeRandomJack(random);
+        auto value = [&](FieldName name) {
+            std::string text = jack.fields[name];
+            for (char& c : text)
+                if (c == ',') c = '.';
+            return std::stod(text);
+        };
+        const double d = value(MajorDiameter);
+        const FieldName field = moved[run % 3];
+        jack.fields[field] = FieldText(std::uniform_real_distribution<double>(0.01, d)(random));
+        const double d3 = value(CoreDiameter), D1 = value(NutMinorDiameter),
+                     d2 = value(PitchDiameter), P = value(Pitch);
+        const bool exists = 0 < d3 && d3 < D1 && D1 < d2 && d2 < d && P < d2;
+        FullAnalysis analysis;
+        try {
+            AnalyseJack(MapFields(jack.fields), jack.parameters, analysis);
+            ASSERT_TRUE(exists) << "run " << run << ": d3 " << d3 << " D1 " << D1 << " d2 " << d2;
+            ++analysed;
+        } catch (const EOutOfRange&) {
+            ASSERT_FALSE(exists) << "run " << run;
+            ASSERT_TRUE(analysis.steps.empty()) << "run " << run;
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 500);
+    EXPECT_GT(analysed, 500);
+}
+
+// n = σkr(λ)/σc with λ growing with lf: never higher for a longer column, free or guided.
+TEST(FullAnalysisProperty, ALongerColumnIsNeverSaferAgainstBuckling) {
+    std::mt19937_64 random(0x1f5afe);
+    for (int run = 0; run < 2000; ++run) {
+        RandomJack jack = MakeRandomJack(random);
+        const double shorter = std::uniform_real_distribution<double>(1, 2000)(random);
+        const double longer =
+            shorter * (1 + std::uniform_real_distribution<double>(1e-9, 1)(random));
+        const auto safety = [&](double length) {
+            jack.parameters.Set(AnalysisParameter::FreeLength, FieldText(length));
+            FullAnalysis analysis;
+            AnalyseJack(MapFields(jack.fields), jack.parameters, analysis);
+            return analysis.Find(AnalysisStepId::BucklingSafety)->value;
+        };
+        const double nShort = safety(shorter), nLong = safety(longer);
+        ASSERT_LE(nLong, nShort) << "run " << run << ": lf " << shorter << " → " << longer;
     }
 }
 

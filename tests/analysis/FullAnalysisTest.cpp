@@ -41,13 +41,17 @@ const AnalysisStep& StepOf(const FullAnalysis& analysis, AnalysisStepId id) {
 }
 
 // The default fields (h 325, E 200000, Q 20, μ 0,1, Dz 50, Dw 22, kc 180, ks 115, d3 22,5,
-// P 5, d2 25,5, d 28, D1 23) and parameters (Fr 250, kg 120, μo 0,15, pdop 12, ktn 25, E295,
-// nmin 5), worked through by hand with a pocket calculator and again in Python:
-//   l = 1,2·325 = 390; lw = 780; i = 22,5/4 = 5,625; λ = 780/5,625 = 138,667
-//   Re of E295 for 16 < d ≤ 40 mm (EN 10025-2) = 285; λgr = π·√(400000/285) = 117,69 → Euler
+// P 5, d2 25,5, d 28, D1 23) and parameters (Fr 250, kg 120, μo 0,15, pdop and ktn of the
+// CuSn12 nut: 12 and 0,6·140/3,4 = 24,706, E295, nmin 5, lf by its rule, crown free, one
+// start), worked through by hand with a pocket calculator and again in Python:
+//   the nut first: H = 400000/(π·255·12) = 41,609, z = 9, z′ = 9, Hn = 5·11 + 8 = 63
+//   lf = 325 + 63 + 50/2 = 413; lw = 826; i = 22,5/4 = 5,625; λ = 826/5,625 = 146,844
+//   Re of E295 for 16 < d ≤ 40 mm (EN 10025-2) = 285; kc 180 ≤ 285/1,5 = 190;
+//   ks 115 > 0,577·285/1,5 = 109,63: the typed ks claims more than E295 carries
+//   λgr = π·√(400000/285) = 117,69 → Euler
 //   A3 = π·22,5²/4 = 397,608; σc = 20000/397,608 = 50,301
-//   σkr = π²·200000/138,667² = 102,656; n = 102,656/50,301 = 2,0408
-//   γ = atan(5/(π·25,5)) = 3,5714°; ρ′ = atan(0,1/0,965926) = 5,9106°
+//   σkr = π²·200000/146,844² = 91,541; n = 91,541/50,301 = 1,8199
+//   Ph = 1·5; γ = atan(5/(π·25,5)) = 3,5714°; ρ′ = atan(0,1/0,965926) = 5,9106°
 //   Tt = 20·12,75·tan 9,4820° = 42,590; To = 0,15·20·72/4 = 54; T = 96,590
 //   Tl = 20·12,75·tan 2,3392° + 54 = 64,417; ηt = 0,062415/0,167024 = 0,37369
 //   η = 100/(2π·96,590) = 0,16477; τ = 96590/(π·22,5³/16) = 43,187
@@ -58,9 +62,10 @@ const AnalysisStep& StepOf(const FullAnalysis& analysis, AnalysisStepId id) {
 // and the nut, crown and lever past them:
 //   z′ = max(9, 8) = 9 ≤ 10; Hn = 5·(9 + 2) + 2·4 = 63; kn = 140/3,4 = 41,176
 //   σg = 6·20000/(π·28·9·5) = 120000/3958,4 = 30,315
-//   Dn = √(4·1,3·20000/(π·41,176) + 28²) = √(803,97 + 784) = 39,849
-//   Dk = √(80000/(π·41,176) + 39,849²) = √(618,44 + 1587,97) = 46,972
-//   hk = 20000/(π·39,849·24,706) = 6,4664; p = 80000/(π·(2500 − 484)) = 12,631
+//   D4 = 28 + 2·0,25 = 28,5 (ISO 2904); Dn = √(4·1,3·20000/(π·41,176) + 28,5²) =
+//   √(803,97 + 812,25) = 40,202, a wall of 5,85 above the 5 mm of a bronze casting
+//   Dk = max(√(80000/(π·41,176) + 40,202²), 40,202 + 2·5) = max(47,27, 50,202) = 50,202
+//   hk = 20000/(π·40,202·24,706) = 6,4096 ≥ 5; p = 80000/(π·(2500 − 484)) = 12,631
 //   L 386,36 ≤ 1000, one person; "Oblicz": σkr = 9,8596·200000/138,667² = 102,552,
 //   ρ′ = 5,9°, H = 400000/(π·255·0,15·180) = 18,493, Hf = 10·5 + 8 = 58
 struct ExpectedStep {
@@ -70,16 +75,19 @@ struct ExpectedStep {
 };
 
 const std::vector<ExpectedStep> kDefaultSteps{
-    {"free_length", 390, {}},
-    {"buckling_length", 780, {}},
+    {"free_length", 413, {}},
+    {"buckling_length", 826, {}},
     {"radius_of_gyration", 5.625, {}},
-    {"slenderness", 138.666666666667, {}},
+    {"slenderness", 146.844444444444, {}},
     {"yield_strength", 285, {}},
+    {"allowable_compression", 180, 190},
+    {"allowable_torsion", 115, 109.63},
     {"slenderness_limit", 117.694844204859, {}},
     {"core_area", 397.607820219958, {}},
     {"compressive_stress", 50.3008215204015, {}},
-    {"critical_stress", 102.656295776863, {}},
-    {"buckling_safety", 2.04084729978470, 5},
+    {"critical_stress", 91.5407992522727, {}},
+    {"buckling_safety", 1.81986688259445, 5},
+    {"lead", 5, {}},
     {"lead_angle", 3.57140914367417, {}},
     {"friction_angle", 5.91063891540456, {}},
     {"self_locking", 3.57140914367417, 5.91063891540456},
@@ -93,15 +101,15 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"equivalent_stress", 84.2590687838109, 180},
     {"nut_height", 41.6091354488615, {}},
     {"nut_threads", 9, 10},
-    {"nut_thread_shear", 7.96930264342774, 25},
+    {"nut_thread_shear", 7.96930264342774, 24.7058823529412},
     {"screw_thread_shear", 9.91735440071007, 115},
     {"nut_min_threads", 9, 10},
     {"nut_final_height", 63, {}},
     {"nut_allowable_stress", 41.1764705882353, {}},
     {"nut_thread_bending", 30.3152272555991, 41.1764705882353},
-    {"nut_outer_diameter", 39.8492136286086, {}},
-    {"nut_flange_diameter", 46.9722307627891, {}},
-    {"nut_flange_height", 6.46636177250932, {}},
+    {"nut_outer_diameter", 40.2021122183709, {}},
+    {"nut_flange_diameter", 50.2021122183709, {}},
+    {"nut_flange_height", 6.4095993333117, {}},
     {"collar_pressure", 12.631344689833, 17},
     {"lever_length", 386.360942024496, {}},
     {"lever_diameter", 20.1643407669615, {}},
@@ -125,14 +133,17 @@ TEST(FullAnalysis, DefaultFieldsGiveTheHandWorkedValuesInStepOrder) {
         ASSERT_EQ(step.check.has_value(), expected.limit.has_value());
         if (step.check) {
             EXPECT_NEAR(step.check->limit, *expected.limit, 1e-12 * *expected.limit);
-            // n = 2,041 is below nmin = 5: the one check the default design fails.
-            EXPECT_EQ(step.check->passed, std::string(expected.id) != "buckling_safety");
+            // n = 1,82 is below nmin = 5 and ks above what E295 carries: the two checks the
+            // default design fails.
+            EXPECT_EQ(step.check->passed, std::string(expected.id) != "buckling_safety" &&
+                                              std::string(expected.id) != "allowable_torsion");
         }
     }
     EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie.");
+              "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+              "Współczynnik bezpieczeństwa na wyboczenie.");
 }
 
 TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
@@ -142,10 +153,15 @@ TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
         std::string label, formula, substituted, result;
     };
     const std::vector<Shown> shown{
-        {Slenderness, "Smukłość śruby", "λ = lw/i", "λ = 780/5,625", "138,7"},
+        {FreeLength, "Długość swobodna śruby", "lf = h + Hn + Dz/2", "lf = 325 + 63 + 50/2",
+         "413 mm"},
+        {BucklingLength, "Długość wyboczeniowa śruby", "lw = 2·lf — korona swobodna", "lw = 2·413",
+         "826 mm"},
+        {Slenderness, "Smukłość śruby", "λ = lw/i", "λ = 826/5,625", "146,8"},
         {CompressiveStress, "Naprężenia ściskające", "σc = Q/A3", "σc = 20·10³/397,6", "50,3 MPa"},
         {CriticalStress, "Naprężenia krytyczne", "σkr = π²·E/λ² — wzór Eulera",
-         "σkr = π²·200000/138,7²", "102,7 MPa"},
+         "σkr = π²·200000/146,8²", "91,54 MPa"},
+        {Lead, "Skok gwintu (wznios na obrót)", "Ph = nw·P", "Ph = 1·5", "5 mm"},
         {FrictionAngle, "Pozorny kąt tarcia w gwincie", "ρ′ = atan(μ/cos 15°)",
          "ρ′ = atan(0,1/cos 15°)", "5,911°"},
         {ThreadTorque, "Moment tarcia w gwincie", "Tt = Q·(d2/2)·tan(γ + ρ′)",
@@ -167,7 +183,7 @@ TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
         EXPECT_EQ(ResultText(step), expected.result);
     }
     EXPECT_EQ(CheckText(StepOf(analysis, BucklingSafety)),
-              "n ≥ nmin: 2,041 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo weź mocniejszy "
+              "n ≥ nmin: 1,82 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo weź mocniejszy "
               "materiał");
     EXPECT_EQ(CheckText(StepOf(analysis, SelfLocking)), "γ < ρ′: 3,571 < 5,911 — spełniony");
 }
@@ -195,6 +211,10 @@ std::map<FieldName, std::string> Tr55x9With(std::map<FieldName, std::string> mor
     more.insert(kTr55x9.begin(), kTr55x9.end());
     return more;
 }
+
+// lf 168,75 on the core of d3 22,5, crown free: λ = 2·168,75/5,625 = 60.
+const std::pair<const AnalysisParameter, std::string> kLambda60{AnalysisParameter::FreeLength,
+                                                                "168,75"};
 
 class WorkedExampleCase : public ::testing::TestWithParam<WorkedExample> {};
 
@@ -238,17 +258,16 @@ INSTANTIATE_TEST_SUITE_P(
                       LeverDiameter,
                       26.38,
                       0.005},
-        // λ = 2·1,2·140,625/(22,5/4) = 60 < λgr 132,5: Johnson's parabola of S235 (Re 225 for
+        // λ = 2·168,75/(22,5/4) = 60 < λgr 132,5: Johnson's parabola of S235 (Re 225 for
         // d 28): 225·(1 − 225·3600/(4π²·200000)) = 225·(1 − 0,102588) = 201,92
         WorkedExample{"S235JohnsonAt60",
-                      {{LiftHeight, "140,625"}},
-                      {{AnalysisParameter::ScrewMaterial, "S235"}},
+                      {},
+                      {{AnalysisParameter::ScrewMaterial, "S235"}, kLambda60},
                       CriticalStress,
                       201.92,
                       0.005},
         // E295 (Re 285) at λ 60: 285·(1 − 285·3600/7895684) = 285·0,870056 = 247,97
-        WorkedExample{
-            "E295JohnsonAt60", {{LiftHeight, "140,625"}}, {}, CriticalStress, 247.97, 0.005},
+        WorkedExample{"E295JohnsonAt60", {}, {kLambda60}, CriticalStress, 247.97, 0.005},
         // C45 (Re 305): λgr = π·√(2·200000/305) = π·36,214 = 113,77
         WorkedExample{"C45SlendernessLimit",
                       {},
@@ -258,15 +277,19 @@ INSTANTIATE_TEST_SUITE_P(
                       0.005},
         // Johnson's parabola for C45 at λ 60: 305 − (305·60/2π)²/200000 = 305 − 42,41
         WorkedExample{"C45JohnsonAt60",
-                      {{LiftHeight, "140,625"}},
-                      {{AnalysisParameter::ScrewMaterial, "C45"}},
+                      {},
+                      {{AnalysisParameter::ScrewMaterial, "C45"}, kLambda60},
                       CriticalStress,
                       262.59,
                       0.005},
         // λ = 89 is below λgr 117,69 of E295 now: 285·(1 − 285·7921/7895684) = 203,51, where
         // Euler's 249,2 overstated the column
-        WorkedExample{
-            "E295JohnsonAt89", {{LiftHeight, "208,59375"}}, {}, CriticalStress, 203.51, 0.005},
+        WorkedExample{"E295JohnsonAt89",
+                      {},
+                      {{AnalysisParameter::FreeLength, "250,3125"}},
+                      CriticalStress,
+                      203.51,
+                      0.005},
         // Shigley's Example 8-1 figures fed through the thread bending of the nut: a thread of
         // root diameter 28 and pitch 4 carrying 0,38·6,4 kN on one thread gives 41,5 MPa; here
         // Q = 2,432 kN, d 28, P 4 with z = 1 (pdop 100 makes H < P): 6·2432/(π·28·4) = 41,47
@@ -287,22 +310,29 @@ INSTANTIATE_TEST_SUITE_P(
                       CollarPressure,
                       24.01,
                       0.005},
-        // A steel nut (E295, Re 285): kn = 285/3,4 = 83,82; Dn = √(4·1,3·20000/(π·83,82) +
-        // 784) = √(394,95 + 784) = 34,34
+        // A steel nut (E295, Re 285), machined from a bar: kn = 285/3,4 = 83,82; Dn =
+        // √(4·1,3·20000/(π·83,82) + 28,5²) = √(394,95 + 812,25) = 34,74
         WorkedExample{"SteelNutOuterDiameter",
                       {},
                       {{AnalysisParameter::NutMaterial, "E295"}},
                       NutOuterDiameter,
-                      34.34,
+                      34.74,
                       0.005},
-        // Grey cast iron (Rm 250): kn = 73,53, kt = 44,12; Dn = √(104000/(π·73,53) + 784) =
-        // √(450,22 + 784) = 35,131; hk = 20000/(π·35,131·44,12) = 4,107
+        // Grey cast iron (Rm 250 / 6): kn = 41,67, kt = 25; Dn = max(√(104000/(π·41,67) +
+        // 812,25), 28,5 + 2·8) = max(40,08, 44,5) = 44,5; hk = max(20000/(π·44,5·25), 8) =
+        // max(5,72, 8): the 8 mm wall of a grey-iron casting
+        WorkedExample{"CastIronNutOuterDiameter",
+                      {},
+                      {{AnalysisParameter::NutMaterial, "EN-GJL-250"}},
+                      NutOuterDiameter,
+                      44.5,
+                      0},
         WorkedExample{"CastIronNutFlangeHeight",
                       {},
                       {{AnalysisParameter::NutMaterial, "EN-GJL-250"}},
                       NutFlangeHeight,
-                      4.107,
-                      0.0005},
+                      8,
+                      0},
         // Q 0,5 kN: H = 10000/(π·255·12) = 1,04 mm, z = 1 → the nut is built with zmin = 8
         // threads: Hn = 5·(8 + 2) + 2·4 = 58 mm
         WorkedExample{"SmallLoadNutFinalHeight", {{Load, "0,5"}}, {}, NutFinalHeight, 58, 0},
@@ -337,23 +367,23 @@ struct RangeCase {
 };
 
 TEST(FullAnalysis, CriticalStressFollowsTheTransitionSlendernessOfTheMaterial) {
-    // d3 22,5: λ = 9,6·h/22,5. λgr = π·√(400000/Re) with Re for d 28: S235 225 → 132,46,
+    // d3 22,5: λ = 8·lf/22,5. λgr = π·√(400000/Re) with Re for d 28: S235 225 → 132,46,
     // E335 325 → 110,21, C45 305 → 113,77.
     const std::string euler = "σkr = π²·E/λ² — wzór Eulera";
     const std::string johnson = "σkr = Re·(1 − Re·λ²/(4π²·E)) — parabola Johnsona";
     const std::vector<RangeCase> cases{
-        {"140,625", "S235", BucklingRange::Johnson, johnson},  // λ 60
-        {"310,3125", "S235", BucklingRange::Johnson, johnson}, // λ 132,4
-        {"310,6", "S235", BucklingRange::Euler, euler},        // λ 132,52
-        {"258,3", "E335", BucklingRange::Johnson, johnson},    // λ 110,21
-        {"258,4", "E335", BucklingRange::Euler, euler},        // λ 110,25
-        {"140,625", "C45", BucklingRange::Johnson, johnson},
-        {"325", "C45", BucklingRange::Euler, euler},
+        {"168,75", "S235", BucklingRange::Johnson, johnson},  // λ 60
+        {"372,375", "S235", BucklingRange::Johnson, johnson}, // λ 132,4
+        {"372,72", "S235", BucklingRange::Euler, euler},      // λ 132,52
+        {"309,96", "E335", BucklingRange::Johnson, johnson},  // λ 110,21
+        {"310,08", "E335", BucklingRange::Euler, euler},      // λ 110,25
+        {"168,75", "C45", BucklingRange::Johnson, johnson},
+        {"390", "C45", BucklingRange::Euler, euler},
     };
     for (const RangeCase& c : cases) {
-        SCOPED_TRACE(c.material + " h " + c.lift);
-        const FullAnalysis analysis =
-            Analyse({{LiftHeight, c.lift}}, {{AnalysisParameter::ScrewMaterial, c.material}});
+        SCOPED_TRACE(c.material + " lf " + c.lift);
+        const FullAnalysis analysis = Analyse({}, {{AnalysisParameter::ScrewMaterial, c.material},
+                                                   {AnalysisParameter::FreeLength, c.lift}});
         EXPECT_EQ(analysis.bucklingRange, c.range);
         EXPECT_EQ(StepOf(analysis, CriticalStress).formula, c.formula);
         EXPECT_LE(StepOf(analysis, CriticalStress).value, StepOf(analysis, YieldStrength).value);
@@ -363,7 +393,9 @@ TEST(FullAnalysis, CriticalStressFollowsTheTransitionSlendernessOfTheMaterial) {
 TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     // μ 0,05 on Tr 28×5: ρ′ = atan(0,05/cos 15°) = 2,963° below γ 3,571°: not self-locking.
     // pdop 4: H = 400000/(π·255·4) = 124,8 mm, z = 25 > 10.
-    // nmin 1,5, which n = 2,041 meets, keeps the buckling check out of this list.
+    // The nut of z′ = 25 threads is Hn = 5·27 + 8 = 143 mm tall, which lengthens the column to
+    // lf = 325 + 143 + 25 = 493 (λ 175,3, n = 1,28 < 1,5); the typed ks 115 above
+    // 0,577·285/1,5 = 109,63 is in the list too.
     const FullAnalysis analysis =
         Analyse({{ThreadFriction, "0,05"}}, {{AnalysisParameter::AllowableNutPressure, "4"},
                                              {AnalysisParameter::RequiredBucklingSafety, "1,5"}});
@@ -372,14 +404,17 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     for (const AnalysisStep* step : analysis.FailedChecks())
         failed.emplace_back(StepInfo(step->id).key);
     // The nut built with z′ = max(25, 8) threads is beyond ten as well.
-    EXPECT_EQ(failed, (std::vector<std::string>{"self_locking", "nut_threads", "nut_min_threads"}));
+    EXPECT_EQ(failed, (std::vector<std::string>{"allowable_torsion", "buckling_safety",
+                                                "self_locking", "nut_threads", "nut_min_threads"}));
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(StepOf(analysis, NutThreads).value, 25);
     EXPECT_EQ(CheckText(StepOf(analysis, NutThreads)),
               "z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej średnicy lub skoku");
     EXPECT_EQ(VerdictText(analysis),
-              "Niespełnione warunki: Samohamowność gwintu, Liczba zwojów nakrętki, Liczba czynnych "
-              "zwojów nakrętki (co najmniej zmin).");
+              "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+              "Współczynnik bezpieczeństwa na wyboczenie, Samohamowność gwintu, Liczba zwojów "
+              "nakrętki, Liczba czynnych zwojów nakrętki (co "
+              "najmniej zmin).");
 }
 
 TEST(FullAnalysis, TenNutThreadsPassElevenFail) {
@@ -500,14 +535,13 @@ INSTANTIATE_TEST_SUITE_P(
                     "EConvertError",
                     "'dużo' is not a valid floating point value",
                     0},
-        // A value that overflows a step: the steps before stay. 2·E is beyond a double when λgr
-        // is formed, after l, lw, i, λ and Re.
-        FailureCase{"ModulusOverflowsTheTransitionSlenderness",
+        // A modulus no steel has, named with its field.
+        FailureCase{"ModulusBeyondSteel",
                     {{YoungsModulus, "1E308"}},
                     {},
-                    "EOverflow",
-                    "Floating point overflow",
-                    5},
+                    "EOutOfRange",
+                    "Moduł Younga E = 1E308 MPa poza zakresem stali śruby 190000–210000 MPa",
+                    0},
         // Designs that cannot exist, refused before any step with the field named.
         FailureCase{"NegativeHeight",
                     {{LiftHeight, "-325"}},
@@ -676,22 +710,23 @@ namespace {
 
 // The designs a machine-design teacher found the analysis passing, each as it should come out.
 TEST(FullAnalysisReview, AShortColumnIsHeldToItsYieldStrength) {
-    // λ = 9,6·100/22,5 = 42,667; S235 (Re 225 for d 28): 225·(1 − 225·1820,44/7895684) =
+    // lf 120: λ = 8·120/22,5 = 42,667; S235 (Re 225 for d 28): 225·(1 − 225·1820,44/7895684) =
     // 213,33 < Re, n = 213,33/50,301 = 4,241 < 5
-    const FullAnalysis analysis =
-        Analyse({{LiftHeight, "100"}}, {{AnalysisParameter::ScrewMaterial, "S235"},
-                                        {AnalysisParameter::RequiredBucklingSafety, "5"}});
+    const FullAnalysis analysis = Analyse({}, {{AnalysisParameter::ScrewMaterial, "S235"},
+                                               {AnalysisParameter::RequiredBucklingSafety, "5"},
+                                               {AnalysisParameter::FreeLength, "120"}});
     EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 213.33, 0.005);
     EXPECT_NEAR(StepOf(analysis, BucklingSafety).value, 4.241, 0.0005);
     EXPECT_FALSE(StepOf(analysis, BucklingSafety).check->passed);
     // E295 (Re 285): 266,27, below Re as well
-    EXPECT_NEAR(StepOf(Analyse({{LiftHeight, "100"}}), CriticalStress).value, 266.27, 0.005);
+    EXPECT_NEAR(StepOf(Analyse({}, {{AnalysisParameter::FreeLength, "120"}}), CriticalStress).value,
+                266.27, 0.005);
 }
 
 TEST(FullAnalysisReview, AStrongerSteelNeverLowersTheCriticalStress) {
-    // λ = 99,84 for every material, below each λgr: σkr = Re·(1 − Re·9968/7895684) with Re
-    // for d 28 gives S235 161,09, E295 182,46, C45 187,56, E335 191,65; n against 3,8:
-    // 3,202, 3,627, 3,729, 3,810
+    // lf 280,8: λ = 99,84 for every material, below each λgr: σkr = Re·(1 − Re·9968/7895684) with
+    // Re for d 28 gives S235 161,09, E295 182,46, C45 187,56, E335 191,65; n against 3,8: 3,202,
+    // 3,627, 3,729, 3,810
     struct Expected {
         std::string material;
         double sigma, n;
@@ -703,8 +738,9 @@ TEST(FullAnalysisReview, AStrongerSteelNeverLowersTheCriticalStress) {
     for (const Expected& e : byYield) {
         SCOPED_TRACE(e.material);
         const FullAnalysis analysis =
-            Analyse({{LiftHeight, "234"}}, {{AnalysisParameter::ScrewMaterial, e.material},
-                                            {AnalysisParameter::RequiredBucklingSafety, "3,8"}});
+            Analyse({}, {{AnalysisParameter::ScrewMaterial, e.material},
+                         {AnalysisParameter::RequiredBucklingSafety, "3,8"},
+                         {AnalysisParameter::FreeLength, "280,8"}});
         EXPECT_NEAR(StepOf(analysis, CriticalStress).value, e.sigma, 0.005);
         EXPECT_NEAR(StepOf(analysis, BucklingSafety).value, e.n, 0.0005);
         EXPECT_EQ(StepOf(analysis, BucklingSafety).check->passed, e.material == "E335");
@@ -712,12 +748,15 @@ TEST(FullAnalysisReview, AStrongerSteelNeverLowersTheCriticalStress) {
 }
 
 TEST(FullAnalysisReview, TheTransitionSlendernessFollowsYoungsModulus) {
-    // E 100000, S235: λgr = π·√(200000/225) = 93,664 < λ 99,84 → Euler, π²·100000/99,84² = 99,01
-    const FullAnalysis analysis = Analyse({{LiftHeight, "234"}, {YoungsModulus, "100000"}},
-                                          {{AnalysisParameter::ScrewMaterial, "S235"}});
-    EXPECT_NEAR(StepOf(analysis, SlendernessLimit).value, 93.664, 0.0005);
+    // lf 371,25: λ = 132. E 190000, S235: λgr = π·√(380000/225) = 129,107 < λ → Euler,
+    // π²·190000/132² = 107,62; E 210000: λgr = π·√(420000/225) = 135,73 > λ → Johnson
+    const ParameterMap s235{{AnalysisParameter::ScrewMaterial, "S235"},
+                            {AnalysisParameter::FreeLength, "371,25"}};
+    const FullAnalysis analysis = Analyse({{YoungsModulus, "190000"}}, s235);
+    EXPECT_NEAR(StepOf(analysis, SlendernessLimit).value, 129.107, 0.0005);
     EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
-    EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 99.01, 0.005);
+    EXPECT_NEAR(StepOf(analysis, CriticalStress).value, 107.62, 0.005);
+    EXPECT_EQ(Analyse({{YoungsModulus, "210000"}}, s235).bucklingRange, BucklingRange::Johnson);
 }
 
 TEST(FullAnalysisReview, ASmallLoadGetsANutOfTheMinimumThreads) {

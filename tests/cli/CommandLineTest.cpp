@@ -233,14 +233,17 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
         "  Fr        250    N    siła ręki na dźwigni (10–1000 N)",
         "  kg        120    MPa  dopuszczalne naprężenia zginające dźwigni (10–1000 MPa)",
         "  muo       0,15        współczynnik tarcia na powierzchni oporowej (0–0,5)",
-        "  pdop      12     MPa  dopuszczalny nacisk na zwojach nakrętki (1–100 MPa)",
-        "  ktn       25     MPa  dopuszczalne naprężenia ścinające zwojów nakrętki (1–1000 MPa)",
+        "  pdop             MPa  dopuszczalny nacisk na zwojach nakrętki (1–100 MPa)",
+        "  ktn              MPa  dopuszczalne naprężenia ścinające zwojów nakrętki (1–1000 MPa)",
         "  material  E295        materiał śruby (S235, E295, E335, C45)",
         "  nmin      5           wymagany współczynnik bezpieczeństwa na wyboczenie (1–10)",
         "  nut       CuSn12      materiał nakrętki (CuSn12, EN-GJL-250, E295)",
         "  zmin      8           minimalna liczba czynnych zwojów nakrętki (1–10)",
         "  pk        17     MPa  dopuszczalny nacisk na powierzchni oporowej korony (1–200 MPa)",
         "  Lmax      1000   mm   największa długość dźwigni dla jednej osoby (100–5000 mm)",
+        "  lf               mm   długość swobodna śruby (1–10000 mm)",
+        "  end       free        sposób podparcia korony (free, guided)",
+        "  starts    1           liczba wejść (zwojów) gwintu (1–4)",
     };
     const auto first = std::find(lines.begin(), lines.end(), parameters.front());
     ASSERT_GE(lines.end() - first, static_cast<std::ptrdiff_t>(2 * parameters.size()));
@@ -257,11 +260,14 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
                                        "radius_of_gyration",
                                        "slenderness",
                                        "yield_strength",
+                                       "allowable_compression",
+                                       "allowable_torsion",
                                        "slenderness_limit",
                                        "core_area",
                                        "compressive_stress",
                                        "critical_stress",
                                        "buckling_safety",
+                                       "lead",
                                        "lead_angle",
                                        "friction_angle",
                                        "self_locking",
@@ -303,12 +309,13 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
 }
 
 TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
-    // nmin 1,5 keeps the buckling check (n = 2,041) a green one.
-    const Outcome outcome = RunCli({"analyse", "pdop=4", "nmin=1,5"}, true);
+    // nmin 1,2 keeps the buckling check (n = 1,277 over lf 493) a green one; ks 109 the check
+    // of ks against E295.
+    const Outcome outcome = RunCli({"analyse", "pdop=4", "nmin=1,2", "ks=109"}, true);
     EXPECT_EQ(outcome.status, kExitCheckFailed);
     const std::vector<std::string> lines = Lines(outcome.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
-                        "\x1b[32m   warunek n ≥ nmin: 2,041 ≥ 1,5 — spełniony\x1b[0m"),
+                        "\x1b[32m   warunek n ≥ nmin: 1,277 ≥ 1,2 — spełniony\x1b[0m"),
               lines.end());
     EXPECT_NE(std::find(lines.begin(), lines.end(),
                         "\x1b[31m   warunek z ≤ 10: 25 ≤ 10 — niespełniony: weź gwint o większej "
@@ -317,7 +324,7 @@ TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
     EXPECT_EQ(lines.back(),
               "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
               "nakrętki (co najmniej zmin).\x1b[0m");
-    EXPECT_EQ(lines[3], "   l = 1,2·h"); // formulas stay plain
+    EXPECT_EQ(lines[3], "   lf = h + Hn + Dz/2"); // formulas stay plain
 }
 
 TEST(RunCommandLine, ColoursVerdictsForATerminalAndLeavesDefaultLinesPlain) {
@@ -529,13 +536,13 @@ TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
 }
 
 TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
-    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 4, "fields": {}})");
+    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 5, "fields": {}})");
     const Outcome outcome = RunCli({"verify", "--design", newer.Path()});
     EXPECT_EQ(outcome.status, kExitDesignFile);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "screwjack-cli: Nie można otworzyć projektu „" + newer.Path() +
-                               "”: projekt zapisano w nowszej wersji formatu (4), a program zna "
-                               "wersje do 3.\n");
+                               "”: projekt zapisano w nowszej wersji formatu (5), a program zna "
+                               "wersje do 4.\n");
 
     // No file is involved in a text that makes no design file: an input error, 2.
     const Outcome notUtf8 = RunCli({"design", "kr=\xff"});

@@ -27,6 +27,45 @@ using Json = nlohmann::ordered_json;
 // The default design as the program writes it, spelt out by hand.
 const std::string kDefaultFile = R"({
   "format": "screwjack-design",
+  "version": 4,
+  "fields": {
+    "h": "325",
+    "E": "200000",
+    "Q": "20",
+    "mu": "0,1",
+    "Dz": "50",
+    "Dw": "22",
+    "kc": "180",
+    "ks": "115",
+    "d3": "22,5",
+    "P": "5",
+    "d2": "25,5",
+    "d": "28",
+    "D1": "23",
+    "kr": "18"
+  },
+  "parameters": {
+    "Fr": "250",
+    "kg": "120",
+    "muo": "0,15",
+    "pdop": "",
+    "ktn": "",
+    "material": "E295",
+    "nmin": "5",
+    "nut": "CuSn12",
+    "zmin": "8",
+    "pk": "17",
+    "Lmax": "1000",
+    "lf": "",
+    "end": "free",
+    "starts": "1"
+  }
+}
+)";
+
+// A default file of the third version, whose pdop and ktn were the bronze nut's numbers.
+const std::string kVersion3File = R"({
+  "format": "screwjack-design",
   "version": 3,
   "fields": {
     "h": "325",
@@ -131,6 +170,7 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
         std::string text = GetParam().text.substr(0, 100) + (i % 2 ? std::to_string(i) : "");
         if (parameter == AnalysisParameter::ScrewMaterial) text = "C45";
         if (parameter == AnalysisParameter::NutMaterial) text = "EN-GJL-250";
+        if (parameter == AnalysisParameter::ColumnEnds) text = "guided";
         design.parameters.Set(parameter, text);
     }
     const std::string text = WriteDesign(design);
@@ -244,6 +284,26 @@ TEST(DesignFile, ASecondVersionFileOpensWithTheNewParametersAtTheirDefaults) {
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::LeverLengthLimit), "1000");
 }
 
+// Version 3 wrote pdop 12 and ktn 25, the bronze's, into every file; they open empty, so the nut
+// chosen gives its own. Other typed values, and the new parameters' defaults, come as they are.
+TEST(DesignFile, AThirdVersionFileOpensWithTheNutPairsAllowables) {
+    Design design = ParseDesign(kVersion3File);
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::AllowableNutPressure), "");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::AllowableNutShear), "");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::FreeLength), "");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ColumnEnds), "free");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ThreadStarts), "1");
+    Json file = Json::parse(kVersion3File);
+    file["parameters"]["pdop"] = "11";
+    design = ParseDesign(file.dump());
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::AllowableNutPressure), "11");
+    // In the newest version a typed 12 is the user's.
+    file = Json::parse(kDefaultFile);
+    file["parameters"]["pdop"] = "12";
+    EXPECT_EQ(ParseDesign(file.dump()).parameters.Text(AnalysisParameter::AllowableNutPressure),
+              "12");
+}
+
 // Each parameter is optional: those given are taken as typed, the others keep their defaults.
 TEST(DesignFile, ParametersNotGivenKeepTheirDefaults) {
     Json file = Json::parse(kDefaultFile);
@@ -299,8 +359,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "to nie jest projekt podnośnika (brak nazwy formatu)"},
         BadFile{"AnotherFormat", Edited([](Json& j) { j["format"] = "screwjack-report"; }),
                 "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
-        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 4; }),
-                "projekt zapisano w nowszej wersji formatu (4), a program zna wersje do 3"},
+        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 5; }),
+                "projekt zapisano w nowszej wersji formatu (5), a program zna wersje do 4"},
+        BadFile{"ColumnBeforeVersion4", Edited([](Json& j) {
+                    j["version"] = 3;
+                    j["parameters"].erase("end");
+                    j["parameters"].erase("starts");
+                }),
+                "nieznany parametr „lf”"},
+        BadFile{"UnknownColumnEnd", Edited([](Json& j) { j["parameters"]["end"] = "fixed"; }),
+                "nieznany sposób podparcia korony „fixed” (do wyboru: free, guided)"},
         // The parameters are read in the order of their keys: "Lmax" first.
         BadFile{"LeverLimitInVersion2", Edited([](Json& j) { j["version"] = 2; }),
                 "nieznany parametr „Lmax”"},
@@ -349,9 +417,10 @@ INSTANTIATE_TEST_SUITE_P(
                 "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych"},
         // The parser would stop at the NUL as if the file ended there and open the first design.
         BadFile{"NulAndMoreAfterTheDesign", kDefaultFile + std::string("\0{\"h\": 1}", 10),
-                "plik zawiera bajt NUL (bajt 525)"},
+                "plik zawiera bajt NUL (bajt " + std::to_string(kDefaultFile.size() + 1) + ")"},
         BadFile{"AnotherValueAfterTheDesign", kDefaultFile + "{}",
-                "to nie jest poprawny plik JSON (błąd w bajcie 525)"},
+                "to nie jest poprawny plik JSON (błąd w bajcie " +
+                    std::to_string(kDefaultFile.size() + 1) + ")"},
         BadFile{"UnknownMaterial", Edited([](Json& j) { j["parameters"]["material"] = "St3"; }),
                 "nieznany materiał śruby „St3” (do wyboru: S235, E295, E335, C45)"},
         BadFile{"UnknownNutMaterial", Edited([](Json& j) { j["parameters"]["nut"] = "CuSn10"; }),
@@ -410,7 +479,7 @@ TEST(DesignFileOnDisk, AFaultInTheTextIsNamedWithTheFile) {
     WriteBytes(path, Edited([](Json& j) { j["version"] = 7; }));
     EXPECT_EQ(OpenFailure(path),
               Prefix(path) +
-                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 3");
+                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 4");
 }
 
 TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {

@@ -82,8 +82,8 @@ for page in $(seq "$pages"); do
 done
 [ -n "$found" ] || fail "no failed check in the PDF"
 pdftotext -enc UTF-8 "$pdf" "$out/analiza.txt"
-grep -q '23. Liczba zwojów nakrętki' "$out/analiza.txt" || fail "the PDF lacks the step"
-grep -q 'Niespełnione warunki: Współczynnik bezpieczeństwa' "$out/analiza.txt" ||
+grep -q '26. Liczba zwojów nakrętki' "$out/analiza.txt" || fail "the PDF lacks the step"
+grep -q 'Niespełnione warunki: Dopuszczalne' "$out/analiza.txt" ||
     fail "the PDF's verdict lacks the failed check"
 
 echo "PASS: on 1024x768 the analysis window fits, shows the failed check in red, and its PDF too"

@@ -51,11 +51,14 @@ const QStringList kStepLabels{
     "Promień bezwładności rdzenia",
     "Smukłość śruby",
     "Granica plastyczności materiału śruby",
+    "Dopuszczalne naprężenia kc a stal śruby",
+    "Dopuszczalne naprężenia ks a stal śruby",
     "Smukłość graniczna",
     "Pole przekroju rdzenia",
     "Naprężenia ściskające",
     "Naprężenia krytyczne",
     "Współczynnik bezpieczeństwa na wyboczenie",
+    "Skok gwintu (wznios na obrót)",
     "Kąt wzniosu gwintu",
     "Pozorny kąt tarcia w gwincie",
     "Samohamowność gwintu",
@@ -281,6 +284,15 @@ class AnalysisWindowTest : public QObject {
                     ->ParameterEdit(AnalysisParameter::AllowableCollarPressure)
                     ->toolTip()
                     .contains("Shigley"));
+        // The column and the thread's starts, from the same table.
+        QLineEdit* free = Analysis()->ParameterEdit(AnalysisParameter::FreeLength);
+        QCOMPARE(free->accessibleName(), QString("Długość swobodna śruby lf [mm]"));
+        QCOMPARE(free->text(), QString());
+        QVERIFY(free->toolTip().contains("lf = h + Hn + Dz/2"));
+        QComboBox* end = Analysis()->ChoiceBox(AnalysisParameter::ColumnEnds);
+        QCOMPARE(Items(end), QStringList({"free (korona swobodna, lw = 2·lf)",
+                                          "guided (korona prowadzona, lw = lf)"}));
+        QCOMPARE(Analysis()->ParameterEdit(AnalysisParameter::ThreadStarts)->text(), QString("1"));
     }
 
     // The designs a machine-design teacher found passing, each as it should come out, with the
@@ -290,26 +302,40 @@ class AnalysisWindowTest : public QObject {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QString>("shown"); // a piece of the report
         QTest::addColumn<QPointF>("point"); // (-1, -1): none
-        // λ 42,67: 225·(1 − 225·1820,4/7895684) = 213,33 < Re; n 4,241 < 5
+        // lf 120: λ 42,67: 225·(1 − 225·1820,4/7895684) = 213,33 < Re; n 4,241 < 5. kc and ks
+        // within S235's 225/1,5 = 150 and 0,577·225/1,5 = 86,55, so buckling alone fails.
         QTest::newRow("short S235 column")
-            << "liftHeight=100;material=S235;nmin=5"
+            << "lf=120;material=S235;nmin=5;allowableCompression=150;allowableTorsion=86"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
             << QPointF(42.6667, 213.3278);
         QTest::newRow("short E295 column")
-            << "liftHeight=100"
+            << "lf=120;allowableTorsion=109"
             << "Wszystkie warunki spełnione." << QPointF(42.6667, 266.2726);
-        // λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
+        // lf 280,8: λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
         QTest::newRow("S235 at λ 100")
-            << "liftHeight=234;material=S235;nmin=3,8"
+            << "lf=280,8;material=S235;nmin=3,8;allowableCompression=150;allowableTorsion=86"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
             << QPointF(99.84, 161.0877);
         QTest::newRow("E335 at λ 100")
-            << "liftHeight=234;material=E335;nmin=3,8"
+            << "lf=280,8;material=E335;nmin=3,8"
             << "Wszystkie warunki spełnione." << QPointF(99.84, 191.6521);
-        // E 100000: λgr = 93,66 < 99,84, Euler: π²·100000/99,84² = 99,01
-        QTest::newRow("λgr follows E") << "liftHeight=234;material=S235;youngsModulus=100000"
-                                       << "σkr = π²·E/λ² — wzór Eulera" << QPointF(99.84, 99.0126);
+        // lf 371,25, λ 132; E 190000: λgr = π·√(380000/225) = 129,1 < 132, Euler:
+        // π²·190000/132² = 107,62
+        QTest::newRow("λgr follows E") << "lf=371,25;material=S235;youngsModulus=190000"
+                                       << "σkr = π²·E/λ² — wzór Eulera" << QPointF(132, 107.6231);
         const QPointF none(-1, -1);
+        // The review's rows: a core wider than the nut's bore, a modulus ten times a steel's, and
+        // a stub column held in compression (lf 60, λ 21,33, σc/σE = 0,0174 ≤ 0,04).
+        QTest::newRow("core through the bore")
+            << "liftHeight=200;coreDiameter=25,4"
+            << "Średnica rdzenia d3 musi być mniejsza od średnicy D1 nakrętki: rdzeń śruby nie "
+               "przejdzie przez otwór nakrętki."
+            << none;
+        QTest::newRow("modulus tenfold")
+            << "youngsModulus=2000000"
+            << "Moduł Younga E = 2000000 MPa poza zakresem stali śruby 190000–210000 MPa." << none;
+        QTest::newRow("stub column") << "liftHeight=50;load=30;collarOuterDiameter=60;lf=60"
+                                     << "słup krępy" << QPointF(21.3333, 280.3182);
         QTest::newRow("d3 above d2")
             << "coreDiameter=30"
             << "Średnica rdzenia d3 musi być mniejsza od średnicy podziałowej d2: gwint o d3 ≥ "
@@ -342,20 +368,22 @@ class AnalysisWindowTest : public QObject {
         QTest::newRow("d equals D1")
             << "nutMinorDiameter=28"
             << "Średnica D1 nakrętki musi być mniejsza od średnicy d." << none;
-        // H = 1,04 mm, z = 1; built with zmin = 8: Hn = 5·(8 + 2) + 8 = 58
+        // H = 1,04 mm, z = 1; built with zmin = 8: Hn = 5·(8 + 2) + 8 = 58, lf = 325 + 58 + 25 =
+        // 408, λ = 816/5,625 = 145,07, σkr = π²·200000/145,07² = 93,80
         QTest::newRow("small load") << "load=0,5"
-                                    << "Hn = 5·(8 + 2) + 2·4" << QPointF(138.6667, 102.6506);
-        // L = 702,84·10³/250 = 2811 mm: three people at a 1000 mm lever. λ = 9,6·325/50 =
-        // 62,4; E295 for d 60 (≤ 63 mm) has Re 275: 275·(1 − 275·3893,76/7895684) = 237,71
+                                    << "Hn = 5·(8 + 2) + 2·4" << QPointF(145.0667, 93.7982);
+        // L = 702,84·10³/250 = 2811 mm: three people at a 1000 mm lever. z = 11, Hn = 9·13 + 8 =
+        // 125, lf = 325 + 125 + 25 = 475, λ = 950/12,5 = 76; E295 for d 60 (≤ 63 mm) has Re 275:
+        // 275·(1 − 275·5776/7895684) = 219,68
         QTest::newRow("lever for three")
             << "majorDiameter=60;pitch=9;pitchDiameter=55,5;coreDiameter=50;nutMinorDiameter=51;"
                "load=100"
-            << "przy dźwigni 1000 mm potrzeba 3 osób" << QPointF(62.4, 237.7055);
+            << "przy dźwigni 1000 mm potrzeba 3 osób" << QPointF(76, 219.6774);
         // "Oblicz" beside the analysis: H 18,49 mm at 0,15·kc against 41,61 at pdop 12
         QTest::newRow("Oblicz explained") << ""
                                           << "H = 4·Q·P/(π·(d² − D1²)·0,15·kc) — nacisk 0,15·kc "
                                              "zamiast pdop"
-                                          << QPointF(138.6667, 102.6506);
+                                          << QPointF(146.8444, 91.5408);
     }
     void reviewerDesigns() {
         QFETCH(QString, settings);
@@ -382,25 +410,26 @@ class AnalysisWindowTest : public QObject {
         for (const QString& label : kStepLabels)
             QVERIFY2(text.contains(label), qPrintable(label));
         QVERIFY(text.contains("σkr = π²·E/λ² — wzór Eulera"));
-        // n = 102,65/50,30 = 2,041 is below the default nmin 5.
-        QVERIFY(text.contains("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
-        // λ = 780/5,625 = 138,67; σkr = π²·200000/138,67² = 102,65 MPa.
-        QVERIFY2(Near(DesignPoint(), QPointF(138.6667, 102.6506)),
+        // n = 91,54/50,30 = 1,82 is below the default nmin 5; ks 115 above 0,577·285/1,5.
+        QVERIFY(text.contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+                              "Współczynnik bezpieczeństwa na wyboczenie."));
+        // lf = 325 + 63 + 25 = 413, λ = 826/5,625 = 146,84; σkr = π²·200000/146,84² = 91,54 MPa.
+        QVERIFY2(Near(DesignPoint(), QPointF(146.8444, 91.5408)),
                  qPrintable(QString("%1 %2").arg(DesignPoint().x()).arg(DesignPoint().y())));
 
         // A load typed into the main window: σc = 30 kN/397,6 mm².
         Field("load")->setText("30");
         QVERIFY(ReportText().contains("σc = 30·10³/397,6"));
 
-        // h = 150: λ = 360/5,625 = 64, on Johnson's parabola: 285·(1 − 285·4096/7895684) =
-        // 242,86.
+        // h = 150 (Q 30: z = 13, Hn = 83): lf = 150 + 83 + 25 = 258, λ = 516/5,625 = 91,73, on
+        // Johnson's parabola: 285·(1 − 285·8415,0/7895684) = 198,43.
         Field("liftHeight")->setText("150");
         QVERIFY(ReportText().contains("parabola Johnsona"));
-        QVERIFY(Near(DesignPoint(), QPointF(64, 242.8634)));
+        QVERIFY(Near(DesignPoint(), QPointF(91.7333, 198.4326)));
 
-        // Another material from the parameters: 225·(1 − 225·4096/7895684) = 198,74.
+        // Another material from the parameters: 225·(1 − 225·8415,0/7895684) = 171,05.
         Analysis()->MaterialBox()->setCurrentIndex(0);
-        QVERIFY(Near(DesignPoint(), QPointF(64, 198.7375)));
+        QVERIFY(Near(DesignPoint(), QPointF(91.7333, 171.0453)));
 
         // A parameter typed: the buckling check fails in red, and the verdict names it.
         Analysis()->ParameterEdit(AnalysisParameter::RequiredBucklingSafety)->setText("9");
@@ -408,9 +437,12 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(text.contains("niespełniony"));
         // Q = 30 kN also needs more than ten nut threads, and presses the collar with
         // 120000/(π·2016) = 18,95 MPa > 17.
-        QVERIFY(text.contains("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, "
-                              "Liczba zwojów nakrętki, Liczba czynnych zwojów nakrętki (co "
-                              "najmniej zmin), Nacisk na powierzchni oporowej korony."));
+        // S235 for d 28 (Re 225) carries neither kc 180 nor ks 115.
+        QVERIFY(text.contains(
+            "Niespełnione warunki: Dopuszczalne naprężenia kc a stal śruby, Dopuszczalne "
+            "naprężenia ks a stal śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
+            "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
+            "Nacisk na powierzchni oporowej korony."));
         QVERIFY(shown_.empty());
     }
 
@@ -487,11 +519,12 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(shown_.empty()); // no error box while typing
 
         edit->setText(valid);
-        // The default design again, whose n = 2,041 is below nmin 5.
-        QVERIFY(ReportText().contains(
-            "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."));
-        QVERIFY(SummaryText().contains("Niespełnione warunki: 1"));
-        QVERIFY(SummaryText().contains("10. Współczynnik bezpieczeństwa na wyboczenie"));
+        // The default design again, whose n = 1,82 is below nmin 5 and whose ks is above E295's.
+        QVERIFY(ReportText().contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
+                                      "śruby, Współczynnik bezpieczeństwa na "
+                                      "wyboczenie."));
+        QVERIFY(SummaryText().contains("Niespełnione warunki: 2"));
+        QVERIFY(SummaryText().contains("12. Współczynnik bezpieczeństwa na wyboczenie"));
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
 
@@ -508,17 +541,17 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(edit->styleSheet().isEmpty());
     }
 
-    // A load of 300 nines (kN) overflows σc² + (α·τ)² at step 21: the 20 steps before it stay
+    // A load of 300 nines (kN) overflows σc² + (α·τ)² at step 24: the 23 steps before it stay
     // shown. (P = 0, which once stopped the analysis at z = 0/0, is now refused before any step.)
     void stepsBeforeAnErrorStay() {
         Open();
         Field("load")->setText(QString(300, '9'));
         const QString text = ReportText();
-        for (int k = 0; k < 20; ++k)
+        for (int k = 0; k < 23; ++k)
             QVERIFY2(text.contains(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])),
                      qPrintable(kStepLabels[k]));
-        QVERIFY(!text.contains(kStepLabels[20]));
-        const QString message = "Obliczenia przerwane po kroku 20 (Naprężenia skręcające w "
+        QVERIFY(!text.contains(kStepLabels[23]));
+        const QString message = "Obliczenia przerwane po kroku 23 (Naprężenia skręcające w "
                                 "rdzeniu): wynik poza zakresem liczb (Floating point overflow)";
         QVERIFY2(text.endsWith(message), qPrintable(text.right(200)));
         QVERIFY(SummaryText().contains(message));
@@ -535,24 +568,25 @@ class AnalysisWindowTest : public QObject {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("anchor");
-        QTest::newRow("default, nmin 1,5")
-            << "nmin=1,5" << QStringList{"Wszystkie warunki spełnione."} << "";
-        // n = 2,0408 against nmin 5: (2,0408 − 5)/5 = −59,2 %.
+        QTest::newRow("default, nmin 1,5, ks 109")
+            << "nmin=1,5;allowableTorsion=109" << QStringList{"Wszystkie warunki spełnione."} << "";
+        // n = 1,8199 against nmin 5: (1,8199 − 5)/5 = −63,6 %; ks 115 above E295's 109,63.
         QTest::newRow("default")
             << ""
-            << QStringList{"Niespełnione warunki: 1",
-                           "10. Współczynnik bezpieczeństwa na wyboczenie: n = 2,041, granica 5 "
-                           "(n ≥ nmin), zapas −59,2 %"}
+            << QStringList{"Niespełnione warunki: 2",
+                           "12. Współczynnik bezpieczeństwa na wyboczenie: n = 1,82, granica 5 "
+                           "(n ≥ nmin), zapas −63,6 %"}
             << "step-buckling_safety";
         QTest::newRow("C45, eleven and more nut threads")
             << "liftHeight=150;load=27;material=C45;Fr=200;nmin=1,5"
             << QStringList{"Niespełnione warunki: 3",
-                           "23. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
+                           "26. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
             << "step-nut_threads";
+        // Q 60: z = 25, Hn = 143, lf = 493, λ 175,29: n = 64,24/150,90 = 0,4257, −91,5 %.
         QTest::newRow("buckling") << "load=60"
-                                  << QStringList{"10. Współczynnik bezpieczeństwa na wyboczenie: "
-                                                 "n = 0,6803, granica 5 (n ≥ nmin), zapas "
-                                                 "−86,4 %"}
+                                  << QStringList{"12. Współczynnik bezpieczeństwa na wyboczenie: "
+                                                 "n = 0,4257, granica 5 (n ≥ nmin), zapas "
+                                                 "−91,5 %"}
                                   << "step-buckling_safety";
     }
     void summaryShowsTheVerdictFirst() {
@@ -589,9 +623,11 @@ class AnalysisWindowTest : public QObject {
     void designPointIsGreenOnlyWhenBucklingIsSafe_data() {
         QTest::addColumn<QString>("load");
         QTest::addColumn<QColor>("colour");
-        QTest::newRow("Q 8, n 5,10") << "8" << QColor(0, 128, 0);
-        QTest::newRow("Q 20, n 2,04 below nmin 5") << "20" << QColor(255, 0, 0);
-        QTest::newRow("Q 60, n 0,68") << "60" << QColor(255, 0, 0);
+        // lf 408 for Q ≤ 8 (z′ = 8): n = 93,80/(Q·10³/397,6); Q 7 gives 5,33, Q 8 gives 4,66.
+        QTest::newRow("Q 7, n 5,33") << "7" << QColor(0, 128, 0);
+        QTest::newRow("Q 8, n 4,66 below nmin 5") << "8" << QColor(255, 0, 0);
+        QTest::newRow("Q 20, n 1,82 below nmin 5") << "20" << QColor(255, 0, 0);
+        QTest::newRow("Q 60, n 0,43") << "60" << QColor(255, 0, 0);
         QTest::newRow("Q 400") << "400" << QColor(255, 0, 0);
     }
     void designPointIsGreenOnlyWhenBucklingIsSafe() {
@@ -801,8 +837,9 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
         QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
         QCOMPARE(sample::PdfInfo(pdf, "Subject"),
-                 QString("Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Liczba "
-                         "zwojów nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
+                 QString("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+                         "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
+                         "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);
@@ -823,9 +860,10 @@ class AnalysisWindowTest : public QObject {
         // Every step once, with its number, the way the columns give it.
         for (int k = 0; k < kStepLabels.size(); ++k)
             QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
-        // Q = 25 kN: n = 1,63 is below nmin 5 and the nut needs more than ten threads; the
-        // verdict may wrap at any blank.
-        QVERIFY(all.join(' ').contains("Niespełnione warunki: Współczynnik bezpieczeństwa na "
+        // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5 and the nut needs more
+        // than ten threads; the verdict may wrap at any blank.
+        QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
+                                       "śruby, Współczynnik bezpieczeństwa na "
                                        "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
                                        "zwojów nakrętki (co najmniej zmin)."));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);

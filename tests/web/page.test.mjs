@@ -181,7 +181,8 @@ describe('the core in the browser', () => {
       }
       const fields = {};
       const parameters = {};
-      const parameterKeys = ['Fr', 'kg', 'muo', 'pdop', 'ktn', 'material', 'nmin'];
+      const parameterKeys = ['Fr', 'kg', 'muo', 'pdop', 'ktn', 'material', 'nmin', 'nut', 'zmin',
+        'pk', 'Lmax', 'lf', 'end', 'starts'];
       for (const arg of args) {
         const at = arg.indexOf('=');
         const key = arg.slice(0, at);
@@ -295,6 +296,10 @@ describe('the full analysis', () => {
     { name: 'h = 150 mm (Tetmajer)', fields: { h: '150' }, parameters: {} },
     { name: 'C45 (Johnson)', fields: { h: '150' }, parameters: { material: 'C45', Fr: '200' } },
     { name: 'failed checks', fields: { mu: '0,05' }, parameters: { pdop: '4' } },
+    { name: 'stub column, typed lf', fields: { h: '50', Q: '30', Dz: '60' },
+      parameters: { lf: '60' } },
+    { name: 'cast-iron nut, two starts, guided crown', fields: { h: '150', Q: '15' },
+      parameters: { nut: 'EN-GJL-250', starts: '2', end: 'guided' } },
   ];
 
   for (const analysis of analyses) {
@@ -303,7 +308,8 @@ describe('the full analysis', () => {
       await setFields(page, analysis.fields);
       for (const [key, text] of Object.entries(analysis.parameters)) {
         const input = page.locator('#parameter-' + key);
-        if (key === 'material') await input.selectOption(text); else await input.fill(text);
+        if (['material', 'nut', 'end'].includes(key)) await input.selectOption(text);
+        else await input.fill(text);
       }
       const expected = JSON.parse(runCli(['analyse', '--json',
         ...cliArgs(analysis.fields), ...cliArgs(analysis.parameters)]).out);
