@@ -2,6 +2,7 @@
 
 #include "AnalysisMath.h"
 #include "AnalysisNumber.h"
+#include "AnalysisText.h"
 #include "FieldNumbers.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
@@ -340,11 +341,10 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                         Concat({"σkr = ", yieldText, "·(1 − ", yieldText, "·", slenderness,
                                 "²/(4π²·", E, "))"}),
                         curve.CriticalStress(lambda));
-    steps.Check(BucklingSafety, "n = σkr/σc",
-                Concat({"n = ", Text(sigmaCritical), "/", compression}),
-                CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast,
-                parameters.requiredBucklingSafety,
-                "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
+    steps.Check(
+        BucklingSafety, "n = σkr/σc", Concat({"n = ", Text(sigmaCritical), "/", compression}),
+        CheckedQuotient(sigmaCritical, sigmaC), "n ≥ nmin", Comparison::AtLeast,
+        parameters.requiredBucklingSafety, std::string(BucklingAdvice(analysis.bucklingRange)));
 
     const double gammaRadians = analysis_math::Atan(CheckedQuotient(f.P, pi * f.d2));
     const double rhoRadians = analysis_math::Atan(f.mu / kCosFlankAngle);

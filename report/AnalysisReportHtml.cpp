@@ -113,15 +113,15 @@ QString ValueText(const screwjack::AnalysisStep& step, double value) {
 
 } // namespace
 
-QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis) {
+QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis,
+                            const SummaryColours& colours) {
     const std::vector<const screwjack::AnalysisStep*> failed = analysis.FailedChecks();
     if (failed.empty()) {
-        return Colored(QStringLiteral("<b>&#10004; Wszystkie warunki spełnione.</b>"),
-                       screwjack::kGreenRgb);
+        return Colored(QStringLiteral("<b>&#10004; Wszystkie warunki spełnione.</b>"), colours.met);
     }
     QString html = Colored(
         QStringLiteral("<b>&#10008; Niespełnione warunki: %1</b>").arg(qsizetype(failed.size())),
-        screwjack::kRedRgb);
+        colours.failed);
     for (const screwjack::AnalysisStep* step : failed) {
         const auto number = std::find_if(analysis.steps.begin(), analysis.steps.end(),
                                          [&](const auto& s) { return &s == step; }) -
@@ -134,15 +134,15 @@ QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis) {
                          ValueText(*step, step->value), ValueText(*step, step->check->limit),
                          Typeset(Text(step->check->condition)));
         if (!std::isnan(margin))
-            html += QStringLiteral(", zapas ") + Colored(PercentText(margin), screwjack::kRedRgb);
+            html += QStringLiteral(", zapas ") + Colored(PercentText(margin), colours.failed);
     }
     return html;
 }
 
-QString AnalysisSummaryErrorHtml(std::string_view message) {
+QString AnalysisSummaryErrorHtml(std::string_view message, const SummaryColours& colours) {
     return Colored(QStringLiteral("<b>&#10008; Analiza przerwana:</b> ") +
                        Escaped(screwjack::ErrorBoxText(message)),
-                   screwjack::kRedRgb);
+                   colours.failed);
 }
 
 } // namespace screwjack::report

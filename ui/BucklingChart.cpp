@@ -8,6 +8,8 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QCoreApplication>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace screwjack::ui {
 
@@ -39,6 +42,11 @@ const QColor kMetColor(screwjack::kGreenRgb.red, screwjack::kGreenRgb.green,
                        screwjack::kGreenRgb.blue);
 const QColor kFailedColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green,
                           screwjack::kRedRgb.blue);
+constexpr int kChartMargin = 4;
+// The least width the plot keeps beside the legend, its axis labels included; narrower, the
+// legend goes under the plot.
+constexpr int kPlotBesideLegend = 260;
+
 // About how many pixels a tick of either axis needs, its label included.
 constexpr int kPixelsPerTick = 45;
 
@@ -63,9 +71,11 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Wyboczenie śruby"));
-    // Beside the plot the legend's entries stand one under another, each whole at any width.
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    // The chart gives an attached legend beside the plot at most a quarter of its width and
+    // shortens the texts to that; laid out here instead (LayOutLegend), each text stays whole.
+    chart->legend()->detachFromChart();
+    chart->legend()->setBackgroundVisible(false);
+    chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
     setChart(chart);
 
     windowTop_ = new QLineSeries(chart);
@@ -121,6 +131,64 @@ QLineSeries* BucklingChart::Line(const char* name, const QPen& pen) {
     return series;
 }
 
+void BucklingChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    LayOutLegend();
+}
+
+void BucklingChart::LayOutLegend() {
+    QLegend* legend = chart()->legend();
+    const QFontMetricsF metrics(legend->font());
+    std::vector<qreal> labelWidths;
+    for (const QLegendMarker* marker : legend->markers()) {
+        if (marker->isVisible()) labelWidths.push_back(metrics.horizontalAdvance(marker->label()));
+    }
+    if (labelWidths.empty()) return;
+    // The widest entry, marker and spacing included, and one entry's height, as the legend
+    // sizes them.
+    const QSizeF entry = legend->effectiveSizeHint(Qt::PreferredSize);
+    const qreal besides = entry.width() - *std::max_element(labelWidths.begin(), labelWidths.end());
+    const QSizeF chartSize = chart()->size();
+    QMargins margins(kChartMargin, kChartMargin, kChartMargin, kChartMargin);
+    QRectF place;
+    // The legend fills a column from the top and begins the next when the column is full,
+    // each column as wide as its widest entry; half an entry's height to spare keeps a column
+    // at the rows given.
+    legend->setAlignment(Qt::AlignLeft);
+    const auto columnsWidth = [&](std::size_t rows) {
+        qreal total = 0;
+        for (std::size_t first = 0; first < labelWidths.size(); first += rows) {
+            const auto end =
+                labelWidths.begin() + qsizetype(std::min(first + rows, labelWidths.size()));
+            total += *std::max_element(labelWidths.begin() + qsizetype(first), end) + besides;
+        }
+        return total;
+    };
+    const auto height = [&](std::size_t rows) { return (qreal(rows) + 0.5) * entry.height(); };
+    if (chartSize.width() - entry.width() - 2 * kChartMargin >= kPlotBesideLegend &&
+        height(labelWidths.size()) <= chartSize.height() - 2 * kChartMargin) {
+        // Beside the plot, one entry under another.
+        const qreal tall = height(labelWidths.size());
+        place = QRectF(chartSize.width() - kChartMargin - entry.width(),
+                       std::max<qreal>(kChartMargin, (chartSize.height() - tall) / 2),
+                       entry.width(), tall);
+        margins.setRight(kChartMargin + int(std::ceil(entry.width())) + kChartMargin);
+    } else {
+        // Under the plot, in as few rows as the chart's width allows.
+        const qreal room = chartSize.width() - 2 * kChartMargin;
+        std::size_t rows = 1;
+        while (rows < labelWidths.size() && columnsWidth(rows) > room)
+            ++rows;
+        const qreal tall = height(rows);
+        place = QRectF(kChartMargin, chartSize.height() - kChartMargin - tall,
+                       std::max(room, columnsWidth(rows)), tall);
+        margins.setBottom(kChartMargin + int(std::ceil(tall)) + kChartMargin);
+    }
+    if (chart()->margins() != margins) chart()->setMargins(margins);
+    legend->setGeometry(place);
+    legend->update();
+}
+
 void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
     slendernessAxis_->setRange(0, slendernessEnd);
     stressAxis_->setRange(0, stressEnd);
@@ -174,6 +242,7 @@ void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
     designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
                                        QStringLiteral("; σkr = ") + Number(sigmaCritical) +
                                        QStringLiteral(" MPa"));
+    LayOutLegend();
     // The point's label lies outside the series' own area: the whole scene is painted afresh.
     scene()->update();
 }
@@ -207,6 +276,7 @@ void BucklingChart::ClearDesign() {
     designPoint_->clear();
     compression_->clear();
     compression_->setName(QStringLiteral("σc"));
+    LayOutLegend();
     scene()->update();
 }
 

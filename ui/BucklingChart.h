@@ -41,7 +41,13 @@ class BucklingChart : public QChartView {
     // The whole chart drawn into an image of this size.
     QImage Picture(QSize size) const;
 
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
+    // The legend laid out from its texts, each whole: beside the plot where the chart is wide
+    // enough for both, else in rows under it; the plot takes the rest.
+    void LayOutLegend();
     void SetTicks();
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);

@@ -167,8 +167,8 @@ TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
         EXPECT_EQ(ResultText(step), expected.result);
     }
     EXPECT_EQ(CheckText(StepOf(analysis, BucklingSafety)),
-              "n ≥ nmin: 2,041 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo weź mocniejszy "
-              "materiał");
+              "n ≥ nmin: 2,041 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo skróć słup "
+              "(mniejsze h); na hiperboli Eulera mocniejszy materiał nie pomaga");
     EXPECT_EQ(CheckText(StepOf(analysis, SelfLocking)), "γ < ρ′: 3,571 < 5,911 — spełniony");
 }
 

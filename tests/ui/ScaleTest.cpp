@@ -2,19 +2,27 @@
 // looks like the 96 dpi window scaled, and none is larger than the screen's available area.
 // The screenshots are kept in the working folder as scale-<factor>-*.png.
 #include "AnalysisWindow.h"
+#include "BucklingChart.h"
 #include "Fonts.h"
+#include "HelpMenu.h"
 #include "MainWindow.h"
 #include "ThreadTable.h"
 #include "ThreadTableWindow.h"
 #include "UiTestMain.h"
 
+#include <QChart>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <memory>
 
 using namespace screwjack::ui;
@@ -151,6 +159,72 @@ class ScaleTest : public QObject {
         QVERIFY(form_->Analysis()->width() <= room.width());
         QVERIFY(form_->Analysis()->height() <= room.height());
         form_->Analysis()->grab().save(Saved("analysis-window"));
+
+        form_->Help()->ShowGuide();
+        QWidget* guide = form_->Help()->GuideWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QVERIFY(guide->width() <= room.width() && guide->height() <= room.height());
+    }
+
+    // The analysis window's legend and parameters with every text as written, whole: each
+    // legend entry shows its series' name, each parameter's label and field lies within the
+    // parameters' column (a label wraps, never cut), and "Zapisz PDF…" and "Drukuj" are in
+    // sight without scrolling.
+    void analysisTextsWhole() {
+        form_->ShowAnalysis();
+        AnalysisWindow* analysis = form_->Analysis();
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(20);
+
+        QChart* chart = analysis->Chart()->chart();
+        QStringList shown;
+        const QRectF chartArea(QPointF(0, 0), chart->size());
+        std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                shown.append(text->toPlainText());
+                // Within the chart, so nothing of it is cut at the view's edge.
+                const QRectF place = text->mapRectToItem(chart, text->boundingRect());
+                QVERIFY2(chartArea.contains(place), qPrintable(text->toPlainText()));
+            }
+            for (QGraphicsItem* child : item->childItems())
+                collect(child);
+        };
+        collect(chart->legend());
+        int entries = 0;
+        for (const QLegendMarker* marker : chart->legend()->markers()) {
+            if (!marker->isVisible()) continue;
+            ++entries;
+            QVERIFY2(shown.contains(marker->label()),
+                     qPrintable(marker->label() + QStringLiteral(" shown as ") + shown.join('|')));
+        }
+        QCOMPARE(entries, 6);
+
+        auto* scroll = analysis->findChild<QScrollArea*>("parameterScrollArea");
+        const int columnWidth = scroll->viewport()->width();
+        const QList<QWidget*> parts = scroll->widget()->findChildren<QWidget*>();
+        int labels = 0;
+        for (QWidget* part : parts) {
+            if (!part->isVisible() || part->parentWidget() != scroll->widget()) continue;
+            const QRect place(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
+            QVERIFY2(place.left() >= 0 && place.right() < columnWidth,
+                     qPrintable(part->objectName()));
+            if (auto* label = qobject_cast<QLabel*>(part)) {
+                ++labels;
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+            }
+        }
+        QVERIFY(labels >= int(screwjack::kAnalysisParameters.size()));
+
+        for (const char* name : {"savePdfButton", "printAnalysisButton"}) {
+            auto* button = analysis->findChild<QPushButton*>(name);
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+            const QRect place(button->mapTo(analysis, QPoint(0, 0)), button->size());
+            QVERIFY2(analysis->rect().contains(place), name);
+        }
+        analysis->grab().save(Saved("analysis-texts"));
     }
 };
 
