@@ -167,7 +167,9 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     right->addWidget(summary_);
     right->addWidget(splitter_, 1);
 
-    auto* row = new QHBoxLayout(this);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
     // The parameters scroll where a small screen or a large scale leaves them too little height.
     parameters_ = new QScrollArea;
     parameters_->setObjectName(QStringLiteral("parameterScrollArea"));
@@ -177,14 +179,24 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     parameters_->setWidget(CreateParameters());
     // Room for the scroll bar beside the parameters, so that none is cut on the right when it
     // comes.
-    parameters_->setFixedWidth(kParameterWidth +
-                               parameters_->style()->pixelMetric(QStyle::PM_ScrollBarExtent));
-    // "Zapisz PDF…" and "Drukuj" under the parameters, never scrolled away.
-    auto* left = new QVBoxLayout;
-    left->addWidget(parameters_, 1);
-    left->addWidget(CreateCommands());
-    row->addLayout(left);
+    const int columnWidth =
+        kParameterWidth + parameters_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    parameters_->setFixedWidth(columnWidth);
+    row->addWidget(parameters_);
     row->addLayout(right, 1);
+    // On a screen smaller than the window's least size the whole scrolls rather than anything
+    // being cut or shortened.
+    auto* content = new QScrollArea;
+    content->setObjectName(QStringLiteral("analysisScrollArea"));
+    content->setFrameShape(QFrame::NoFrame);
+    content->setWidgetResizable(true);
+    content->setWidget(body);
+    // "Zapisz PDF…" and "Drukuj" under the parameters, never scrolled away.
+    QWidget* commands = CreateCommands();
+    commands->setFixedWidth(columnWidth);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(content, 1);
+    window->addWidget(commands, 0, Qt::AlignLeft);
     resize(kNormalSize);
 }
 
@@ -250,7 +262,7 @@ QWidget* AnalysisWindow::CreateParameters() {
 
 QWidget* AnalysisWindow::CreateCommands() {
     auto* commands = new QWidget;
-    auto* column = new QVBoxLayout(commands);
+    auto* column = new QHBoxLayout(commands);
     column->setContentsMargins(0, 0, 0, 0);
     // Alt+Z and Alt+D press them from anywhere in the window.
     auto* savePdf = new QPushButton(QStringLiteral("&Zapisz PDF…"));
@@ -329,15 +341,22 @@ void AnalysisWindow::ShowAnalysis() {
             if (missingWidth > 0)
                 chart_->setMinimumWidth(
                     std::max(kChartLeastWidth, chart_->minimumWidth() - missingWidth));
+            // Narrower, the chart needs the height of the legend's rows under its plot.
+            const int legendHeight = chart_->LeastHeight(chart_->minimumWidth());
             const int missingHeight = minimumSizeHint().height() - room.height();
             if (missingHeight > 0)
-                chart_->setMinimumHeight(
-                    std::max(kChartLeastHeight, chart_->minimumHeight() - missingHeight));
+                chart_->setMinimumHeight(std::max(
+                    {kChartLeastHeight, legendHeight, chart_->minimumHeight() - missingHeight}));
+            else
+                chart_->setMinimumHeight(std::max(chart_->minimumHeight(), legendHeight));
             if (restored) {
                 lastPosition_ = pos();
             } else {
                 resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
                 lastPosition_ = CentredIn(area, size());
+                // The report three fifths of the height, the chart the rest, each at least its
+                // least height.
+                splitter_->setSizes({600, 400});
             }
         }
         move(lastPosition_);

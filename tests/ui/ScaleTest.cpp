@@ -1,6 +1,6 @@
 // The windows at the scale factor the test runs under (QT_SCALE_FACTOR, set by CTest): each
 // looks like the 96 dpi window scaled, and none is larger than the screen's available area.
-// The screenshots are kept in the working folder as scale-<factor>-*.png.
+// The screenshots are kept in the working folder as scale-<factor>-<logical screen>-*.png.
 #include "AnalysisWindow.h"
 #include "BucklingChart.h"
 #include "Fonts.h"
@@ -70,7 +70,12 @@ class ScaleTest : public QObject {
     qreal scale_ = 1;
 
     QString Saved(const QString& name) const {
-        return QStringLiteral("scale-%1-%2.png").arg(scale_).arg(name);
+        const QSize screen = form_->screen()->size();
+        return QStringLiteral("scale-%1-%2x%3-%4.png")
+            .arg(scale_)
+            .arg(screen.width())
+            .arg(screen.height())
+            .arg(name);
     }
     QRect Available() const { return form_->screen()->availableGeometry(); }
 
