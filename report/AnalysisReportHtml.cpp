@@ -127,8 +127,11 @@ QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis,
                                          [&](const auto& s) { return &s == step; }) -
                             analysis.steps.begin() + 1;
         const double margin = CheckMarginPercent(*step);
-        html += QStringLiteral("<br>&bull; <a href=\"#%1\">%2. %3</a>: %4 = %5, granica %6 (%7)")
-                    .arg(StepAnchor(*step))
+        const QString linkStyle =
+            colours.link ? QStringLiteral(" style=\"color:%1\"").arg(ColorName(*colours.link))
+                         : QString();
+        html += QStringLiteral("<br>&bull; <a%1 href=\"#%2\">%3. %4</a>: %5 = %6, granica %7 (%8)")
+                    .arg(linkStyle, StepAnchor(*step))
                     .arg(number)
                     .arg(Escaped(step->label), Typeset(StepSymbol(*step)),
                          ValueText(*step, step->value), ValueText(*step, step->check->limit),

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace screwjack::report {
@@ -36,6 +37,7 @@ double CheckMarginPercent(const screwjack::AnalysisStep& step);
 struct SummaryColours {
     screwjack::Rgb failed = screwjack::kRedRgb;
     screwjack::Rgb met = screwjack::kGreenRgb;
+    std::optional<screwjack::Rgb> link; // the palette's link colour when not given
 };
 
 // The verdict first, for the top of the window: "Wszystkie warunki spełnione." in green, or the

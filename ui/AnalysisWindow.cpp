@@ -104,16 +104,12 @@ Rgb RgbOf(const QColor& colour) {
 
 // The summary stands on the window's own background, which a dark palette makes dark: its red,
 // green and links are made readable there (contrast at least 4,5:1), as the main window's link.
-SummaryColours ReadableSummaryColours(QLabel& summary) {
-    QPalette palette = summary.palette();
+SummaryColours ReadableSummaryColours(const QLabel& summary) {
+    const QPalette palette = summary.palette();
     const QColor background = palette.color(QPalette::Window);
-    const QColor link = ReadableOn(QGuiApplication::palette().color(QPalette::Link), background);
-    if (palette.color(QPalette::Link) != link) {
-        palette.setColor(QPalette::Link, link);
-        summary.setPalette(palette);
-    }
     return {RgbOf(ReadableOn(ColourOf(kRedRgb), background)),
-            RgbOf(ReadableOn(ColourOf(kGreenRgb), background))};
+            RgbOf(ReadableOn(ColourOf(kGreenRgb), background)),
+            RgbOf(ReadableOn(palette.color(QPalette::Link), background))};
 }
 
 QString RunPdfDialog(QWidget* parent, const QString& offered) {

@@ -27,22 +27,43 @@ namespace {
 constexpr int kFieldCommandBase = 1000;
 constexpr int kParameterCommandBase = 2000;
 
+// Whether the text became the other as one key makes it: one character typed (over a selection
+// or not), or one deleted. A cut, a paste or a thread picked is not.
+bool OneKeystroke(const std::string& before, const std::string& after) {
+    const QString from = QString::fromStdString(before), to = QString::fromStdString(after);
+    qsizetype prefix = 0;
+    while (prefix < from.size() && prefix < to.size() && from[prefix] == to[prefix])
+        ++prefix;
+    qsizetype suffix = 0;
+    while (suffix < from.size() - prefix && suffix < to.size() - prefix &&
+           from[from.size() - 1 - suffix] == to[to.size() - 1 - suffix])
+        ++suffix;
+    const qsizetype removed = from.size() - prefix - suffix, added = to.size() - prefix - suffix;
+    return added == 1 || (added == 0 && removed == 1);
+}
+
 class FieldEdit final : public DesignCommand {
   public:
     FieldEdit(DesignModel& model, FieldName name, std::string before, std::string after)
-        : DesignCommand(model), name_(name), before_(std::move(before)), after_(std::move(after)) {
+        : DesignCommand(model), name_(name), keystroke_(OneKeystroke(before, after)),
+          before_(std::move(before)), after_(std::move(after)) {
         setText(QStringLiteral("zmiana pola %1").arg(QString::fromUtf8(Field(name).symbol)));
     }
     void redo() override { ApplyField(name_, after_); }
     void undo() override { ApplyField(name_, before_); }
     int id() const override { return kFieldCommandBase + static_cast<int>(name_); }
+    // Keys typed one after another are one change; a cut or a paste is a change of its own, and
+    // so is the first key after it.
     bool mergeWith(const QUndoCommand* other) override {
-        after_ = static_cast<const FieldEdit*>(other)->after_;
+        const auto* next = static_cast<const FieldEdit*>(other);
+        if (!keystroke_ || !next->keystroke_) return false;
+        after_ = next->after_;
         return true;
     }
 
   private:
     FieldName name_;
+    bool keystroke_; // the last change merged in was one key's
     std::string before_, after_;
 };
 

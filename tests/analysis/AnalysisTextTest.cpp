@@ -28,7 +28,10 @@ INSTANTIATE_TEST_SUITE_P(Counts, FailedChecksCount,
                                          CountCase{12, "12 niespełnionych warunków"},
                                          CountCase{14, "14 niespełnionych warunków"},
                                          CountCase{22, "22 niespełnione warunki"},
-                                         CountCase{25, "25 niespełnionych warunków"}));
+                                         CountCase{25, "25 niespełnionych warunków"}),
+                         [](const testing::TestParamInfo<CountCase>& info) {
+                             return std::to_string(info.param.count);
+                         });
 
 // On Euler's hyperbola σkr = π²·E/λ² holds no yield strength: the hint names the geometry only.
 TEST(BucklingAdvice, FitsTheBranch) {
