@@ -432,7 +432,10 @@ void AnalysisWindow::SavePlace() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
     QSettings settings = UserSettings();
-    settings.setValue(PlaceKey(*screen) + QStringLiteral("/geometry"), saveGeometry());
+    // The frame's corner, as move() takes it, and the size inside the frame: saved geometry would
+    // put the window a title bar lower under a window manager that frames it after the restore.
+    settings.setValue(PlaceKey(*screen) + QStringLiteral("/position"), pos());
+    settings.setValue(PlaceKey(*screen) + QStringLiteral("/size"), size());
     settings.setValue(PlaceKey(*screen) + QStringLiteral("/splitter"), splitter_->saveState());
 }
 
@@ -440,9 +443,11 @@ bool AnalysisWindow::RestorePlace() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return false;
     const QSettings settings = UserSettings();
-    const QByteArray geometry =
-        settings.value(PlaceKey(*screen) + QStringLiteral("/geometry")).toByteArray();
-    if (geometry.isEmpty() || !restoreGeometry(geometry)) return false;
+    const QVariant position = settings.value(PlaceKey(*screen) + QStringLiteral("/position"));
+    const QSize kept = settings.value(PlaceKey(*screen) + QStringLiteral("/size")).toSize();
+    if (!position.canConvert<QPoint>() || kept.isEmpty()) return false;
+    resize(kept);
+    move(position.toPoint());
     splitter_->restoreState(
         settings.value(PlaceKey(*screen) + QStringLiteral("/splitter")).toByteArray());
     // Kept on a larger screen or at a smaller scale, the place may no longer fit.

@@ -55,13 +55,18 @@ before=$(field_text)
 
 # "Plik → Tabela gwintów", the first row picked with Enter.
 menu_command "$main" alt+p t
-table=$(wait_for_window '^Tabela gwintów') || fail "no thread table window"
+table=$(wait_for_window '^Gwinty$') || fail "no thread table window"
 focus_window "$table"
 xdotool key --clearmodifiers Home Return
 sleep 0.5
+# Closed by the window manager, so that it covers no field.
+wmctrl -ic "$table"
+table_gone() { ! xdotool search --onlyvisible --name '^Gwinty$' >/dev/null 2>&1; }
+wait_until table_gone || fail "the thread table did not close"
 focus_d3
 picked=$(field_text)
-[ -n "$picked" ] && [ "$picked" != "$before" ] || fail "picking a thread left d3 at \"$picked\""
+# The first row, Tr 8×1,5: d3 6,2 mm.
+[ "$picked" = "6,2" ] || fail "picking Tr 8×1,5 left d3 at \"$picked\""
 
 # Ctrl+Z in a field takes the whole pick back; "Edycja → Ponów" makes it again.
 xdotool key --clearmodifiers ctrl+z
