@@ -43,7 +43,10 @@ done
 run() {
     # A settings folder of its own: the analysis window is not reopened at start.
     rm -rf "$tmp/config"
-    XDG_CONFIG_HOME=$tmp/config "$watch" --then "xdotool key ctrl+f" "$settle_ms" "$program"
+    # No window manager gives the main window the focus: xdotool does, then types.
+    XDG_CONFIG_HOME=$tmp/config "$watch" \
+        --then "xdotool search --onlyvisible --name '^Podnośnik$' windowfocus --sync key ctrl+f" \
+        "$settle_ms" "$program"
 }
 run >/dev/null # warm-up: the file cache
 for ((round = 0; round < rounds; round++)); do

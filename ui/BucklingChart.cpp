@@ -209,22 +209,29 @@ void BucklingChart::LayOutLegend() {
 }
 
 void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
+    // The ticks for the new ranges before the ranges themselves: the step of the axes' first
+    // range (0 to 1) over 0 to 300 made the axes lay out thousands of labels at the first
+    // showing, seconds of a first Ctrl+F.
+    SetTicks(slendernessEnd, stressEnd);
     slendernessAxis_->setRange(0, slendernessEnd);
     stressAxis_->setRange(0, stressEnd);
-    SetTicks();
     const auto [from, to] = screwjack::kCheckedSlenderness;
     windowTop_->replace({QPointF(from, stressEnd), QPointF(to, stressEnd)});
     windowBottom_->replace({QPointF(from, 0), QPointF(to, 0)});
 }
 
 void BucklingChart::SetTicks() {
+    SetTicks(slendernessAxis_->max() - slendernessAxis_->min(),
+             stressAxis_->max() - stressAxis_->min());
+}
+
+void BucklingChart::SetTicks(double slendernessRange, double stressRange) {
     // As many ticks as the plot has room for, so no tick's label is ever shortened.
     const QRectF plot = chart()->plotArea();
     const int across = plot.width() > 0 ? int(plot.width()) : width();
     const int up = plot.height() > 0 ? int(plot.height()) : height();
-    const double slenderness =
-        NiceStep(slendernessAxis_->max() - slendernessAxis_->min(), across / kPixelsPerTick);
-    const double stress = NiceStep(stressAxis_->max() - stressAxis_->min(), up / kPixelsPerTick);
+    const double slenderness = NiceStep(slendernessRange, across / kPixelsPerTick);
+    const double stress = NiceStep(stressRange, up / kPixelsPerTick);
     if (slendernessAxis_->tickInterval() != slenderness)
         slendernessAxis_->setTickInterval(slenderness);
     if (stressAxis_->tickInterval() != stress) stressAxis_->setTickInterval(stress);

@@ -58,6 +58,7 @@ class BucklingChart : public QChartView {
     };
     std::optional<LegendPlace> PlaceLegend(QSizeF chartSize) const;
     void SetTicks();
+    void SetTicks(double slendernessRange, double stressRange);
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);
     void DrawCurves(const screwjack::BucklingCurve& curve, double slendernessEnd, double stressEnd);
