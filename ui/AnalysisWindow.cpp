@@ -60,8 +60,6 @@ constexpr int kParameterWidth = 280;
 // The least the chart shrinks to on a screen too small for the window's usual least size.
 constexpr int kChartLeastWidth = 240;
 constexpr int kChartLeastHeight = 160;
-// Room left on the screen for the frame the window manager adds around the window.
-constexpr QSize kFrameAllowance{16, 48};
 // The printed document's margins on every side, in millimetres.
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;

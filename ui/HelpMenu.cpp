@@ -20,8 +20,6 @@ namespace screwjack::ui {
 namespace {
 
 constexpr QSize kGuideSize{720, 640};
-// Room left on the screen for the frame the window manager adds.
-constexpr QSize kFrameAllowance{16, 48};
 
 } // namespace
 

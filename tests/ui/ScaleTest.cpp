@@ -9,6 +9,7 @@
 #include "ThreadTable.h"
 #include "ThreadTableWindow.h"
 #include "UiTestMain.h"
+#include "WindowPlacement.h"
 
 #include <QChart>
 #include <QGraphicsTextItem>
@@ -144,8 +145,10 @@ class ScaleTest : public QObject {
         table->grab().save(Saved("thread-table"));
         auto* scroll = table->findChild<QScrollArea*>("threadTableScrollArea");
         auto* image = table->findChild<screwjack::ui::ThreadTableImage*>("threadTableImage");
-        const bool fits =
-            QSize(580, 646).width() <= room.width() && QSize(580, 646).height() <= room.height();
+        // With room for a window manager's frame, which the offscreen screen does not draw.
+        const QSize roomInFrame = room - kFrameAllowance;
+        QVERIFY(table->width() <= roomInFrame.width() && table->height() <= roomInFrame.height());
+        const bool fits = 580 <= roomInFrame.width() && 646 <= roomInFrame.height();
         QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, !fits);
         table->activateWindow();
         QTest::keyClick(table, Qt::Key_End);
@@ -156,7 +159,7 @@ class ScaleTest : public QObject {
         QVERIFY(row.top() >= 0 && row.bottom() <= scroll->viewport()->rect().bottom());
         // Where only the height does not fit, the window is wider by the scroll bar, so no
         // column is cut.
-        if (room.width() >= 580 + scroll->verticalScrollBar()->sizeHint().width())
+        if (roomInFrame.width() >= 580 + scroll->verticalScrollBar()->sizeHint().width())
             QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
 
         form_->ShowAnalysis();
