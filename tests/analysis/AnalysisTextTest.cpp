@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace screwjack {
@@ -13,6 +14,10 @@ struct CountCase {
     std::size_t count;
     const char* text;
 };
+
+void PrintTo(const CountCase& c, std::ostream* out) {
+    *out << c.count;
+}
 
 class FailedChecksCount : public testing::TestWithParam<CountCase> {};
 
