@@ -1,7 +1,5 @@
 #include "PrintPreview.h"
 
-#include "Exceptions.h"
-
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -23,8 +21,7 @@ constexpr QSize kFrameAllowance{16, 48};
 
 } // namespace
 
-bool RunPrintPreview(QWidget* parent, const ReportPrinter::PagePainter& paint,
-                     const QPageLayout& page) {
+bool RunPrintPreview(QWidget* parent, const PagePainter& paint, const QPageLayout& page) {
     QPrinter printer(QPrinter::HighResolution);
     printer.setPageLayout(page);
     QDialog dialog(parent);

@@ -1,7 +1,6 @@
 #include "ReportPrinter.h"
 
 #include "CupsPrintJob.h"
-#include "PrintPreview.h"
 #include "PrinterDialog.h"
 #include "PrinterJobOptions.h"
 #include "PrinterSettings.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "PrintPreview.h"
+
 #include <QByteArray>
 #include <QMarginsF>
 #include <QString>
@@ -25,9 +27,7 @@ class ReportPrinter {
     // own step here in place of the modal dialog.
     using DialogStep = std::function<bool(QWidget* parent, QPrinter& printer)>;
 
-    // Paints the document's pages on a device of that page layout and resolution.
-    using PagePainter =
-        std::function<void(QPagedPaintDevice& device, const QPageLayout& page, int resolution)>;
+    using PagePainter = report::PagePainter;
     // Shows the pages as paint draws them for page and gives true when the user goes on to print
     // them.
     using PreviewStep =
