@@ -4,8 +4,12 @@
 // the wall clock), and its peak memory. After the map it waits a settling time (the first paint
 // and whatever follows it), then ends the program with SIGTERM and reads its peak resident size
 // from the kernel's account of the child.
-// Usage: startup_watch SETTLE_MS PROGRAM [ARGUMENTS...]
-// Prints "<milliseconds to mapped> <processor milliseconds to mapped> <peak resident kB>".
+// With --then COMMAND, after the settling time it runs COMMAND through the shell (a key typed
+// with xdotool) and also times that command's start to the next top-level window being mapped,
+// then settles again before ending the program.
+// Usage: startup_watch [--then COMMAND] SETTLE_MS PROGRAM [ARGUMENTS...]
+// Prints "<milliseconds to mapped> <processor milliseconds to mapped> <peak resident kB>", and
+// with --then "<milliseconds from COMMAND to the next window mapped>" after them.
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -69,7 +73,13 @@ double ProcessorMs(pid_t process) {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 3) Fail("usage: startup_watch SETTLE_MS PROGRAM [ARGUMENTS...]");
+    const char* then = nullptr;
+    if (argc >= 3 && std::string(argv[1]) == "--then") {
+        then = argv[2];
+        argc -= 2;
+        argv += 2;
+    }
+    if (argc < 3) Fail("usage: startup_watch [--then COMMAND] SETTLE_MS PROGRAM [ARGUMENTS...]");
     const int settleMs = std::atoi(argv[1]);
 
     xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
@@ -89,10 +99,30 @@ int main(int argc, char** argv) {
     const double processorMs = ProcessorMs(child);
 
     usleep(static_cast<useconds_t>(settleMs) * 1000);
+    double thenMs = -1;
+    if (then) {
+        // What was mapped while settling is not the command's window.
+        while (xcb_generic_event_t* event = xcb_poll_for_event(connection))
+            std::free(event);
+        const auto typed = Clock::now();
+        pid_t command = 0;
+        const char* shell[] = {"/bin/sh", "-c", then, nullptr};
+        if (posix_spawn(&command, "/bin/sh", nullptr, nullptr, const_cast<char**>(shell),
+                        environ) != 0)
+            Fail("cannot run the command");
+        if (!WaitForMap(connection, child)) Fail("the command mapped no window");
+        thenMs = std::chrono::duration<double, std::milli>(Clock::now() - typed).count();
+        int commandStatus = 0;
+        waitpid(command, &commandStatus, 0);
+        usleep(static_cast<useconds_t>(settleMs) * 1000);
+    }
     kill(child, SIGTERM);
     int status = 0;
     rusage usage{};
     if (wait4(child, &status, 0, &usage) != child) Fail("lost the program");
-    std::printf("%.2f %.2f %ld\n", mappedMs, processorMs, usage.ru_maxrss);
+    if (then)
+        std::printf("%.2f %.2f %ld %.2f\n", mappedMs, processorMs, usage.ru_maxrss, thenMs);
+    else
+        std::printf("%.2f %.2f %ld\n", mappedMs, processorMs, usage.ru_maxrss);
     xcb_disconnect(connection);
 }

@@ -37,6 +37,22 @@ std::string CheckText(const AnalysisStep& step) {
     return text + " — niespełniony: " + std::string(check.advice);
 }
 
+std::string_view BucklingAdvice(BucklingRange range) {
+    if (range == BucklingRange::Euler)
+        return "zwiększ średnicę rdzenia d3 albo skróć słup (mniejsze h); na hiperboli Eulera "
+               "mocniejszy materiał nie pomaga";
+    return "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał";
+}
+
+std::string FailedChecksCountText(std::size_t count) {
+    // Polish plural: 1 warunek; 2–4 (not 12–14) warunki; otherwise warunków.
+    const std::size_t ones = count % 10, tens = count % 100 / 10;
+    std::string text = std::to_string(count);
+    if (count == 1) return text + " niespełniony warunek";
+    if (ones >= 2 && ones <= 4 && tens != 1) return text + " niespełnione warunki";
+    return text + " niespełnionych warunków";
+}
+
 std::string VerdictText(const FullAnalysis& analysis) {
     const std::vector<const AnalysisStep*> failed = analysis.FailedChecks();
     std::string text;

@@ -3,6 +3,7 @@
 #include "AnalysisMath.h"
 #include "AnalysisNumber.h"
 #include "DesignLimits.h"
+#include "AnalysisText.h"
 #include "FieldNumbers.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
@@ -487,7 +488,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     } else {
         steps.Check(BucklingSafety, "n = σkr/σc", buckled, n, "n ≥ nmin", Comparison::AtLeast,
                     parameters.requiredBucklingSafety,
-                    "zwiększ średnicę rdzenia d3 albo weź mocniejszy materiał");
+                    std::string(BucklingAdvice(analysis.bucklingRange)));
     }
 
     const double lead =

@@ -114,38 +114,41 @@ QString ValueText(const screwjack::AnalysisStep& step, double value) {
 
 } // namespace
 
-QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis) {
+QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis,
+                            const SummaryColours& colours) {
     const std::vector<const screwjack::AnalysisStep*> failed = analysis.FailedChecks();
     if (failed.empty()) {
-        return Colored(QStringLiteral("<b>&#10004; Wszystkie warunki spełnione.</b>"),
-                       screwjack::kGreenRgb);
+        return Colored(QStringLiteral("<b>&#10004; Wszystkie warunki spełnione.</b>"), colours.met);
     }
     QString html = Colored(
         QStringLiteral("<b>&#10008; Niespełnione warunki: %1</b>").arg(qsizetype(failed.size())),
-        screwjack::kRedRgb);
+        colours.failed);
     for (const screwjack::AnalysisStep* step : failed) {
         const auto number = std::find_if(analysis.steps.begin(), analysis.steps.end(),
                                          [&](const auto& s) { return &s == step; }) -
                             analysis.steps.begin() + 1;
         const double margin = CheckMarginPercent(*step);
-        html += QStringLiteral("<br>&bull; <a href=\"#%1\">%2. %3</a>: %4 = %5, granica %6 (%7)")
-                    .arg(StepAnchor(*step))
+        const QString linkStyle =
+            colours.link ? QStringLiteral(" style=\"color:%1\"").arg(ColorName(*colours.link))
+                         : QString();
+        html += QStringLiteral("<br>&bull; <a%1 href=\"#%2\">%3. %4</a>: %5 = %6, granica %7 (%8)")
+                    .arg(linkStyle, StepAnchor(*step))
                     .arg(number)
                     .arg(Escaped(step->label), Typeset(StepSymbol(*step)),
                          ValueText(*step, step->value), ValueText(*step, step->check->limit),
                          Typeset(Text(step->check->condition)));
         if (!std::isnan(margin))
-            html += QStringLiteral(", zapas ") + Colored(PercentText(margin), screwjack::kRedRgb);
+            html += QStringLiteral(", zapas ") + Colored(PercentText(margin), colours.failed);
     }
     return html;
 }
 
-QString AnalysisSummaryErrorHtml(std::string_view message) {
+QString AnalysisSummaryErrorHtml(std::string_view message, const SummaryColours& colours) {
     return Colored(
         QStringLiteral("<b>&#10008; Analiza przerwana:</b> ") +
             WithLineBreaksInLongRuns(QString::fromStdString(screwjack::ErrorBoxText(message)))
                 .toHtmlEscaped(),
-        screwjack::kRedRgb);
+        colours.failed);
 }
 
 } // namespace screwjack::report

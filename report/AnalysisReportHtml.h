@@ -1,9 +1,11 @@
 #pragma once
 
+#include "Colors.h"
 #include "FullAnalysis.h"
 
 #include <QString>
 
+#include <optional>
 #include <string_view>
 
 namespace screwjack::report {
@@ -30,12 +32,21 @@ QString StepSymbol(const screwjack::AnalysisStep& step);
 // side, negative when it fails; not a number for a limit of 0.
 double CheckMarginPercent(const screwjack::AnalysisStep& step);
 
+// The summary's colours: the report's red and green unless a background needs others to stay
+// readable (a dark desktop palette).
+struct SummaryColours {
+    screwjack::Rgb failed = screwjack::kRedRgb;
+    screwjack::Rgb met = screwjack::kGreenRgb;
+    std::optional<screwjack::Rgb> link; // the palette's link colour when not given
+};
+
 // The verdict first, for the top of the window: "Wszystkie warunki spełnione." in green, or the
 // count of failed checks in red and, per failed check, a link to its step ("#step-…") with its
 // value, its limit and the margin in per cent.
-QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis);
+QString AnalysisSummaryHtml(const screwjack::FullAnalysis& analysis,
+                            const SummaryColours& colours = {});
 // The summary of an analysis an error stopped: the message in red.
-QString AnalysisSummaryErrorHtml(std::string_view message);
+QString AnalysisSummaryErrorHtml(std::string_view message, const SummaryColours& colours = {});
 
 // The failure that stopped the analysis, in red in place of the report: the message with the
 // error box's closing full stop.

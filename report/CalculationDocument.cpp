@@ -95,12 +95,8 @@ QFont Sized(QFont font, int points, bool bold = false) {
 
 } // namespace
 
-QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
-                          int resolution, const PdfDocumentInfo& info) {
-    PdfInMemory pdf(page, resolution, info.title);
-    QPdfWriter& writer = pdf.Writer();
-    writer.setCreator(info.creator);
-
+void PaintCalculation(const CalculationDocument& document, QPagedPaintDevice& writer,
+                      const QPageLayout& page, int resolution) {
     const QRectF area(QPointF(0, 0), page.paintRectPixels(resolution).size());
     const qreal width = area.width();
     const qreal pointPixels = resolution / 72.0;
@@ -238,6 +234,13 @@ QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout
         footer.Draw(painter, QPointF(0, area.height() - footer.Height()));
     }
     if (!painter.end()) throw EPrinter("The print job could not be finished");
+}
+
+QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
+                          int resolution, const PdfDocumentInfo& info) {
+    PdfInMemory pdf(page, resolution, info.title);
+    pdf.Writer().setCreator(info.creator);
+    PaintCalculation(document, pdf.Writer(), page, resolution);
     return WithDocumentInfo(pdf.Bytes(), info);
 }
 

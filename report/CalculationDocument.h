@@ -16,6 +16,8 @@ class QPageLayout;
 class QPainter;
 class QRectF;
 
+class QPagedPaintDevice;
+
 namespace screwjack::report {
 
 // A calculation in the form handed in with a design: a title block (title, design, author, date),
@@ -41,5 +43,8 @@ struct CalculationDocument {
 // gets info.
 QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
                           int resolution, const PdfDocumentInfo& info);
+// The same pages painted on a device of that page layout and resolution (a print preview's).
+void PaintCalculation(const CalculationDocument& document, QPagedPaintDevice& device,
+                      const QPageLayout& page, int resolution);
 
 } // namespace screwjack::report

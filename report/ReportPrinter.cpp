@@ -18,10 +18,11 @@
 namespace screwjack::report {
 
 ReportPrinter::ReportPrinter(QWidget* dialogParent)
-    : ReportPrinter(dialogParent, RunPrinterDialog) {}
+    : ReportPrinter(dialogParent, RunPrinterDialog, RunPrintPreview) {}
 
-ReportPrinter::ReportPrinter(QWidget* dialogParent, DialogStep dialogStep)
-    : dialogParent_(dialogParent), dialogStep_(std::move(dialogStep)) {}
+ReportPrinter::ReportPrinter(QWidget* dialogParent, DialogStep dialogStep, PreviewStep previewStep)
+    : dialogParent_(dialogParent), dialogStep_(std::move(dialogStep)),
+      previewStep_(std::move(previewStep)) {}
 
 ReportPrinter::~ReportPrinter() = default;
 
@@ -29,11 +30,14 @@ void ReportPrinter::Execute(const QTextDocument& report, const QString& jobTitle
                             const QMarginsF& leastMargins) {
     Execute([&](const QPageLayout& page,
                 int resolution) { return ReportPdf(report, page, resolution, jobTitle); },
-            jobTitle, leastMargins);
+            jobTitle, leastMargins,
+            [&](QPagedPaintDevice& device, const QPageLayout& page, int resolution) {
+                PaintReport(report, device, page, resolution);
+            });
 }
 
 void ReportPrinter::Execute(const PdfMaker& makePdf, const QString& jobTitle,
-                            const QMarginsF& leastMargins) {
+                            const QMarginsF& leastMargins, const PagePainter& paint) {
     // Without a print server Qt's printer would quietly become a PDF writer with no file.
     if (QPrinterInfo::defaultPrinter().isNull()) throw EPrinter(kNoDefaultPrinterMessage);
     if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -57,6 +61,7 @@ void ReportPrinter::Execute(const PdfMaker& makePdf, const QString& jobTitle,
                                   std::max(least.right(), leastMargins.right()),
                                   std::max(least.bottom(), leastMargins.bottom())));
     }
+    if (previewStep_ && paint && !previewStep_(dialogParent_, paint, page)) return;
     const QByteArray pdf = makePdf(page, printer_->resolution());
     // Qt's own printing hides what goes wrong when it hands the job on; done here, every failure
     // reaches the user.

@@ -43,8 +43,12 @@ PdfInMemory::PdfInMemory(const QPageLayout& page, int resolution, const QString&
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
                      const QString& title, PageNumbers numbers) {
     PdfInMemory pdf(page, resolution, title);
-    QPdfWriter& writer = pdf.Writer();
+    PaintReport(report, pdf.Writer(), page, resolution, numbers);
+    return pdf.Bytes();
+}
 
+void PaintReport(const QTextDocument& report, QPagedPaintDevice& writer, const QPageLayout& page,
+                 int resolution, PageNumbers numbers) {
     // The report is laid out afresh for the page, in the printer's resolution.
     const std::unique_ptr<QTextDocument> document(report.clone());
     // The view's font is sized in screen pixels; on paper it is the report's point size.
@@ -92,7 +96,6 @@ QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int r
         }
     }
     if (!painter.end()) throw EPrinter("The print job could not be finished");
-    return pdf.Bytes();
 }
 
 } // namespace screwjack::report

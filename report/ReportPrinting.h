@@ -6,6 +6,7 @@
 #include <QString>
 
 class QPageLayout;
+class QPagedPaintDevice;
 class QTextDocument;
 
 namespace screwjack::report {
@@ -34,5 +35,8 @@ class PdfInMemory {
 enum class PageNumbers { None, Shown };
 QByteArray ReportPdf(const QTextDocument& report, const QPageLayout& page, int resolution,
                      const QString& title, PageNumbers numbers = PageNumbers::None);
+// The same pages painted on a device of that page layout and resolution (a print preview's).
+void PaintReport(const QTextDocument& report, QPagedPaintDevice& device, const QPageLayout& page,
+                 int resolution, PageNumbers numbers = PageNumbers::None);
 
 } // namespace screwjack::report

@@ -9,6 +9,7 @@
 #include "Application.h"
 #include "BucklingChart.h"
 #include "CalculationDocument.h"
+#include "Colors.h"
 #include "Contrast.h"
 #include "DesignInputs.h"
 #include "Fonts.h"
@@ -41,9 +42,11 @@
 #include <QScrollBar>
 #include <QShowEvent>
 #include <QSplitter>
+#include <QStyle>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
+#include <QWindow>
 
 namespace screwjack::ui {
 
@@ -57,12 +60,19 @@ constexpr int kParameterWidth = 280;
 // The least the chart shrinks to on a screen too small for the window's usual least size.
 constexpr int kChartLeastWidth = 240;
 constexpr int kChartLeastHeight = 160;
-// Room left on the screen for the frame the window manager adds around the window.
-constexpr QSize kFrameAllowance{16, 48};
 // The printed document's margins on every side, in millimetres.
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;
 const QString kAuthorKey = QStringLiteral("analysis/documentAuthor");
+
+// "analysis/place/OffscreenScreen 1280x1024": one place per screen, by its name and size, so a
+// laptop keeps one place on its own panel and another on a monitor.
+QString PlaceKey(const QScreen& screen) {
+    const QSize size = screen.geometry().size();
+    QString name = screen.name();
+    name.replace(u'/', u'_');
+    return QStringLiteral("analysis/place/%1 %2x%3").arg(name).arg(size.width()).arg(size.height());
+}
 
 QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
@@ -80,6 +90,24 @@ QString ParameterCaption(const AnalysisParameterInfo& info) {
         caption += QStringLiteral(" ") + Text(info.symbol);
     if (!info.unit.empty()) caption += QStringLiteral(" [") + Text(info.unit) + QStringLiteral("]");
     return caption;
+}
+
+QColor ColourOf(const Rgb& rgb) {
+    return QColor(rgb.red, rgb.green, rgb.blue);
+}
+
+Rgb RgbOf(const QColor& colour) {
+    return {std::uint8_t(colour.red()), std::uint8_t(colour.green()), std::uint8_t(colour.blue())};
+}
+
+// The summary stands on the window's own background, which a dark palette makes dark: its red,
+// green and links are made readable there (contrast at least 4,5:1), as the main window's link.
+SummaryColours ReadableSummaryColours(const QLabel& summary) {
+    const QPalette palette = summary.palette();
+    const QColor background = palette.color(QPalette::Window);
+    return {RgbOf(ReadableOn(ColourOf(kRedRgb), background)),
+            RgbOf(ReadableOn(ColourOf(kGreenRgb), background)),
+            RgbOf(ReadableOn(palette.color(QPalette::Link), background))};
 }
 
 QString RunPdfDialog(QWidget* parent, const QString& offered) {
@@ -104,8 +132,9 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     // The report's and the chart's colours are chosen for a white page, whatever the desktop's.
     KeepLightPage(*report_);
     KeepLightPage(*chart_);
-    // Room for the legend beside the plot and the longest tick labels at the window's least size.
-    chart_->setMinimumSize(480, 260);
+    // Room for the plot with the legend beside it at the window's least size; a smaller screen
+    // takes some of it away (ShowAnalysis), and the legend then goes under the plot.
+    chart_->setMinimumSize(480, 220);
 
     // The verdict first: always in sight above the report, each failed check a link to its step.
     summary_ = new QLabel;
@@ -121,17 +150,20 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
         report_->scrollToAnchor(link.startsWith(u'#') ? link.mid(1) : link);
     });
 
-    auto* splitter = new QSplitter(Qt::Vertical);
-    splitter->addWidget(report_);
-    splitter->addWidget(chart_);
-    splitter->setStretchFactor(0, 3);
-    splitter->setStretchFactor(1, 2);
-    splitter->setChildrenCollapsible(false);
+    splitter_ = new QSplitter(Qt::Vertical);
+    splitter_->setObjectName(QStringLiteral("reportChartSplitter"));
+    splitter_->addWidget(report_);
+    splitter_->addWidget(chart_);
+    splitter_->setStretchFactor(0, 3);
+    splitter_->setStretchFactor(1, 2);
+    splitter_->setChildrenCollapsible(false);
     auto* right = new QVBoxLayout;
     right->addWidget(summary_);
-    right->addWidget(splitter, 1);
+    right->addWidget(splitter_, 1);
 
-    auto* row = new QHBoxLayout(this);
+    auto* body = new QWidget;
+    auto* row = new QHBoxLayout(body);
+    row->setContentsMargins(0, 0, 0, 0);
     // The parameters scroll where a small screen or a large scale leaves them too little height.
     parameters_ = new QScrollArea;
     parameters_->setObjectName(QStringLiteral("parameterScrollArea"));
@@ -139,9 +171,26 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     parameters_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     parameters_->setWidgetResizable(true);
     parameters_->setWidget(CreateParameters());
-    parameters_->setFixedWidth(kParameterWidth);
+    // Room for the scroll bar beside the parameters, so that none is cut on the right when it
+    // comes.
+    const int columnWidth =
+        kParameterWidth + parameters_->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    parameters_->setFixedWidth(columnWidth);
     row->addWidget(parameters_);
     row->addLayout(right, 1);
+    // On a screen smaller than the window's least size the whole scrolls rather than anything
+    // being cut or shortened.
+    auto* content = new QScrollArea;
+    content->setObjectName(QStringLiteral("analysisScrollArea"));
+    content->setFrameShape(QFrame::NoFrame);
+    content->setWidgetResizable(true);
+    content->setWidget(body);
+    // "Zapisz PDF…" and "Drukuj" under the parameters, never scrolled away.
+    QWidget* commands = CreateCommands();
+    commands->setFixedWidth(columnWidth);
+    auto* window = new QVBoxLayout(this);
+    window->addWidget(content, 1);
+    window->addWidget(commands, 0, Qt::AlignLeft);
     resize(kNormalSize);
 }
 
@@ -151,7 +200,6 @@ QWidget* AnalysisWindow::CreateParameters() {
     auto* group = new QGroupBox(QStringLiteral("Parametry analizy:"));
     group->setObjectName(QStringLiteral("parameterGroup"));
     group->setFont(DialogFont());
-    group->setFixedWidth(kParameterWidth);
     auto* column = new QVBoxLayout(group);
     // A typed point is a decimal comma, as in the main window's fields.
     auto* decimalComma = new KeyFilter(KeyFilter::Rule::DecimalComma, group);
@@ -202,6 +250,14 @@ QWidget* AnalysisWindow::CreateParameters() {
     column->addWidget(author_);
     column->addSpacing(8);
 
+    column->addStretch(1);
+    return group;
+}
+
+QWidget* AnalysisWindow::CreateCommands() {
+    auto* commands = new QWidget;
+    auto* column = new QHBoxLayout(commands);
+    column->setContentsMargins(0, 0, 0, 0);
     // Alt+Z and Alt+D press them from anywhere in the window.
     auto* savePdf = new QPushButton(QStringLiteral("&Zapisz PDF…"));
     savePdf->setObjectName(QStringLiteral("savePdfButton"));
@@ -215,8 +271,7 @@ QWidget* AnalysisWindow::CreateParameters() {
     }
     connect(savePdf, &QPushButton::clicked, this, [this] { RunCommand([this] { SavePdf(); }); });
     connect(print, &QPushButton::clicked, this, [this] { RunCommand([this] { Print(); }); });
-    column->addStretch(1);
-    return group;
+    return commands;
 }
 
 QLineEdit* AnalysisWindow::ParameterEdit(AnalysisParameter parameter) const {
@@ -261,8 +316,9 @@ std::optional<QPointF> AnalysisWindow::DesignPoint() const {
     return chart_->DesignPoint();
 }
 
-void AnalysisWindow::SetPrinterDialog(ReportPrinter::DialogStep step) {
-    printer_ = std::make_unique<ReportPrinter>(this, std::move(step));
+void AnalysisWindow::SetPrinterDialog(ReportPrinter::DialogStep step,
+                                      ReportPrinter::PreviewStep preview) {
+    printer_ = std::make_unique<ReportPrinter>(this, std::move(step), std::move(preview));
 }
 
 void AnalysisWindow::ShowAnalysis() {
@@ -271,6 +327,7 @@ void AnalysisWindow::ShowAnalysis() {
             placed_ = true;
             const QScreen* screen =
                 this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+            const bool restored = RestorePlace();
             const QRect area = screen->availableGeometry();
             const QSize room = area.size() - kFrameAllowance;
             // On a screen narrower than the window's least width the chart gives way first.
@@ -278,12 +335,23 @@ void AnalysisWindow::ShowAnalysis() {
             if (missingWidth > 0)
                 chart_->setMinimumWidth(
                     std::max(kChartLeastWidth, chart_->minimumWidth() - missingWidth));
+            // Narrower, the chart needs the height of the legend's rows under its plot.
+            const int legendHeight = chart_->LeastHeight(chart_->minimumWidth());
             const int missingHeight = minimumSizeHint().height() - room.height();
             if (missingHeight > 0)
-                chart_->setMinimumHeight(
-                    std::max(kChartLeastHeight, chart_->minimumHeight() - missingHeight));
-            resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
-            lastPosition_ = CentredIn(area, size());
+                chart_->setMinimumHeight(std::max(
+                    {kChartLeastHeight, legendHeight, chart_->minimumHeight() - missingHeight}));
+            else
+                chart_->setMinimumHeight(std::max(chart_->minimumHeight(), legendHeight));
+            if (restored) {
+                lastPosition_ = pos();
+            } else {
+                resize(size().boundedTo(room).expandedTo(minimumSizeHint()));
+                lastPosition_ = CentredIn(area, size());
+                // The report three fifths of the height, the chart the rest, each at least its
+                // least height.
+                splitter_->setSizes({600, 400});
+            }
         }
         move(lastPosition_);
         show();
@@ -294,6 +362,19 @@ void AnalysisWindow::ShowAnalysis() {
     }
     raise();
     activateWindow();
+}
+
+void AnalysisWindow::ShowStep(const QString& anchor) {
+    ShowAnalysis();
+    const auto scroll = [this, anchor] {
+        if (anchor.isEmpty())
+            report_->verticalScrollBar()->setValue(0);
+        else
+            report_->scrollToAnchor(anchor);
+    };
+    scroll();
+    // Once the window has its size, the step's place in the report is known for good.
+    QTimer::singleShot(0, this, scroll);
 }
 
 void AnalysisWindow::FieldsChanged() {
@@ -310,12 +391,26 @@ void AnalysisWindow::showEvent(QShowEvent* event) {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     setMaximumSize(screen->availableGeometry().size() - kFrameAllowance);
     if (stale_) Recompute();
+    // Moved to another screen, or its screen changed size: the window stays within it.
+    if (!followsScreen_ && windowHandle()) {
+        followsScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, [this](QScreen* screen) {
+            if (!screen) return;
+            connect(screen, &QScreen::availableGeometryChanged, this, &AnalysisWindow::KeepOnScreen,
+                    Qt::UniqueConnection);
+            QTimer::singleShot(0, this, &AnalysisWindow::KeepOnScreen);
+        });
+        if (QScreen* screen = windowHandle()->screen())
+            connect(screen, &QScreen::availableGeometryChanged, this, &AnalysisWindow::KeepOnScreen,
+                    Qt::UniqueConnection);
+    }
     QWidget::showEvent(event);
 }
 
 void AnalysisWindow::hideEvent(QHideEvent* event) {
     if (!event->spontaneous()) {
         lastPosition_ = pos();
+        SavePlace();
         // A closed window reports no error: the main window's field loses its mark.
         emit FaultyFieldChanged(std::nullopt);
         // Shown again, the analysis is made afresh and marks the field again.
@@ -333,6 +428,35 @@ void AnalysisWindow::KeepOnScreen() {
     resize(size().boundedTo(area.size() - frameExtra));
     move(std::max(area.left(), std::min(x(), area.right() + 1 - frameGeometry().width())),
          std::max(area.top(), std::min(y(), area.bottom() + 1 - frameGeometry().height())));
+}
+
+void AnalysisWindow::SavePlace() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return;
+    QSettings settings = UserSettings();
+    // The frame's corner, as move() takes it, and the size inside the frame: saved geometry would
+    // put the window a title bar lower under a window manager that frames it after the restore.
+    settings.setValue(PlaceKey(*screen) + QStringLiteral("/position"), pos());
+    settings.setValue(PlaceKey(*screen) + QStringLiteral("/size"), size());
+    settings.setValue(PlaceKey(*screen) + QStringLiteral("/splitter"), splitter_->saveState());
+}
+
+bool AnalysisWindow::RestorePlace() {
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    if (!screen) return false;
+    const QSettings settings = UserSettings();
+    const QVariant position = settings.value(PlaceKey(*screen) + QStringLiteral("/position"));
+    const QSize kept = settings.value(PlaceKey(*screen) + QStringLiteral("/size")).toSize();
+    if (!position.canConvert<QPoint>() || kept.isEmpty()) return false;
+    resize(kept);
+    move(position.toPoint());
+    splitter_->restoreState(
+        settings.value(PlaceKey(*screen) + QStringLiteral("/splitter")).toByteArray());
+    // Kept on a larger screen or at a smaller scale, the place may no longer fit.
+    const QRect area = screen->availableGeometry();
+    resize(size().boundedTo(area.size() - kFrameAllowance).expandedTo(minimumSizeHint()));
+    if (!area.contains(QRect(pos(), size()))) move(CentredIn(area, size()));
+    return true;
 }
 
 void AnalysisWindow::MarkParameter(std::optional<AnalysisParameter> faulty) {
@@ -357,7 +481,8 @@ void AnalysisWindow::Recompute() {
         error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
         // The steps made before the failure stay, as on the command line.
         report_->Show(StoppedAnalysisParagraphs(analysis_, error_->toStdString()));
-        summary_->setText(AnalysisSummaryErrorHtml(error_->toStdString()));
+        summary_->setText(
+            AnalysisSummaryErrorHtml(error_->toStdString(), ReadableSummaryColours(*summary_)));
         MarkParameter(fault ? fault->parameter : std::nullopt);
         emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
         chart_->ClearDesign();
@@ -368,7 +493,7 @@ void AnalysisWindow::Recompute() {
     emit FaultyFieldChanged(std::nullopt);
     report_->Show(AnalysisReportParagraphs(analysis_));
     report_->verticalScrollBar()->setValue(scrolled);
-    summary_->setText(AnalysisSummaryHtml(analysis_));
+    summary_->setText(AnalysisSummaryHtml(analysis_, ReadableSummaryColours(*summary_)));
     chart_->ShowDesign(analysis_);
 }
 
@@ -452,7 +577,10 @@ void AnalysisWindow::Print() {
         [&](const QPageLayout& page, int resolution) {
             return CalculationPdf(document, page, resolution, info);
         },
-        windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin));
+        windowTitle(), QMarginsF(kPageMargin, kPageMargin, kPageMargin, kPageMargin),
+        [&](QPagedPaintDevice& device, const QPageLayout& page, int resolution) {
+            PaintCalculation(document, device, page, resolution);
+        });
 }
 
 } // namespace screwjack::ui

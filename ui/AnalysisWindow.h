@@ -23,6 +23,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QScrollArea;
+class QSplitter;
 class QTextBrowser;
 class QTextDocument;
 
@@ -53,6 +54,7 @@ class AnalysisWindow : public AnalysisWindowBase {
     ~AnalysisWindow() override;
 
     void ShowAnalysis() override;
+    void ShowStep(const QString& anchor) override;
     void FieldsChanged() override;
 
     screwjack::AnalysisParameterTexts ParameterTexts() const override;
@@ -72,7 +74,7 @@ class AnalysisWindow : public AnalysisWindowBase {
     std::optional<QPointF> DesignPoint() const;
 
     void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
-    void SetPrinterDialog(ReportPrinter::DialogStep step);
+    void SetPrinterDialog(ReportPrinter::DialogStep step, ReportPrinter::PreviewStep preview = {});
     void SetDesignPath(std::function<QString()> path) override { designPath_ = std::move(path); }
 
     // The calculation as handed in: title block, inputs, the steps in three columns, the chart.
@@ -89,9 +91,15 @@ class AnalysisWindow : public AnalysisWindowBase {
 
   private:
     QWidget* CreateParameters();
+    // "Zapisz PDF…" and "Drukuj".
+    QWidget* CreateCommands();
     void Recompute();
     void MarkParameter(std::optional<screwjack::AnalysisParameter> faulty);
     void KeepOnScreen();
+    // The window's size and place and its splitter, kept per screen in the user's settings;
+    // RestorePlace is false when none were kept for this screen.
+    void SavePlace();
+    bool RestorePlace();
     QString DesignName() const;
     QString OfferedPdfName() const;
 
@@ -101,6 +109,7 @@ class AnalysisWindow : public AnalysisWindowBase {
     AnalysisReportBrowser* report_ = nullptr;
     BucklingChart* chart_ = nullptr;
     QScrollArea* parameters_ = nullptr;
+    QSplitter* splitter_ = nullptr;
     QLabel* summary_ = nullptr;
     QLineEdit* author_ = nullptr;
     screwjack::FullAnalysis analysis_; // the steps made, up to an error
@@ -108,6 +117,7 @@ class AnalysisWindow : public AnalysisWindowBase {
     std::function<QString()> designPath_;
     bool stale_ = true;
     bool placed_ = false;
+    bool followsScreen_ = false;
     QPoint lastPosition_;
     FileDialogStep fileDialog_;
     QString lastPdfPath_;

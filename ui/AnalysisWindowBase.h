@@ -29,6 +29,9 @@ class AnalysisWindowBase : public QWidget {
 
     // Shows the window, not modal, or brings it to the front when it is already shown.
     virtual void ShowAnalysis() = 0;
+    // Shows the window with its report at the step of that anchor ("step-…"), or at its top for
+    // an empty anchor.
+    virtual void ShowStep(const QString& anchor) = 0;
     // A field of the main window changed: the analysis is made again now when the window is
     // shown, or when it is shown next.
     virtual void FieldsChanged() = 0;

@@ -9,6 +9,8 @@
 #include <QAreaSeries>
 #include <QChart>
 #include <QCoreApplication>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QLineSeries>
 #include <QPainter>
 #include <QScatterSeries>
@@ -16,6 +18,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace screwjack::ui {
 
@@ -40,6 +43,13 @@ const QColor kMetColor(screwjack::kGreenRgb.red, screwjack::kGreenRgb.green,
                        screwjack::kGreenRgb.blue);
 const QColor kFailedColor(screwjack::kRedRgb.red, screwjack::kRedRgb.green,
                           screwjack::kRedRgb.blue);
+constexpr int kChartMargin = 4;
+// The least width the plot keeps beside the legend, its axis labels included; narrower, the
+// legend goes under the plot.
+constexpr int kPlotBesideLegend = 260;
+// The least height of the plot with its title and its axis's labels.
+constexpr int kPlotLeastHeight = 170;
+
 // About how many pixels a tick of either axis needs, its label included.
 constexpr int kPixelsPerTick = 45;
 
@@ -55,9 +65,11 @@ BucklingChart::BucklingChart(QWidget* parent) : QChartView(parent) {
     setRenderHint(QPainter::Antialiasing);
     auto* chart = new QChart;
     chart->setTitle(QStringLiteral("Wyboczenie śruby"));
-    // Beside the plot the legend's entries stand one under another, each whole at any width.
-    chart->legend()->setAlignment(Qt::AlignRight);
-    chart->setMargins(QMargins(4, 4, 4, 4));
+    // The chart gives an attached legend beside the plot at most a quarter of its width and
+    // shortens the texts to that; laid out here instead (LayOutLegend), each text stays whole.
+    chart->legend()->detachFromChart();
+    chart->legend()->setBackgroundVisible(false);
+    chart->setMargins(QMargins(kChartMargin, kChartMargin, kChartMargin, kChartMargin));
     setChart(chart);
 
     windowTop_ = new QLineSeries(chart);
@@ -114,6 +126,81 @@ QLineSeries* BucklingChart::Line(const char* name, const QPen& pen) {
     series->setPen(pen);
     chart()->addSeries(series);
     return series;
+}
+
+void BucklingChart::resizeEvent(QResizeEvent* event) {
+    QChartView::resizeEvent(event);
+    LayOutLegend();
+}
+
+std::optional<BucklingChart::LegendPlace> BucklingChart::PlaceLegend(QSizeF chartSize) const {
+    const QLegend* legend = chart()->legend();
+    const QFontMetricsF metrics(legend->font());
+    std::vector<qreal> labelWidths;
+    // Every series has its entry: the marker's own visibility follows the legend's, which a
+    // chart too small for it may have hidden.
+    for (const QLegendMarker* marker : legend->markers())
+        labelWidths.push_back(metrics.horizontalAdvance(marker->label()));
+    if (labelWidths.empty()) return std::nullopt;
+    // The widest entry, marker and spacing included, and one entry's height, as the legend
+    // sizes them.
+    const QSizeF entry = legend->effectiveSizeHint(Qt::PreferredSize);
+    const qreal besides = entry.width() - *std::max_element(labelWidths.begin(), labelWidths.end());
+    // The legend fills a column from the top and begins the next when the column is full,
+    // each column as wide as its widest entry; half an entry's height to spare keeps a column
+    // at the rows given.
+    const auto columnsWidth = [&](std::size_t rows) {
+        qreal total = 0;
+        for (std::size_t first = 0; first < labelWidths.size(); first += rows) {
+            const auto from = labelWidths.begin() + qsizetype(first);
+            const auto to =
+                labelWidths.begin() + qsizetype(std::min(first + rows, labelWidths.size()));
+            total += *std::max_element(from, to) + besides;
+        }
+        return total;
+    };
+    const auto height = [&](std::size_t rows) { return (qreal(rows) + 0.5) * entry.height(); };
+    const qreal tall = height(labelWidths.size());
+    if (chartSize.width() - entry.width() - 2 * kChartMargin >= kPlotBesideLegend &&
+        tall <= chartSize.height() - 2 * kChartMargin) {
+        // Beside the plot, one entry under another.
+        return LegendPlace{true,
+                           QRectF(chartSize.width() - kChartMargin - entry.width(),
+                                  std::max<qreal>(kChartMargin, (chartSize.height() - tall) / 2),
+                                  entry.width(), tall)};
+    }
+    // Under the plot, in as few rows as the chart's width allows.
+    const qreal room = chartSize.width() - 2 * kChartMargin;
+    std::size_t rows = 1;
+    while (rows < labelWidths.size() && columnsWidth(rows) > room)
+        ++rows;
+    return LegendPlace{false, QRectF(kChartMargin, chartSize.height() - kChartMargin - height(rows),
+                                     std::max(room, columnsWidth(rows)), height(rows))};
+}
+
+int BucklingChart::LeastHeight(int width) const {
+    // Tall enough for the legend beside the plot, if the width allows it at all.
+    const std::optional<LegendPlace> place = PlaceLegend(QSizeF(width, 100000));
+    if (!place) return kPlotLeastHeight;
+    if (place->beside)
+        return std::max(kPlotLeastHeight, int(std::ceil(place->rect.height())) + 2 * kChartMargin);
+    return kPlotLeastHeight + int(std::ceil(place->rect.height())) + 2 * kChartMargin;
+}
+
+void BucklingChart::LayOutLegend() {
+    const std::optional<LegendPlace> place = PlaceLegend(chart()->size());
+    if (!place) return;
+    QMargins margins(kChartMargin, kChartMargin, kChartMargin, kChartMargin);
+    if (place->beside)
+        margins.setRight(2 * kChartMargin + int(std::ceil(place->rect.width())));
+    else
+        margins.setBottom(2 * kChartMargin + int(std::ceil(place->rect.height())));
+    QLegend* legend = chart()->legend();
+    legend->setAlignment(Qt::AlignLeft);
+    legend->setVisible(true);
+    if (chart()->margins() != margins) chart()->setMargins(margins);
+    legend->setGeometry(place->rect);
+    legend->update();
 }
 
 void BucklingChart::SetRanges(double slendernessEnd, double stressEnd) {
@@ -174,6 +261,7 @@ void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
     designPoint_->setPointLabelsFormat(QStringLiteral("λ = ") + Number(lambda) +
                                        QStringLiteral("; σkr = ") + Number(sigmaCritical) +
                                        QStringLiteral(" MPa"));
+    LayOutLegend();
     // The point's label lies outside the series' own area: the whole scene is painted afresh.
     scene()->update();
 }
@@ -207,6 +295,7 @@ void BucklingChart::ClearDesign() {
     designPoint_->clear();
     compression_->clear();
     compression_->setName(QStringLiteral("σc"));
+    LayOutLegend();
     scene()->update();
 }
 

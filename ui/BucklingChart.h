@@ -42,9 +42,24 @@ class BucklingChart : public QChartView {
     // The whole chart drawn into an image of this size.
     QImage Picture(QSize size) const;
 
+    // The least height that holds the plot and, at this width, the legend's texts whole.
+    int LeastHeight(int width) const;
+
+  protected:
+    void resizeEvent(QResizeEvent* event) override;
+
   private:
     // The plot's width and height in pixels, the view's before the chart is laid out.
     std::pair<int, int> PlotRoom() const;
+    // The legend laid out from its texts, each whole: beside the plot where the chart is wide
+    // enough for both, else in rows under it; the plot takes the rest.
+    void LayOutLegend();
+    // Where the legend stands in a chart of that size: beside the plot or in rows under it.
+    struct LegendPlace {
+        bool beside;
+        QRectF rect;
+    };
+    std::optional<LegendPlace> PlaceLegend(QSizeF chartSize) const;
     void SetTicks();
     QLineSeries* Line(const char* name, const QPen& pen);
     void SetRanges(double slendernessEnd, double stressEnd);

@@ -6,6 +6,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
 
 #include <optional>
 #include <string>
@@ -30,6 +31,11 @@ inline constexpr int kDesignTextLimit = static_cast<int>(screwjack::design::kDes
 // The one design of the program, under its windows. The main window's fields and the analysis
 // window's parameters write every change here and follow what is put here; "Projekt" opens,
 // saves and resets it here without either window. It is the calculations' field source.
+//
+// Every change of the texts is a command on its history (History()), so "Edycja" takes back and
+// repeats the design's changes as a whole: typing into one field, one parameter, a design put
+// in its place. Several edits made as one (a thread picked) go in one macro. A save is no change
+// of the texts and is not in the history.
 class DesignModel : public QObject, public screwjack::FieldSource {
     Q_OBJECT
 
@@ -53,6 +59,9 @@ class DesignModel : public QObject, public screwjack::FieldSource {
     // The texts as they stand were written to path.
     void MarkSaved(const QString& path);
 
+    // The design's changes, for "Cofnij" and "Ponów".
+    QUndoStack& History() { return history_; }
+
   signals:
     // A field's text, or the parameters, typed.
     void FieldEdited(screwjack::FieldName name);
@@ -63,7 +72,14 @@ class DesignModel : public QObject, public screwjack::FieldSource {
     void StateChanged();
 
   private:
+    friend class DesignCommand;
+    // A command's state put in place, with the signals of what changed.
+    void ApplyField(screwjack::FieldName name, const std::string& text);
+    void ApplyParameters(const screwjack::AnalysisParameterTexts& texts);
+    void ApplyDesign(const EditedDesign& design);
+
     EditedDesign state_;
+    QUndoStack history_;
 };
 
 } // namespace screwjack::ui

@@ -2,9 +2,12 @@
 
 #include "AnalysisInputFault.h"
 #include "AnalysisModule.h"
+#include "AnalysisVerdictLabel.h"
 #include "AnalysisWindowBase.h"
 #include "Application.h"
+#include "EditMenu.h"
 #include "Fonts.h"
+#include "HelpMenu.h"
 #include "JackDesign.h"
 #include "LinkAddress.h"
 #include "LinkLabel.h"
@@ -13,23 +16,37 @@
 #include "ProjectMenu.h"
 #include "ReportView.h"
 #include "ThreadTableWindow.h"
+#include "UserSettings.h"
 #include "WindowPlacement.h"
 
 #include <QAction>
+#include <QBoxLayout>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDesktopServices>
+#include <QGuiApplication>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
+#include <QTimer>
+
+#include <QScopeGuard>
 
 #include <optional>
 
 namespace screwjack::ui {
+
+namespace {
+
+// Whether the analysis window was open when the program was last closed.
+const QString kAnalysisOpenKey = QStringLiteral("analysis/openAtExit");
+
+} // namespace
 
 MainWindow::MainWindow(QWidget* parent)
     : QMainWindow(parent), urlOpener_([](const QUrl& url) { QDesktopServices::openUrl(url); }) {
@@ -42,11 +59,16 @@ MainWindow::MainWindow(QWidget* parent)
     projectMenu_ = std::make_unique<ProjectMenu>(design_, *this, *reportView_, project);
     // The free space right of the link: the link keeps its place.
     projectMenu_->ShowNameIn(*linkPanel_, link_->geometry().right() + 16);
+    AddPanelTexts();
     SetTabOrder();
     threadTableWindow_ = std::make_unique<ThreadTableWindow>();
     connect(threadTableWindow_.get(), &ThreadTableWindow::RowPicked, this,
             &MainWindow::TakeThreadRow);
     connect(&design_, &DesignModel::Replaced, this, &MainWindow::ShowDesignTexts);
+    // A change taken back or made again shows in its field.
+    connect(&design_, &DesignModel::FieldEdited, this, &MainWindow::ShowFieldText);
+    for (const FieldInfo& field : kFields)
+        editMenu_->TakeUndoKeysFrom(*FieldEdit(field.name));
     SetNormalSize();
     reportView_->setFocus();
 }
@@ -55,6 +77,9 @@ MainWindow::~MainWindow() = default;
 
 AnalysisWindowBase* MainWindow::AnalysisBase() {
     if (analysisWindow_) return analysisWindow_.get();
+    // Loading the module (Qt Charts, QPDF) and making the window take a while the first time.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     // The analysis reads the design's fields as they stand and follows every change; its
     // parameters start as the design's and edit it as the fields do.
     analysisWindow_ = AnalysisWindows().MakeWindow(design_);
@@ -67,9 +92,10 @@ AnalysisWindowBase* MainWindow::AnalysisBase() {
         if (!fillingAnalysis_) design_.SetParameters(analysis->ParameterTexts());
     };
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (QLineEdit* edit = analysis->ParameterEdit(info.parameter))
+        if (QLineEdit* edit = analysis->ParameterEdit(info.parameter)) {
             connect(edit, &QLineEdit::textChanged, this, toDesign);
-        else
+            editMenu_->TakeUndoKeysFrom(*edit);
+        } else
             connect(analysis->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged, this,
                     toDesign);
     }
@@ -85,6 +111,13 @@ AnalysisWindowBase* MainWindow::AnalysisBase() {
         analysis->SetParameterTexts(design_.Parameters());
         fillingAnalysis_ = false;
         analysis->FieldsChanged();
+    });
+    // A parameter's change taken back or made again shows in the window.
+    connect(&design_, &DesignModel::ParametersEdited, analysis, [this, analysis] {
+        if (analysis->ParameterTexts() == design_.Parameters()) return;
+        fillingAnalysis_ = true;
+        analysis->SetParameterTexts(design_.Parameters());
+        fillingAnalysis_ = false;
     });
     return analysis;
 }
@@ -127,6 +160,18 @@ QMenu& MainWindow::CreateMenu() {
     }
     FillFileMenu(*menus[Index(MenuBarMenu::File)]);
     FillAnalysisMenu(*menus[Index(MenuBarMenu::Analysis)]);
+    // The added menus after the table's, their letters after those taken.
+    QStringList added;
+    for (const MenuInfo& info : kMenus)
+        added.append(QString::fromUtf8(info.caption));
+    added.append({QString::fromUtf8(kEditMenuCaption), QString::fromUtf8(kHelpMenuCaption)});
+    added = WithAccelerators(added);
+    QMenu* edit = menuBar()->addMenu(added[added.size() - 2]);
+    edit->setObjectName(QStringLiteral("editMenu"));
+    editMenu_ = new EditMenu(design_.History(), *edit);
+    QMenu* help = menuBar()->addMenu(added.last());
+    help->setObjectName(QStringLiteral("helpMenu"));
+    helpMenu_ = new HelpMenu(*this, *help);
     return *menus[Index(MenuBarMenu::Project)];
 }
 
@@ -217,22 +262,26 @@ void MainWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!event->isAccepted()) return;
     threadTableWindow_->hide();
+    UserSettings().setValue(kAnalysisOpenKey, analysisWindow_ && analysisWindow_->isVisible());
     if (analysisWindow_) analysisWindow_->hide();
     emit Closed();
 }
 
 void MainWindow::Calculate() {
     const ReportView::RunEdit edit(*reportView_);
+    MarkReportStale(false);
     CheckJackDesign(*this, *reportView_);
 }
 
 void MainWindow::EstimateCoreDiameter() {
     const ReportView::RunEdit edit(*reportView_);
+    MarkReportStale(false);
     screwjack::EstimateCoreDiameter(*this, *reportView_);
 }
 
 void MainWindow::ClearReport() {
     reportView_->ClearReport();
+    MarkReportStale(false);
 }
 
 void MainWindow::ShowThreadTable() {
@@ -241,6 +290,16 @@ void MainWindow::ShowThreadTable() {
 
 void MainWindow::ShowAnalysis() {
     AnalysisBase()->ShowAnalysis();
+}
+
+void MainWindow::ReopenWindowsLeftOpen() {
+    if (!UserSettings().value(kAnalysisOpenKey).toBool()) return;
+    // After the main window is on the screen, so that the program's start waits for neither.
+    QTimer::singleShot(0, this, [this] { RunCommand([this] { ShowAnalysis(); }); });
+}
+
+void MainWindow::ShowAnalysisStep(const QString& anchor) {
+    AnalysisBase()->ShowStep(anchor);
 }
 
 void MainWindow::Quit() {

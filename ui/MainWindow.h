@@ -15,6 +15,7 @@
 
 class QAction;
 class QFrame;
+class QLabel;
 class QLineEdit;
 class QMenu;
 class QPushButton;
@@ -29,8 +30,11 @@ using report::ReportPrinter;
 using report::ReportSaver;
 using report::ReportView;
 
+class AnalysisVerdictLabel;
 class AnalysisWindow;
 class AnalysisWindowBase;
+class EditMenu;
+class HelpMenu;
 class LinkLabel;
 class ProjectMenu;
 class ThreadTableWindow;
@@ -69,6 +73,12 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     }
     void SetUrlOpener(UrlOpener opener) { urlOpener_ = std::move(opener); }
     ProjectMenu* Project() const { return projectMenu_.get(); }
+    EditMenu* Edit() const { return editMenu_; }
+    HelpMenu* Help() const { return helpMenu_; }
+    // The full analysis's verdict in the panel, live whether its window is open or not.
+    AnalysisVerdictLabel* Verdict() const { return verdict_; }
+    // The panel's mark that the report was written for earlier fields, shown while it is so.
+    QLabel* StaleReportMark() const { return staleMark_; }
 
   signals:
     // The window was closed: the program ends.
@@ -82,6 +92,11 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     void SaveReport();
     void ShowThreadTable();
     void ShowAnalysis();
+    // The analysis window, scrolled to the step with this anchor ("step-…").
+    void ShowAnalysisStep(const QString& anchor);
+    // At start-up: the analysis window again, where it was, if it was open when the program was
+    // last closed.
+    void ReopenWindowsLeftOpen();
     void Quit();
     void OpenLink();
     // Puts a row of the thread table (an index into kThreadTable) into the five thread fields.
@@ -97,6 +112,9 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QMenu& CreateMenu();
     void FillFileMenu(QMenu& menu);
     void FillAnalysisMenu(QMenu& menu);
+    // The panel's texts after the link: the analysis's verdict and the stale report's mark.
+    void AddPanelTexts();
+    void MarkReportStale(bool stale);
     void CreateClientArea();
     QWidget* CreateGroup();
     QWidget* CreatePanel();
@@ -104,6 +122,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     void SetNormalSize();
     // The fields follow a design put into the model.
     void ShowDesignTexts();
+    void ShowFieldText(screwjack::FieldName name);
     // Runs a command's handler; its failures go to the error box.
     void Connect(QAction* action, void (MainWindow::*handler)());
     void ConnectClick(QPushButton* button, void (MainWindow::*handler)());
@@ -119,6 +138,10 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
     std::unique_ptr<AnalysisWindowBase> analysisWindow_;
     std::unique_ptr<ProjectMenu> projectMenu_;
+    EditMenu* editMenu_ = nullptr; // owned by their menus
+    HelpMenu* helpMenu_ = nullptr;
+    AnalysisVerdictLabel* verdict_ = nullptr;
+    QLabel* staleMark_ = nullptr;
     UrlOpener urlOpener_;
     bool centred_ = false;
     bool fillingAnalysis_ = false; // the design's parameters going into the analysis window

@@ -2,6 +2,7 @@
 // panel with the link, built from the layout table.
 #include "MainWindow.h"
 
+#include "AnalysisVerdictLabel.h"
 #include "Application.h"
 #include "Contrast.h"
 #include "Fonts.h"
@@ -20,6 +21,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTextDocument>
 
 #include <algorithm>
 #include <utility>
@@ -130,6 +132,37 @@ QWidget* MainWindow::CreatePanel() {
     link_->resize(link_->sizeHint().width(), kLabelHeight);
     connect(link_, &LinkLabel::clicked, this, [this] { RunCommand([this] { OpenLink(); }); });
     return linkPanel_;
+}
+
+void MainWindow::AddPanelTexts() {
+    // Between the link and the design's name, in the panel's row that ProjectMenu made.
+    auto* row = static_cast<QBoxLayout*>(linkPanel_->layout());
+    verdict_ = new AnalysisVerdictLabel(design_);
+    verdict_->setFont(FormFont());
+    connect(verdict_, &AnalysisVerdictLabel::StepRequested, this, [this](const QString& anchor) {
+        RunCommand([this, &anchor] { ShowAnalysisStep(anchor); });
+    });
+    staleMark_ = new QLabel(QStringLiteral("raport sprzed zmian danych"));
+    staleMark_->setObjectName(QStringLiteral("staleReportMark"));
+    // Discreet, yet as readable as the panel's other texts.
+    QFont italic = FormFont();
+    italic.setItalic(true);
+    staleMark_->setFont(italic);
+    staleMark_->setToolTip(QStringLiteral(
+        "Pola zmieniono po ostatnim obliczeniu: raport dotyczy wcześniejszych danych."));
+    staleMark_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+    staleMark_->hide();
+    row->insertWidget(0, verdict_);
+    row->insertSpacing(1, 12);
+    row->insertWidget(2, staleMark_);
+    row->insertSpacing(3, 12);
+    // A field typed after a calculation: the report belongs to the fields before.
+    connect(&design_, &DesignModel::FieldEdited, this, [this] { MarkReportStale(true); });
+    connect(&design_, &DesignModel::Replaced, this, [this] { MarkReportStale(true); });
+}
+
+void MainWindow::MarkReportStale(bool stale) {
+    staleMark_->setVisible(stale && !reportView_->document()->isEmpty());
 }
 
 void MainWindow::SetTabOrder() {

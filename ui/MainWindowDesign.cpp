@@ -5,6 +5,7 @@
 #include "ThreadTable.h"
 
 #include <QLineEdit>
+#include <QUndoStack>
 
 namespace screwjack::ui {
 
@@ -26,15 +27,25 @@ QLineEdit* MainWindow::FieldEdit(FieldName name) const {
 
 void MainWindow::ShowDesignTexts() {
     for (const FieldInfo& field : kFields)
-        FieldEdit(field.name)->setText(Text(design_.FieldText(field.name)));
+        ShowFieldText(field.name);
+}
+
+void MainWindow::ShowFieldText(FieldName name) {
+    // A field being typed into already shows its text; setting it again would move its cursor.
+    const QString text = Text(design_.FieldText(name));
+    if (FieldEdit(name)->text() != text) FieldEdit(name)->setText(text);
 }
 
 void MainWindow::TakeThreadRow(int row) {
     const ThreadRow& picked = kThreadTable.at(static_cast<std::size_t>(row));
+    // The five fields change as one: one "Cofnij" puts the thread before back.
+    design_.History().beginMacro(
+        QStringLiteral("wybór gwintu %1").arg(QString::fromStdString(ThreadDesignation(picked))));
     for (const FieldInfo& field : kFields) {
         if (const auto text = ThreadFieldText(picked, field.name))
             FieldEdit(field.name)->setText(Text(*text));
     }
+    design_.History().endMacro();
 }
 
 } // namespace screwjack::ui

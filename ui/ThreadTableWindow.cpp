@@ -107,7 +107,8 @@ ThreadTableWindow::ThreadTableWindow(QWidget* parent)
 void ThreadTableWindow::FitScreen() {
     const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
     if (!screen) return;
-    const QSize room = screen->availableGeometry().size();
+    // The frame too within the screen: with its title bar the window's foot would be below it.
+    const QSize room = screen->availableGeometry().size() - FrameExtra(*this);
     QSize size = kClientSize;
     // Scrolling down, the window is wider by the scroll bar where the screen has the room.
     if (size.height() > room.height())

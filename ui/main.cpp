@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     MainWindow form1;
     QObject::connect(&form1, &MainWindow::Closed, &application, &QCoreApplication::quit);
     form1.show();
+    form1.ReopenWindowsLeftOpen();
     if (!arguments.isEmpty())
         RunCommand([&] { form1.Project()->OpenDesignFile(arguments.first()); });
     return application.exec();

@@ -183,8 +183,8 @@ TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
         EXPECT_EQ(ResultText(step), expected.result);
     }
     EXPECT_EQ(CheckText(StepOf(analysis, BucklingSafety)),
-              "n ≥ nmin: 1,82 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo weź mocniejszy "
-              "materiał");
+              "n ≥ nmin: 1,82 ≥ 5 — niespełniony: zwiększ średnicę rdzenia d3 albo skróć słup "
+              "(mniejsze h); na hiperboli Eulera mocniejszy materiał nie pomaga");
     EXPECT_EQ(CheckText(StepOf(analysis, SelfLocking)), "γ < ρ′: 3,571 < 5,911 — spełniony");
 }
 

@@ -45,10 +45,11 @@ read -r left right top bottom < <(xprop -id "$analysis" _NET_FRAME_EXTENTS |
     [ $((x + width + right)) -le 1024 ] && [ $((y + height + bottom)) -le 768 ] ||
     fail "the analysis window ${width}x${height}+${x}+${y} (frame $left $right $top $bottom) leaves the 1024x768 screen"
 
-# The summary at the top of the right side holds the failure in the report's red.
+# The summary at the top of the right side holds the failure in red: the report's red, darkened
+# just enough to be readable on the window's grey (4,5:1).
 import -display "$DISPLAY" -window "$analysis" "$out/window.png"
 convert "$out/window.png" -crop "$((width - 300))x60+300+0" "$out/summary.png"
-red=$(convert "$out/summary.png" -fill black +opaque 'rgb(255,0,0)' -fill white -opaque 'rgb(255,0,0)' \
+red=$(convert "$out/summary.png" -fx '(r > 0.6 && g < 0.2 && b < 0.2) ? 1 : 0' \
       -format '%[fx:round(mean*w*h)]' info:)
 [ "$red" -ge 20 ] || fail "the summary shows no failure in red ($red red pixels)"
 

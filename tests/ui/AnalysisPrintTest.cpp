@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 using namespace screwjack::ui;
 
@@ -48,6 +49,50 @@ class AnalysisPrintTest : public QObject {
         QVERIFY(text.contains("Średnica dźwigni"));
         QVERIFY(text.contains("strona 1 z "));
         QCOMPARE(sample::PdfImageCount(document), 0); // the chart is drawn, not pasted
+    }
+
+    // The preview shows the pages before the job: "Anuluj" there prints nothing, "Drukuj" prints
+    // what it showed.
+    void previewBeforeTheJob() {
+        if (qEnvironmentVariableIsEmpty("SCREWJACK_CUPS_PRINTER_URI"))
+            QSKIP("run through cups-test-server.sh");
+        MainWindow form;
+        form.show();
+        form.ShowAnalysis();
+        QTemporaryDir folder;
+        const QString previewFile = folder.filePath(QStringLiteral("preview.pdf"));
+        bool print = false;
+        int previews = 0;
+        form.Analysis()->SetPrinterDialog(
+            [](QWidget*, QPrinter&) { return true; },
+            [&](QWidget*, const ReportPrinter::PagePainter& paint, const QPageLayout& page) {
+                ++previews;
+                QPrinter shown(QPrinter::HighResolution);
+                shown.setOutputFormat(QPrinter::PdfFormat);
+                shown.setOutputFileName(previewFile);
+                shown.setPageLayout(page);
+                paint(shown, page, shown.resolution());
+                return print;
+            });
+        ErrorPresenter previous =
+            SetErrorPresenter([](const QString&, const QString& text) { QFAIL(qPrintable(text)); });
+        auto* button = form.Analysis()->findChild<QPushButton*>("printAnalysisButton");
+        const std::size_t before = sample::CompletedJobs().size();
+        button->click();
+        QCOMPARE(previews, 1);
+        const QStringList shownLines = sample::PdfTextLines(previewFile);
+        QVERIFY(shownLines.join('\n').startsWith("Pełna analiza podnośnika"));
+        QVERIFY(shownLines.join('\n').contains("strona 1 z "));
+        QTest::qWait(500);
+        QCOMPARE(sample::CompletedJobs().size(), before);
+
+        print = true;
+        button->click();
+        SetErrorPresenter(previous);
+        const std::vector<sample::CompletedJob> jobs = sample::WaitForCompletedJobs(before + 1);
+        QCOMPARE(jobs.size(), before + 1);
+        QCOMPARE(sample::PdfPageCount(sample::DocumentOfJob(jobs.back().id)),
+                 sample::PdfPageCount(previewFile));
     }
 };
 

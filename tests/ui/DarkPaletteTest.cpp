@@ -1,5 +1,6 @@
 // Under a dark desktop palette (Breeze Dark's colours): the report, the analysis report and the
 // chart stay on a light page, and the link stays readable, measured on the rendered windows.
+#include "AnalysisVerdictLabel.h"
 #include "AnalysisWindow.h"
 #include "Contrast.h"
 #include "MainWindow.h"
@@ -10,6 +11,7 @@
 #include <QPushButton>
 #include <QTextBrowser>
 
+#include <functional>
 #include <memory>
 
 using namespace screwjack::ui;
@@ -55,6 +57,30 @@ TextColours Measured(const QImage& image) {
             text = QColor::fromRgb(it.key());
     }
     return {QColor::fromRgb(background), text};
+}
+
+// Of the pixels of one colour family (a red, a blue), the one that stands out most from the
+// background: the core of that colour's strokes; the background itself when there are none.
+QColor StrongestOf(const QImage& image, const QColor& background,
+                   const std::function<bool(const QColor&)>& family) {
+    QColor strongest = background;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor pixel = QColor::fromRgb(image.pixel(x, y));
+            if (family(pixel) &&
+                ContrastRatio(pixel, background) > ContrastRatio(strongest, background))
+                strongest = pixel;
+        }
+    }
+    return strongest;
+}
+
+bool Reddish(const QColor& c) {
+    return c.red() > c.green() + 60 && c.red() > c.blue() + 60;
+}
+
+bool Bluish(const QColor& c) {
+    return c.blue() > c.red() + 40 && c.blue() > c.green() + 20;
 }
 
 } // namespace
@@ -138,6 +164,29 @@ class DarkPaletteTest : public QObject {
             Measured(analysis->findChild<QWidget*>("bucklingChart")->grab().toImage());
         QVERIFY(ContrastRatio(chart.background, QColor(Qt::white)) < 1.2);
         QVERIFY(ContrastRatio(chart.text, chart.background) >= 4.5);
+    }
+
+    // The analysis's summary stands on the window's dark background, as does the main window's
+    // verdict: their red and the summary's links are lightened to at least 4,5:1 there.
+    void summaryAndVerdictReadable() {
+        form_->ShowAnalysis();
+        AnalysisWindow* analysis = form_->Analysis();
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        const QColor background(49, 54, 59);
+        const QImage summary = analysis->Summary()->grab().toImage();
+        summary.save("dark-summary.png");
+        const QColor red = StrongestOf(summary, background, Reddish);
+        const QColor link = StrongestOf(summary, background, Bluish);
+        qInfo() << "summary red" << red << ContrastRatio(red, background) << "link" << link
+                << ContrastRatio(link, background);
+        QVERIFY(ContrastRatio(red, background) >= 4.5);
+        QVERIFY(ContrastRatio(link, background) >= 4.5);
+
+        const QImage verdict = form_->Verdict()->grab().toImage();
+        verdict.save("dark-verdict.png");
+        const QColor verdictRed = StrongestOf(verdict, background, Reddish);
+        qInfo() << "verdict red" << verdictRed << ContrastRatio(verdictRed, background);
+        QVERIFY(ContrastRatio(verdictRed, background) >= 4.5);
     }
 };
 

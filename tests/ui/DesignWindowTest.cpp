@@ -257,7 +257,8 @@ class DesignWindowTest : public QObject {
         for (const QAction* entry : form_->menuBar()->actions())
             menus << entry->menu()->objectName() + " " + entry->text();
         QCOMPARE(menus,
-                 QStringList({"fileMenu &Plik", "analysisMenu &Analiza", "projectMenu P&rojekt"}));
+                 QStringList({"fileMenu &Plik", "analysisMenu &Analiza", "projectMenu P&rojekt",
+                              "editMenu &Edycja", "helpMenu P&omoc"}));
         QCOMPARE(form_->windowTitle(), QString("Podnośnik"));
         QCOMPARE(DesignName(), QString());
     }

@@ -1,20 +1,29 @@
 // The windows at the scale factor the test runs under (QT_SCALE_FACTOR, set by CTest): each
 // looks like the 96 dpi window scaled, and none is larger than the screen's available area.
-// The screenshots are kept in the working folder as scale-<factor>-*.png.
+// The screenshots are kept in the working folder as scale-<factor>-<logical screen>-*.png.
 #include "AnalysisWindow.h"
+#include "BucklingChart.h"
 #include "Fonts.h"
+#include "HelpMenu.h"
 #include "MainWindow.h"
 #include "ThreadTable.h"
 #include "ThreadTableWindow.h"
 #include "UiTestMain.h"
+#include "WindowPlacement.h"
 
+#include <QChart>
+#include <QGraphicsTextItem>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLegend>
+#include <QLegendMarker>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
 
+#include <functional>
 #include <memory>
 
 using namespace screwjack::ui;
@@ -62,7 +71,12 @@ class ScaleTest : public QObject {
     qreal scale_ = 1;
 
     QString Saved(const QString& name) const {
-        return QStringLiteral("scale-%1-%2.png").arg(scale_).arg(name);
+        const QSize screen = form_->screen()->size();
+        return QStringLiteral("scale-%1-%2x%3-%4.png")
+            .arg(scale_)
+            .arg(screen.width())
+            .arg(screen.height())
+            .arg(name);
     }
     QRect Available() const { return form_->screen()->availableGeometry(); }
 
@@ -131,8 +145,10 @@ class ScaleTest : public QObject {
         table->grab().save(Saved("thread-table"));
         auto* scroll = table->findChild<QScrollArea*>("threadTableScrollArea");
         auto* image = table->findChild<screwjack::ui::ThreadTableImage*>("threadTableImage");
-        const bool fits =
-            QSize(580, 646).width() <= room.width() && QSize(580, 646).height() <= room.height();
+        // With room for a window manager's frame, which the offscreen screen does not draw.
+        const QSize roomInFrame = room - kFrameAllowance;
+        QVERIFY(table->width() <= roomInFrame.width() && table->height() <= roomInFrame.height());
+        const bool fits = 580 <= roomInFrame.width() && 646 <= roomInFrame.height();
         QCOMPARE(scroll->verticalScrollBar()->maximum() > 0, !fits);
         table->activateWindow();
         QTest::keyClick(table, Qt::Key_End);
@@ -143,7 +159,7 @@ class ScaleTest : public QObject {
         QVERIFY(row.top() >= 0 && row.bottom() <= scroll->viewport()->rect().bottom());
         // Where only the height does not fit, the window is wider by the scroll bar, so no
         // column is cut.
-        if (room.width() >= 580 + scroll->verticalScrollBar()->sizeHint().width())
+        if (roomInFrame.width() >= 580 + scroll->verticalScrollBar()->sizeHint().width())
             QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
 
         form_->ShowAnalysis();
@@ -151,6 +167,72 @@ class ScaleTest : public QObject {
         QVERIFY(form_->Analysis()->width() <= room.width());
         QVERIFY(form_->Analysis()->height() <= room.height());
         form_->Analysis()->grab().save(Saved("analysis-window"));
+
+        form_->Help()->ShowGuide();
+        QWidget* guide = form_->Help()->GuideWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(guide));
+        QVERIFY(guide->width() <= room.width() && guide->height() <= room.height());
+    }
+
+    // The analysis window's legend and parameters with every text as written, whole: each
+    // legend entry shows its series' name, each parameter's label and field lies within the
+    // parameters' column (a label wraps, never cut), and "Zapisz PDF…" and "Drukuj" are in
+    // sight without scrolling.
+    void analysisTextsWhole() {
+        form_->ShowAnalysis();
+        AnalysisWindow* analysis = form_->Analysis();
+        QVERIFY(QTest::qWaitForWindowExposed(analysis));
+        QCoreApplication::sendPostedEvents();
+        QTest::qWait(20);
+
+        QChart* chart = analysis->Chart()->chart();
+        QStringList shown;
+        const QRectF chartArea(QPointF(0, 0), chart->size());
+        std::function<void(QGraphicsItem*)> collect = [&](QGraphicsItem* item) {
+            if (auto* text = dynamic_cast<QGraphicsTextItem*>(item); text && text->isVisible()) {
+                shown.append(text->toPlainText());
+                // Within the chart, so nothing of it is cut at the view's edge.
+                const QRectF place = text->mapRectToItem(chart, text->boundingRect());
+                QVERIFY2(chartArea.contains(place), qPrintable(text->toPlainText()));
+            }
+            for (QGraphicsItem* child : item->childItems())
+                collect(child);
+        };
+        collect(chart->legend());
+        int entries = 0;
+        for (const QLegendMarker* marker : chart->legend()->markers()) {
+            if (!marker->isVisible()) continue;
+            ++entries;
+            QVERIFY2(shown.contains(marker->label()),
+                     qPrintable(marker->label() + QStringLiteral(" shown as ") + shown.join('|')));
+        }
+        QCOMPARE(entries, 6);
+
+        auto* scroll = analysis->findChild<QScrollArea*>("parameterScrollArea");
+        const int columnWidth = scroll->viewport()->width();
+        const QList<QWidget*> parts = scroll->widget()->findChildren<QWidget*>();
+        int labels = 0;
+        for (QWidget* part : parts) {
+            if (!part->isVisible() || part->parentWidget() != scroll->widget()) continue;
+            const QRect place(part->mapTo(scroll->viewport(), QPoint(0, 0)), part->size());
+            QVERIFY2(place.left() >= 0 && place.right() < columnWidth,
+                     qPrintable(part->objectName()));
+            if (auto* label = qobject_cast<QLabel*>(part)) {
+                ++labels;
+                QVERIFY2(label->height() >= label->heightForWidth(label->width()),
+                         qPrintable(label->text()));
+            }
+        }
+        QVERIFY(labels >= int(screwjack::kAnalysisParameters.size()));
+
+        for (const char* name : {"savePdfButton", "printAnalysisButton"}) {
+            auto* button = analysis->findChild<QPushButton*>(name);
+            QVERIFY(button->isVisible());
+            QCOMPARE(button->visibleRegion().boundingRect(), button->rect());
+            const QRect place(button->mapTo(analysis, QPoint(0, 0)), button->size());
+            QVERIFY2(analysis->rect().contains(place), name);
+        }
+        analysis->grab().save(Saved("analysis-texts"));
     }
 };
 
