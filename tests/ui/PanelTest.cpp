@@ -52,34 +52,41 @@ class PanelTest : public QObject {
     void cleanup() { shown_.reset(); }
 
     // The verdict follows the fields as they are typed, with the analysis window never made:
-    // the default design is on Euler's hyperbola with n 2,04 short of nmin 5; h 150 mm and
-    // Q 15 kN meet every check; a text that is no number stops it.
+    // the default design is on Euler's hyperbola with n 1,82 short of nmin 5, and its ks of
+    // 115 MPa lies above E295's 0,577·285/1,5 = 109,6 MPa; h 150 mm, Q 15 kN and ks 105 MPa meet
+    // every check; a text that is no number stops it.
     void verdictFollowsTheFields_data() {
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("Q");
+        QTest::addColumn<QString>("ks");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("tip");
         QTest::newRow("default") << "325"
                                  << "20"
-                                 << "Pełna analiza: 1 niespełniony warunek"
-                                 << "Niespełnione warunki: Współczynnik bezpieczeństwa na "
-                                    "wyboczenie.";
+                                 << "115"
+                                 << "Pełna analiza: 2 niespełnione warunki"
+                                 << "Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
+                                    "śruby, Współczynnik bezpieczeństwa na wyboczenie.";
         QTest::newRow("met") << "150"
                              << "15"
+                             << "105"
                              << "Pełna analiza: wszystkie warunki spełnione"
                              << "Wszystkie warunki spełnione.";
         QTest::newRow("no number") << "325"
                                    << "1,,5"
+                                   << "115"
                                    << "Pełna analiza: przerwana"
                                    << "Pole Q: «1,,5» nie jest liczbą";
     }
     void verdictFollowsTheFields() {
         QFETCH(QString, h);
         QFETCH(QString, Q);
+        QFETCH(QString, ks);
         QFETCH(QString, shown);
         QFETCH(QString, tip);
         Form().FieldEdit(FieldName::LiftHeight)->setText(h);
         Form().FieldEdit(FieldName::Load)->setText(Q);
+        Form().FieldEdit(FieldName::AllowableTorsion)->setText(ks);
         QCOMPARE(ShownVerdict(), shown);
         QCOMPARE(Form().Verdict()->toolTip(), tip);
         QVERIFY(!AnalysisWindowMade());
@@ -96,7 +103,7 @@ class PanelTest : public QObject {
         QTest::qWait(50);
         const QTextBlock top = analysis->Report()->cursorForPosition(QPoint(4, 4)).block();
         qInfo() << "top of the report:" << top.text();
-        QVERIFY(top.text().startsWith(QStringLiteral("10.")));
+        QVERIFY(top.text().startsWith(QStringLiteral("7.")));
     }
 
     // After "Oblicz" a typed field marks the report as older than the fields; the report's text
