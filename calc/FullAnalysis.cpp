@@ -2,8 +2,8 @@
 
 #include "AnalysisMath.h"
 #include "AnalysisNumber.h"
-#include "DesignLimits.h"
 #include "AnalysisText.h"
+#include "DesignLimits.h"
 #include "FieldNumbers.h"
 #include "FiniteValue.h"
 #include "Numbers.h"
