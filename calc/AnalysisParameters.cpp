@@ -1,8 +1,8 @@
 #include "AnalysisParameters.h"
 
 #include "AnalysisNumber.h"
+#include "InputError.h"
 #include "NamedRows.h"
-#include "Numbers.h"
 
 namespace screwjack {
 namespace {
@@ -14,12 +14,13 @@ std::string WithUnit(const std::string& number, std::string_view unit) {
 double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter parameter) {
     const AnalysisParameterInfo& info = Parameter(parameter);
     const std::string& text = texts.Text(parameter);
-    const double value = Store(ParseReal(text));
+    const double value = ReadParameterNumber(parameter, text);
     if (!(value >= info.minimum && value <= info.maximum)) {
-        throw EOutOfRange("Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
-                          ") = " + WithUnit(text, info.unit) + " poza zakresem " +
-                          FormatAnalysisNumber(info.minimum) + "–" +
-                          WithUnit(FormatAnalysisNumber(info.maximum), info.unit));
+        throw EInputError(parameter, text, InputFault::OutOfRange,
+                          "Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
+                              ") = " + WithUnit(text, info.unit) + " poza zakresem " +
+                              FormatAnalysisNumber(info.minimum) + "–" +
+                              WithUnit(FormatAnalysisNumber(info.maximum), info.unit));
     }
     return value;
 }
@@ -32,8 +33,9 @@ const auto& ReadMaterial(const AnalysisParameterTexts& texts, AnalysisParameter 
     const std::string& name = texts.Text(parameter);
     const auto* material = FindNamedRow(table, name);
     if (!material) {
-        throw EOutOfRange("Nieznany " + std::string(what) + ": " + name +
-                          " (do wyboru: " + RowNames(table) + ")");
+        throw EInputError(parameter, name, InputFault::UnknownName,
+                          "Nieznany " + std::string(what) + ": " + name +
+                              " (do wyboru: " + RowNames(table) + ")");
     }
     return *material;
 }

@@ -2,6 +2,7 @@
 
 #include "Exceptions.h"
 #include "FieldValues.h"
+#include "InputError.h"
 #include "JackCheckReport.h"
 #include "JackDesign.h"
 
@@ -16,7 +17,7 @@ std::optional<RunError> ErrorOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const Exception& error) {
-        return RunError{error.KindName(), error.Message()};
+        return RunErrorOf(error);
     }
 }
 
@@ -37,6 +38,17 @@ void RecordReport(RunResult& result, ReportColor colourInForce, Write write) {
 }
 
 } // namespace
+
+RunError RunErrorOf(const Exception& failure) {
+    RunError error{failure.KindName(), failure.Message(), std::nullopt};
+    if (const auto* input = dynamic_cast<const EInputError*>(&failure)) {
+        const std::string key(InputKey(input->Input()));
+        error.input =
+            RunInput{input->Field() ? key : std::string(), input->Parameter() ? key : std::string(),
+                     input->Text(), std::string(InputFaultName(input->Fault()))};
+    }
+    return error;
+}
 
 RunResult RunVerification(const FieldSource& fields, ReportColor colourInForce) {
     RunResult result;
