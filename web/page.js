@@ -46,7 +46,7 @@
     const contrast = (c) => 1.05 / (0.2126 * linear(c[0]) + 0.7152 * linear(c[1])
       + 0.0722 * linear(c[2]) + 0.05);
     let colour = rgb;
-    for (let scale = 1; contrast(colour) < 4.5; scale -= 0.01) {
+    for (let scale = 1; contrast(colour) < 4.5; scale -= 0.001) {
       colour = rgb.map((c) => Math.round(c * scale));
     }
     return 'rgb(' + colour.join(', ') + ')';
@@ -268,10 +268,10 @@
       for (const [name, control] of inputs) {
         if (name === key) {
           control.setAttribute('aria-invalid', 'true');
-          control.setAttribute('aria-errormessage', 'analysisError');
+          control.setAttribute('aria-describedby', 'analysisError');
         } else {
           control.removeAttribute('aria-invalid');
-          control.removeAttribute('aria-errormessage');
+          control.removeAttribute('aria-describedby');
         }
       }
     }

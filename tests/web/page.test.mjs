@@ -24,7 +24,7 @@ const pageUrl = pathToFileURL(join(site, 'index.html')).href;
 
 const GREEN = 'rgb(0, 128, 0)';
 // The report's red (255, 0, 0) darkened just enough for 4,5:1 on white (checked in site.test.mjs).
-const RED = 'rgb(237, 0, 0)';
+const RED = 'rgb(238, 0, 0)';
 const BLACK = 'rgb(0, 0, 0)';
 const cssColour = { default: BLACK, green: GREEN, red: RED };
 
@@ -77,7 +77,8 @@ function runCli(args, input) {
   return { status: result.status, out: result.stdout, err: result.stderr };
 }
 
-// Puts the texts into the fields as a paste from the context menu does, past the key rules.
+// Puts the texts into the fields as a paste from the context menu does, past the key rules,
+// and lets the analysis that follows them run (once per frame).
 async function setFields(page, fields) {
   for (const [symbol, text] of Object.entries(fields)) {
     await page.locator('#field-' + symbol).evaluate((input, value) => {
@@ -85,6 +86,11 @@ async function setFields(page, fields) {
       input.dispatchEvent(new Event('input', { bubbles: true }));
     }, text);
   }
+  await nextFrame(page);
+}
+
+async function nextFrame(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
 async function reportLines(page) {
@@ -313,6 +319,7 @@ describe('the full analysis', () => {
         const input = page.locator('#parameter-' + key);
         if (key === 'material') await input.selectOption(text); else await input.fill(text);
       }
+      await nextFrame(page);
       const expected = JSON.parse(runCli(['analyse', '--json',
         ...cliArgs(analysis.fields), ...cliArgs(analysis.parameters)]).out);
       const shown = await page.locator('#analysis li').evaluateAll((items) => items.map((item) => ({
@@ -366,6 +373,7 @@ describe('the full analysis', () => {
       for (const [key, text] of Object.entries(bad.parameters ?? {})) {
         await page.locator('#parameter-' + key).fill(text);
       }
+      await nextFrame(page);
       const cli = runCli(['analyse', ...cliArgs(bad.fields ?? {}),
         ...cliArgs(bad.parameters ?? {})]);
       assert.equal(cli.status, 2);

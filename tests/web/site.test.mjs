@@ -384,9 +384,9 @@ for (const viewport of viewports) {
       }
       const red = await page.locator('.colour-red').first()
         .evaluate((e) => getComputedStyle(e).color);
-      assert.equal(red, 'rgb(237, 0, 0)');
+      assert.equal(red, 'rgb(238, 0, 0)');
       assert.ok(contrastOnWhite(red) >= 4.5);
-      assert.ok(contrastOnWhite('rgb(238, 0, 0)') < 4.5, 'no lighter red would do');
+      assert.ok(contrastOnWhite('rgb(239, 0, 0)') < 4.5, 'no lighter red would do');
       await page.close();
     });
   });
