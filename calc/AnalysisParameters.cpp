@@ -14,7 +14,7 @@ std::string WithUnit(const std::string& number, std::string_view unit) {
 double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter parameter) {
     const AnalysisParameterInfo& info = Parameter(parameter);
     const std::string& text = texts.Text(parameter);
-    const double value = ReadParameterNumber(parameter, text);
+    const double value = ReadParameterNumber(parameter, info.symbol, text);
     if (!(value >= info.minimum && value <= info.maximum)) {
         throw EInputError(parameter, text, InputFault::OutOfRange,
                           "Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +

@@ -105,11 +105,6 @@ std::string_view InputFaultName(InputFault fault) {
     return "unknown_name";
 }
 
-std::string_view InputKey(const InputName& input) {
-    if (const FieldName* name = std::get_if<FieldName>(&input)) return Field(*name).symbol;
-    return Parameter(std::get<AnalysisParameter>(input)).key;
-}
-
 double ReadAnalysisField(const FieldSource& fields, FieldName name) {
     const std::string text = fields.FieldText(name);
     const bool integer = IsIntegerField(name);
@@ -119,9 +114,9 @@ double ReadAnalysisField(const FieldSource& fields, FieldName name) {
     });
 }
 
-double ReadParameterNumber(AnalysisParameter parameter, const std::string& text) {
-    return Converted(parameter, text, false,
-                     "Parametr " + std::string(screwjack::Parameter(parameter).symbol) + ": ",
+double ReadParameterNumber(AnalysisParameter parameter, std::string_view symbol,
+                           const std::string& text) {
+    return Converted(parameter, text, false, "Parametr " + std::string(symbol) + ": ",
                      [&] { return Store(ParseReal(text)); });
 }
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "AnalysisParameters.h"
 #include "Exceptions.h"
 #include "FieldSource.h"
 #include "Fields.h"
@@ -11,6 +10,8 @@
 #include <variant>
 
 namespace screwjack {
+
+enum class AnalysisParameter; // AnalysisParameters.h, which reads its texts with these
 
 // What was wrong with a typed text.
 enum class InputFault {
@@ -51,10 +52,6 @@ class EInputError : public Exception {
 // "out_of_range", "unknown_name".
 std::string_view InputFaultName(InputFault fault);
 
-// The input's name for scripts and the web page: the field's symbol ("Q") or the parameter's key
-// ("Fr").
-std::string_view InputKey(const InputName& input);
-
 // Whether the calculations read the field as a whole number (Dz, Dw, kc and ks).
 constexpr bool IsIntegerField(FieldName name) {
     return name == FieldName::CollarOuterDiameter || name == FieldName::CollarInnerDiameter ||
@@ -65,8 +62,9 @@ constexpr bool IsIntegerField(FieldName name) {
 // stored as a double. Throws EInputError naming the field when the text does not convert.
 double ReadAnalysisField(const FieldSource& fields, FieldName name);
 
-// A parameter's text as a real stored as a double, or EInputError naming the parameter (a
-// conversion failure; the range is the caller's).
-double ReadParameterNumber(AnalysisParameter parameter, const std::string& text);
+// A parameter's text as a real stored as a double, or EInputError naming the parameter by its
+// symbol ("μo") when it does not convert; the range is the caller's.
+double ReadParameterNumber(AnalysisParameter parameter, std::string_view symbol,
+                           const std::string& text);
 
 } // namespace screwjack

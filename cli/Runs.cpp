@@ -1,5 +1,6 @@
 #include "Runs.h"
 
+#include "AnalysisParameters.h"
 #include "Exceptions.h"
 #include "FieldValues.h"
 #include "InputError.h"
@@ -42,10 +43,11 @@ void RecordReport(RunResult& result, ReportColor colourInForce, Write write) {
 RunError RunErrorOf(const Exception& failure) {
     RunError error{failure.KindName(), failure.Message(), std::nullopt};
     if (const auto* input = dynamic_cast<const EInputError*>(&failure)) {
-        const std::string key(InputKey(input->Input()));
-        error.input =
-            RunInput{input->Field() ? key : std::string(), input->Parameter() ? key : std::string(),
-                     input->Text(), std::string(InputFaultName(input->Fault()))};
+        const std::optional<FieldName> field = input->Field();
+        const std::optional<AnalysisParameter> parameter = input->Parameter();
+        error.input = RunInput{field ? std::string(Field(*field).symbol) : std::string(),
+                               parameter ? std::string(Parameter(*parameter).key) : std::string(),
+                               input->Text(), std::string(InputFaultName(input->Fault()))};
     }
     return error;
 }

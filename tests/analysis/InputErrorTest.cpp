@@ -24,8 +24,14 @@ struct InputCase {
     std::string message;
 };
 
+// The field's symbol or the parameter's key.
+std::string_view Key(const InputName& input) {
+    if (const FieldName* name = std::get_if<FieldName>(&input)) return Field(*name).symbol;
+    return Parameter(std::get<AnalysisParameter>(input)).key;
+}
+
 void PrintTo(const InputCase& c, std::ostream* os) {
-    *os << InputKey(c.input) << " = «" << c.text << "»";
+    *os << Key(c.input) << " = «" << c.text << "»";
 }
 
 // Every field the full analysis reads and every parameter, each with a fault of its own.
@@ -107,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(EveryFieldAndParameter, InputErrors, ::testing::ValuesI
 TEST(InputErrors, CoverEveryInputOfTheAnalysis) {
     std::set<std::string_view> covered;
     for (const InputCase& c : kCases)
-        covered.insert(InputKey(c.input));
+        covered.insert(Key(c.input));
     std::set<std::string_view> inputs;
     for (const FieldInfo& field : kFields)
         if (field.readBy & kReadByFullAnalysis) inputs.insert(field.symbol);
