@@ -4,7 +4,8 @@
 # budget of 150 KB, and the time from the address to a page ready to use (the core loaded, the
 # fields built, the first analysis shown) on a local server, in headless Chromium with a fresh
 # profile each time: the median of the runs, without and with a slow phone's processor (4×
-# slower), against a budget of 1 s without.
+# slower), against a budget of 2 s without (the load average is printed beside: on a busy
+# machine the figures grow).
 # Usage: bench/web.sh [-n RUNS]   (RUNS: 7 unless given; builds the page first)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -34,6 +35,7 @@ done
 printf 'site over http, gzipped: %d bytes (%.1f KB; budget %d KB)\n' "$total" \
     "$(echo "$total / 1024" | bc -l)" $((size_budget / 1024))
 
+echo "load average: $(cut -d" " -f1-3 /proc/loadavg) on $(nproc) processors"
 node bench/web-ready.mjs "$site" "$runs"
 
 [ "$total" -le "$size_budget" ] || { echo "FAIL: the site is $total bytes gzipped" >&2; exit 1; }

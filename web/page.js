@@ -605,5 +605,6 @@
   $('status').textContent = '';
   $('status').hidden = true;
   document.body.dataset.ready = 'true';
+  performance.mark('screwjack-ready'); // for bench/web.sh
   await openSharedDesign();
 }());

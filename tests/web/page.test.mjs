@@ -371,7 +371,11 @@ describe('the full analysis', () => {
       const page = await openPage();
       await setFields(page, bad.fields ?? {});
       for (const [key, text] of Object.entries(bad.parameters ?? {})) {
-        await page.locator('#parameter-' + key).fill(text);
+        // Pasted, past the key rules (typed, the point would become a comma).
+        await page.locator('#parameter-' + key).evaluate((input, value) => {
+          input.value = value;
+          input.dispatchEvent(new Event('input', { bubbles: true }));
+        }, text);
       }
       await nextFrame(page);
       const cli = runCli(['analyse', ...cliArgs(bad.fields ?? {}),
