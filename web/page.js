@@ -118,7 +118,8 @@
   function buildParameters() {
     const table = element('div', { class: 'parameter-grid' });
     for (const parameter of catalogue.parameters) {
-      const label = element('label', { class: 'parameter' });
+      const label = element('label',
+        { class: parameter.choices ? 'parameter choice' : 'parameter' });
       const symbol = parameter.choices ? '' : parameter.symbol + ' — ';
       label.append(element('span', {}, symbol + parameter.label));
       let input;
@@ -137,7 +138,7 @@
       input.value = parameter.default;
       input.addEventListener('input', designChanged);
       label.append(input);
-      label.append(element('span', { class: 'unit' }, parameter.unit));
+      if (!parameter.choices) label.append(element('span', { class: 'unit' }, parameter.unit));
       table.append(label);
       parameterInputs.set(parameter.key, input);
     }
