@@ -1,8 +1,8 @@
 #include "AnalysisParameters.h"
 
 #include "AnalysisNumber.h"
+#include "InputError.h"
 #include "NamedRows.h"
-#include "Numbers.h"
 
 #include <cmath>
 
@@ -22,12 +22,13 @@ std::string WithUnit(const std::string& number, std::string_view unit) {
 double ReadNumber(const AnalysisParameterTexts& texts, AnalysisParameter parameter) {
     const AnalysisParameterInfo& info = Parameter(parameter);
     const std::string& text = texts.Text(parameter);
-    const double value = Store(ParseReal(text));
+    const double value = ReadParameterNumber(parameter, info.symbol, text);
     if (!(value >= info.minimum && value <= info.maximum)) {
-        throw EOutOfRange("Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
-                          ") = " + WithUnit(text, info.unit) + " poza zakresem " +
-                          FormatAnalysisNumber(info.minimum) + "–" +
-                          WithUnit(FormatAnalysisNumber(info.maximum), info.unit));
+        throw EInputError(parameter, text, InputFault::OutOfRange,
+                          "Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
+                              ") = " + WithUnit(text, info.unit) + " poza zakresem " +
+                              FormatAnalysisNumber(info.minimum) + "–" +
+                              WithUnit(FormatAnalysisNumber(info.maximum), info.unit));
     }
     return value;
 }
@@ -46,8 +47,9 @@ const auto& ReadMaterial(const AnalysisParameterTexts& texts, AnalysisParameter 
     const std::string& name = texts.Text(parameter);
     const auto* material = FindNamedRow(table, name);
     if (!material) {
-        throw EOutOfRange("Nieznany " + std::string(what) + ": " + name +
-                          " (do wyboru: " + RowNames(table) + ")");
+        throw EInputError(parameter, name, InputFault::UnknownName,
+                          "Nieznany " + std::string(what) + ": " + name +
+                              " (do wyboru: " + RowNames(table) + ")");
     }
     return *material;
 }
@@ -128,9 +130,10 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
     const double starts = ReadNumber(texts, AnalysisParameter::ThreadStarts);
     if (starts != std::floor(starts)) {
         const AnalysisParameterInfo& info = Parameter(AnalysisParameter::ThreadStarts);
-        throw EOutOfRange("Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
-                          ") = " + texts.Text(AnalysisParameter::ThreadStarts) +
-                          " musi być liczbą całkowitą");
+        const std::string& text = texts.Text(AnalysisParameter::ThreadStarts);
+        throw EInputError(AnalysisParameter::ThreadStarts, text, InputFault::OutOfRange,
+                          "Parametr " + std::string(info.symbol) + " (" + std::string(info.label) +
+                              ") = " + text + " musi być liczbą całkowitą");
     }
     parameters.starts = static_cast<int>(starts);
     // Left empty, the nut pair's own allowables.

@@ -167,10 +167,10 @@ struct AnalysisParameters {
 };
 
 // Converts every text in table order: numbers as the fields are (ParseReal, then stored as a
-// double, with the same EConvertError and EOverflow), then checked against the range; the
-// material looked up in the materials table. Throws EOutOfRange for a value outside. An empty
-// pdop or ktn takes the nut material's; an empty lf stays empty for the analysis's rule; starts
-// must be whole.
+// double), then checked against the range; the material looked up in the materials table. A
+// text that does not convert, a value outside the range or a material the table lacks throws
+// EInputError (InputError.h) naming the parameter. An empty pdop or ktn takes the nut material's;
+// an empty lf stays empty for the analysis's rule; starts must be whole.
 AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts);
 
 } // namespace screwjack

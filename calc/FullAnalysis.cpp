@@ -4,8 +4,8 @@
 #include "AnalysisNumber.h"
 #include "AnalysisText.h"
 #include "DesignLimits.h"
-#include "FieldNumbers.h"
 #include "FiniteValue.h"
+#include "InputError.h"
 #include "Numbers.h"
 #include "NutMaterials.h"
 #include "ThreadProfile.h"
@@ -134,19 +134,19 @@ void RequireBuildableJack(const JackFields& f) {
 JackFields ReadJackFields(const FieldSource& fields) {
     using enum FieldName;
     JackFields f{};
-    f.h = ReadReal(fields, LiftHeight);
-    f.d3 = ReadReal(fields, CoreDiameter);
-    f.E = ReadReal(fields, YoungsModulus);
-    f.Q = ReadReal(fields, Load);
-    f.d2 = ReadReal(fields, PitchDiameter);
-    f.P = ReadReal(fields, Pitch);
-    f.mu = ReadReal(fields, ThreadFriction);
-    f.Dz = ReadInteger(fields, CollarOuterDiameter);
-    f.Dw = ReadInteger(fields, CollarInnerDiameter);
-    f.kc = ReadInteger(fields, AllowableCompression);
-    f.ks = ReadInteger(fields, AllowableTorsion);
-    f.d = ReadReal(fields, MajorDiameter);
-    f.D1 = ReadReal(fields, NutMinorDiameter);
+    f.h = ReadAnalysisField(fields, LiftHeight);
+    f.d3 = ReadAnalysisField(fields, CoreDiameter);
+    f.E = ReadAnalysisField(fields, YoungsModulus);
+    f.Q = ReadAnalysisField(fields, Load);
+    f.d2 = ReadAnalysisField(fields, PitchDiameter);
+    f.P = ReadAnalysisField(fields, Pitch);
+    f.mu = ReadAnalysisField(fields, ThreadFriction);
+    f.Dz = ReadAnalysisField(fields, CollarOuterDiameter);
+    f.Dw = ReadAnalysisField(fields, CollarInnerDiameter);
+    f.kc = ReadAnalysisField(fields, AllowableCompression);
+    f.ks = ReadAnalysisField(fields, AllowableTorsion);
+    f.d = ReadAnalysisField(fields, MajorDiameter);
+    f.D1 = ReadAnalysisField(fields, NutMinorDiameter);
     RequireBuildableJack(f);
     return f;
 }

@@ -57,15 +57,16 @@ struct FullAnalysis {
 // the run.
 //
 // First converts the fields as "Oblicz" does (Dz, Dw, kc and ks as integers, the others as
-// reals; the same EConvertError and EOverflow), in the order the steps need them, then the
-// parameters (ReadAnalysisParameters). A design that cannot exist is refused with EOutOfRange
-// before any step, its Polish message naming the field: a negative field; a zero h, E, Q, P, d3,
-// kc or ks; a thread without 0 < d3 < D1 < d2 < d and P < d2; Dw not below Dz; μ above 0,5; E
-// outside the steels' range; d beyond the screw material's table. Steps only shown beside the
-// analysis ("Oblicz"'s own values) are left out where their arithmetic fails. So no length, torque
-// or efficiency comes out negative (the lowering torque that would is shown as the braking torque,
-// in words). A result that is still not finite throws EInvalidOp or EOverflow; the steps made
-// before it stay in `analysis`.
+// reals), in the order the steps need them, then the parameters (ReadAnalysisParameters); a
+// text that does not convert throws EInputError (InputError.h) naming its field or parameter. A
+// design that cannot exist is refused with EOutOfRange before any step, its Polish message naming
+// the field: a negative field; a zero h, E, Q, P, d3, kc or ks; a thread without
+// 0 < d3 < D1 < d2 < d and P < d2; Dw not below Dz; μ above 0,5; E outside the steels' range; d
+// beyond the screw material's table. Steps only shown beside the analysis ("Oblicz"'s own values)
+// are left out where their arithmetic fails. So no length, torque or efficiency comes out
+// negative (the lowering torque that would is shown as the braking torque, in words). A result
+// that is still not finite throws EInvalidOp or EOverflow; the steps made before it stay in
+// `analysis`.
 void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                  FullAnalysis& analysis);
 

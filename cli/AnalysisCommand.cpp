@@ -11,7 +11,7 @@ AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTe
     try {
         AnalyseJack(fields, parameters, run.analysis);
     } catch (const Exception& failure) {
-        run.error = RunError{failure.KindName(), failure.Message()};
+        run.error = RunErrorOf(failure);
     }
     return run;
 }

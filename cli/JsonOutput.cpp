@@ -4,7 +4,15 @@ namespace screwjack::cli {
 
 Json ErrorJson(const std::optional<RunError>& error) {
     if (!error) return nullptr;
-    return Json{{"kind", error->kind}, {"message", error->message}};
+    Json json{{"kind", error->kind}, {"message", error->message}};
+    if (const std::optional<RunInput>& input = error->input) {
+        Json named = input->field.empty() ? Json{{"parameter", input->parameter}}
+                                          : Json{{"field", input->field}};
+        named["text"] = input->text;
+        named["fault"] = input->fault;
+        json["input"] = std::move(named);
+    }
+    return json;
 }
 
 void WriteJson(std::ostream& out, const Json& json) {

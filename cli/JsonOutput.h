@@ -12,7 +12,9 @@ namespace screwjack::cli {
 
 using Json = nlohmann::ordered_json;
 
-// The "error" member of every --json output: null, or {"kind": ..., "message": ...}.
+// The "error" member of every --json output: null, or {"kind": ..., "message": ...}; a field or
+// parameter the full analysis could not take adds "input": {"field": symbol | "parameter": key,
+// "text", "fault"}.
 Json ErrorJson(const std::optional<RunError>& error);
 
 // One JSON document on one line. Field texts may hold any bytes; JSON output needs UTF-8, so

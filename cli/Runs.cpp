@@ -1,7 +1,9 @@
 #include "Runs.h"
 
+#include "AnalysisParameters.h"
 #include "Exceptions.h"
 #include "FieldValues.h"
+#include "InputError.h"
 #include "JackCheckReport.h"
 #include "JackDesign.h"
 
@@ -16,7 +18,7 @@ std::optional<RunError> ErrorOf(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
     } catch (const Exception& error) {
-        return RunError{error.KindName(), error.Message()};
+        return RunErrorOf(error);
     }
 }
 
@@ -37,6 +39,18 @@ void RecordReport(RunResult& result, ReportColor colourInForce, Write write) {
 }
 
 } // namespace
+
+RunError RunErrorOf(const Exception& failure) {
+    RunError error{failure.KindName(), failure.Message(), std::nullopt};
+    if (const auto* input = dynamic_cast<const EInputError*>(&failure)) {
+        const std::optional<FieldName> field = input->Field();
+        const std::optional<AnalysisParameter> parameter = input->Parameter();
+        error.input = RunInput{field ? std::string(Field(*field).symbol) : std::string(),
+                               parameter ? std::string(Parameter(*parameter).key) : std::string(),
+                               input->Text(), std::string(InputFaultName(input->Fault()))};
+    }
+    return error;
+}
 
 RunResult RunVerification(const FieldSource& fields, ReportColor colourInForce) {
     RunResult result;

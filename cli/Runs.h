@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Exceptions.h"
 #include "ExitCodes.h"
 #include "FieldSource.h"
 #include "JackCheck.h"
@@ -20,10 +21,22 @@ enum class RunOutcome {
     Error,       // a conversion or arithmetic failure ended it
 };
 
+// The field or parameter whose text the full analysis could not take.
+struct RunInput {
+    std::string field;     // the field's symbol ("Q"), or empty
+    std::string parameter; // the parameter's key ("Fr"), or empty
+    std::string text;      // as typed
+    std::string fault;     // "empty", "not_a_number", ... (InputFaultName)
+};
+
 struct RunError {
     std::string kind;    // "EConvertError", "EZeroDivide", "EInvalidOp", "EOverflow"
     std::string message; // without the full stop the error box adds
+    std::optional<RunInput> input;
 };
+
+// The error of a run that failure ended, with the input it names, if any.
+RunError RunErrorOf(const Exception& failure);
 
 struct RunResult {
     std::vector<ReportLine> lines; // its report

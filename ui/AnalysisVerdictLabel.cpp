@@ -8,6 +8,7 @@
 #include "DesignModel.h"
 #include "Exceptions.h"
 #include "FullAnalysis.h"
+#include "InputError.h"
 
 #include <QEvent>
 
@@ -40,9 +41,8 @@ void AnalysisVerdictLabel::Update() {
     screwjack::FullAnalysis analysis;
     anchor_.clear();
     QString tip;
-    const RecordingFieldSource fields(design_);
     try {
-        AnalyseJack(fields, design_.Parameters(), analysis);
+        AnalyseJack(design_, design_.Parameters(), analysis);
         const std::vector<const AnalysisStep*> failed = analysis.FailedChecks();
         passed_ = failed.empty();
         if (passed_) {
@@ -58,8 +58,9 @@ void AnalysisVerdictLabel::Update() {
         passed_ = false;
         shown_ = QStringLiteral("<a href=\"#\">przerwana</a>");
         // The message the analysis window shows for the same failure.
-        const auto fault = FindAnalysisInputFault(failure, fields, design_.Parameters());
-        tip = fault ? fault->message : AnalysisFailureText(failure, analysis);
+        const auto* input = dynamic_cast<const screwjack::EInputError*>(&failure);
+        tip = input ? QString::fromStdString(input->Message())
+                    : AnalysisFailureText(failure, analysis);
     }
     setToolTip(tip);
     // Red or green, made readable on the panel; the link keeps the verdict's colour.

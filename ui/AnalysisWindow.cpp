@@ -14,6 +14,7 @@
 #include "DesignInputs.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
+#include "InputError.h"
 #include "KeyFilter.h"
 #include "Numbers.h"
 #include "PdfFileDialog.h"
@@ -471,20 +472,21 @@ void AnalysisWindow::Recompute() {
     stale_ = false;
     const int scrolled = report_->verticalScrollBar()->value();
     const AnalysisParameterTexts texts = ParameterTexts();
-    const RecordingFieldSource fields(fields_);
     analysis_ = FullAnalysis();
     try {
-        AnalyseJack(fields, texts, analysis_);
+        AnalyseJack(fields_, texts, analysis_);
     } catch (const Exception& failure) {
-        const std::optional<AnalysisInputFault> fault =
-            FindAnalysisInputFault(failure, fields, texts);
-        error_ = fault ? fault->message : AnalysisFailureText(failure, analysis_);
+        // A field or parameter that does not convert names itself, in the message every front
+        // end shows.
+        const auto* input = dynamic_cast<const EInputError*>(&failure);
+        error_ = input ? QString::fromStdString(input->Message())
+                       : AnalysisFailureText(failure, analysis_);
         // The steps made before the failure stay, as on the command line.
         report_->Show(StoppedAnalysisParagraphs(analysis_, error_->toStdString()));
         summary_->setText(
             AnalysisSummaryErrorHtml(error_->toStdString(), ReadableSummaryColours(*summary_)));
-        MarkParameter(fault ? fault->parameter : std::nullopt);
-        emit FaultyFieldChanged(fault ? fault->field : std::nullopt);
+        MarkParameter(input ? input->Parameter() : std::nullopt);
+        emit FaultyFieldChanged(input ? input->Field() : std::nullopt);
         chart_->ClearDesign();
         return;
     }

@@ -7,9 +7,8 @@
 
 namespace screwjack::ui {
 
-// The tooltips of the input fields, made from the fields' and parameters' own tables: what the
-// value is, its unit, its default and which calculation reads it. The labels on the window stay
-// as they are; kr and ks, whose labels carry no unit, get theirs here.
+// The tooltips of the input fields: the help the core makes from the fields' and parameters' own
+// tables (InputHelp.h), which the web page shows too.
 QString FieldToolTip(const screwjack::FieldInfo& field);
 QString ParameterToolTip(const screwjack::AnalysisParameterInfo& parameter);
 

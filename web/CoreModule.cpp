@@ -11,10 +11,13 @@
 #include "ErrorText.h"
 #include "Extended.h"
 #include "Fields.h"
+#include "InputError.h"
+#include "InputHelp.h"
 #include "JsonOutput.h"
 #include "Numbers.h"
 #include "Output.h"
 #include "ThreadTable.h"
+#include "VerdictComparison.h"
 
 #include <emscripten/bind.h>
 
@@ -62,6 +65,26 @@ std::string ReportRun(const cli::RunResult& result) {
     return text;
 }
 
+// Both verdicts of the design, for the page's summary: "Oblicz"'s last report line with its
+// colour, and one sentence on why the two agree or differ.
+Json SummaryJson(const cli::FieldValues& values, const cli::AnalysisRun& run) {
+    const cli::RunResult check = cli::RunVerification(values);
+    CheckVerdict verdict = CheckVerdict::Passed;
+    if (check.outcome == cli::RunOutcome::CheckFailed) verdict = CheckVerdict::Failed;
+    if (check.outcome == cli::RunOutcome::Error) verdict = CheckVerdict::Error;
+    Json line = nullptr;
+    if (check.error) {
+        line = Json{{"colour", cli::ColourName(ReportColor::Red)},
+                    {"text", ErrorBoxText(check.error->message)}};
+    } else if (!check.lines.empty()) {
+        line = Json{{"colour", cli::ColourName(check.lines.back().colour)},
+                    {"text", check.lines.back().text}};
+    }
+    return Json{{"check", std::move(line)},
+                {"checkPassed", verdict == CheckVerdict::Passed},
+                {"reason", VerdictComparison(verdict, run.analysis, run.error.has_value())}};
+}
+
 std::string AnalysisRun(const cli::FieldValues& values) {
     const cli::AnalysisRun run = cli::RunFullAnalysis(values, values.AsDesign().parameters);
     Json texts = Json::array();
@@ -74,6 +97,7 @@ std::string AnalysisRun(const cli::FieldValues& values) {
     result["texts"] = std::move(texts);
     result["verdict"] = run.error ? Json(nullptr) : Json(VerdictText(run.analysis));
     result["errorBox"] = ErrorBoxJson(run.error);
+    result["summary"] = SummaryJson(values, run);
     // The chart's curves need E as the analysis read it, which it did before the critical stress.
     if (run.analysis.Find(AnalysisStepId::CriticalStress)) {
         result["youngsModulus"] = Store(ParseReal(values.FieldText(FieldName::YoungsModulus)));
@@ -83,8 +107,9 @@ std::string AnalysisRun(const cli::FieldValues& values) {
 
 } // namespace
 
-// {"fields": [{"symbol", "label", "default", "keyFiltered", "fromThreadTable"}], "parameters":
-// [{"key", "symbol", "label", "unit", "default", "source", "choices": null|[{"value",
+// {"fields": [{"symbol", "label", "default", "keyFiltered", "integer", "help",
+// "fromThreadTable"}], "parameters": [{"key", "symbol", "label", "unit", "default", "source",
+// "help", "choices": null|[{"value",
 //  "caption"}], "minimum", "maximum"}], "threads": [rows as "table --json"], "colours":
 //  {"green": [r, g, b], "red": [r, g, b]}, "designFile": {...}}. A parameter with choices (the
 // screw and nut materials) is a name from its table, with no range.
@@ -96,6 +121,8 @@ std::string Catalogue() {
             {"label", field.label},
             {"default", field.defaultText},
             {"keyFiltered", field.keyFiltered},
+            {"integer", IsIntegerField(field.name)},
+            {"help", FieldHelp(field)},
             {"fromThreadTable", ThreadFieldText(kThreadTable.front(), field.name).has_value()}});
     }
     Json parameters = Json::array();
@@ -113,6 +140,7 @@ std::string Catalogue() {
                                   {"unit", info.unit},
                                   {"default", info.defaultText},
                                   {"source", info.source},
+                                  {"help", ParameterHelp(info)},
                                   {"choices", std::move(choices)},
                                   {"minimum", named ? Json(nullptr) : Json(info.minimum)},
                                   {"maximum", named ? Json(nullptr) : Json(info.maximum)}});
@@ -132,8 +160,10 @@ std::string Catalogue() {
 // report keeps it from run to run, and give what "verify --json" prints, the colour in force at
 // the end ("colour") and the error box's text ("errorBox", or null). analyse gives what
 // "analyse --json" prints, with each step's result and check as the report words them
-// ("texts"), the closing verdict, the error box's text, and E as the analysis read it
-// ("youngsModulus", once the critical stress is made) for the chart's curves. A wrong request
+// ("texts"), the closing verdict, the error box's text, E as the analysis read it
+// ("youngsModulus", once the critical stress is made) for the chart's curves, and the summary
+// of both verdicts ("summary": {"check": null|{"colour", "text"}, "checkPassed", "reason"}).
+// A field or parameter that does not convert is named in "error": {"input": {...}}. A wrong request
 // gives {"error": {"kind": "UsageError", "message"}, "errorBox"}.
 std::string Run(const std::string& request, const std::string& colourInForce) {
     try {

@@ -508,32 +508,18 @@ TEST_P(FailingAnalysis, RaisesTheFailureAndKeepsTheStepsBefore) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FailingAnalysis,
     ::testing::Values(
-        // The messages "Oblicz" gives for the same fields.
+        // A text that does not convert: the field named in Polish (InputErrorTest has them all).
         FailureCase{"EmptyHeight",
                     {{LiftHeight, ""}},
                     {},
                     "EConvertError",
-                    "'' is not a valid floating point value",
+                    "Pole h: puste, wpisz liczbę",
                     0},
-        FailureCase{"CollarDiameterWithComma",
-                    {{CollarOuterDiameter, "50,5"}},
+        FailureCase{"LoadBeyondDouble",
+                    {{Load, "1E400"}},
                     {},
-                    "EConvertError",
-                    "'50,5' is not a valid integer value",
-                    0},
-        FailureCase{
-            "LoadBeyondDouble", {{Load, "1E400"}}, {}, "EOverflow", "Floating point overflow", 0},
-        FailureCase{"ThreadFrictionNotANumber",
-                    {{ThreadFriction, "0.1"}},
-                    {},
-                    "EConvertError",
-                    "'0.1' is not a valid floating point value",
-                    0},
-        FailureCase{"ParameterNotANumber",
-                    {},
-                    {{AnalysisParameter::HandForce, "dużo"}},
-                    "EConvertError",
-                    "'dużo' is not a valid floating point value",
+                    "EOverflow",
+                    "Pole Q: «1E400» wykracza poza zakres liczb",
                     0},
         // A modulus no steel has, named with its field.
         FailureCase{"ModulusBeyondSteel",

@@ -1,6 +1,7 @@
 // The calculator's page in headless Chromium, against the command line program: the report of
 // "Oblicz" and its colours, the full analysis's values bit for bit, the key rules, the thread
-// table, the design files, printing and working offline.
+// table, the design files, printing and working from its folder alone. site.test.mjs has the
+// page as a site: phone widths, the service worker, the share link, accessibility.
 //
 // Environment: SCREWJACK_CLI (the native screwjack-cli), SCREWJACK_SITE (the built page's
 // folder), SCREWJACK_CASES (the command line's golden cases), SCREWJACK_RANDOM_RUNS (how many
@@ -22,7 +23,8 @@ const randomRuns = Number(process.env.SCREWJACK_RANDOM_RUNS ?? 2000);
 const pageUrl = pathToFileURL(join(site, 'index.html')).href;
 
 const GREEN = 'rgb(0, 128, 0)';
-const RED = 'rgb(255, 0, 0)';
+// The report's red (255, 0, 0) darkened just enough for 4,5:1 on white (checked in site.test.mjs).
+const RED = 'rgb(238, 0, 0)';
 const BLACK = 'rgb(0, 0, 0)';
 const cssColour = { default: BLACK, green: GREEN, red: RED };
 
@@ -36,7 +38,7 @@ before(async () => {
     executablePath: '/usr/bin/chromium',
     headless: true,
     acceptDownloads: true,
-    viewport: { width: 1280, height: 900 },
+    viewport: { width: 1366, height: 768 },
     args: ['--headless', '--no-sandbox', '--disable-gpu', '--disable-quic', '--no-first-run',
       '--disable-background-networking', '--disable-component-update', '--disable-sync'],
   });
@@ -57,6 +59,12 @@ async function openPage() {
   const page = await browser.newPage();
   const failures = [];
   page.on('pageerror', (error) => failures.push(error.message));
+  // Each page begins with nothing remembered; a reload of it keeps what it remembered.
+  await page.addInitScript(() => {
+    if (sessionStorage.getItem('screwjack.test')) return;
+    localStorage.clear();
+    sessionStorage.setItem('screwjack.test', 'begun');
+  });
   await page.goto(pageUrl);
   await page.waitForSelector('body[data-ready="true"]', { timeout: 20000 });
   page.failures = failures;
@@ -69,7 +77,8 @@ function runCli(args, input) {
   return { status: result.status, out: result.stdout, err: result.stderr };
 }
 
-// Puts the texts into the fields as a paste from the context menu does, past the key rules.
+// Puts the texts into the fields as a paste from the context menu does, past the key rules,
+// and lets the analysis that follows them run (once per frame).
 async function setFields(page, fields) {
   for (const [symbol, text] of Object.entries(fields)) {
     await page.locator('#field-' + symbol).evaluate((input, value) => {
@@ -77,6 +86,11 @@ async function setFields(page, fields) {
       input.dispatchEvent(new Event('input', { bubbles: true }));
     }, text);
   }
+  await nextFrame(page);
+}
+
+async function nextFrame(page) {
+  await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => resolve())));
 }
 
 async function reportLines(page) {
@@ -311,6 +325,7 @@ describe('the full analysis', () => {
         if (['material', 'nut', 'end'].includes(key)) await input.selectOption(text);
         else await input.fill(text);
       }
+      await nextFrame(page);
       const expected = JSON.parse(runCli(['analyse', '--json',
         ...cliArgs(analysis.fields), ...cliArgs(analysis.parameters)]).out);
       const shown = await page.locator('#analysis li').evaluateAll((items) => items.map((item) => ({
@@ -343,16 +358,51 @@ describe('the full analysis', () => {
     });
   }
 
-  test('a field that does not convert shows its message in red in place of the report', async () => {
-    const page = await openPage();
-    await setFields(page, { Q: '' });
-    const message = page.locator('#analysisError');
-    assert.equal(await message.textContent(), "'' is not a valid floating point value.");
-    assert.equal(await message.evaluate((m) => getComputedStyle(m).color), RED);
-    assert.equal(await page.locator('#analysis li').count(), 0);
-    assert.equal(await page.locator('#bucklingChart').count(), 0);
-    await page.close();
-  });
+  // The message names the field or parameter in Polish, as the analysis window and "analyse"
+  // on standard error do, and that one input is marked; "Oblicz" keeps its own message.
+  const badInputs = [
+    { name: 'two commas', fields: { Q: '1,,5' }, marked: '#field-Q',
+      message: 'Pole Q: «1,,5» nie jest liczbą.' },
+    { name: 'emptied field', fields: { Dz: '' }, marked: '#field-Dz',
+      message: 'Pole Dz: puste, wpisz liczbę.' },
+    { name: 'whole-number field', fields: { kc: '180,5' }, marked: '#field-kc',
+      message: 'Pole kc: «180,5» nie jest liczbą całkowitą.' },
+    { name: 'parameter with a point', parameters: { muo: '0.2' }, marked: '#parameter-muo',
+      message: 'Parametr μo: «0.2» nie jest liczbą (część dziesiętną oddziela przecinek: 0,2)' },
+    { name: 'parameter out of range', parameters: { Fr: '5' }, marked: '#parameter-Fr',
+      message: 'Parametr Fr (siła ręki na dźwigni) = 5 N poza zakresem 10–1000 N.' },
+  ];
+  for (const bad of badInputs) {
+    test(`a text that does not convert is named and its input marked: ${bad.name}`, async () => {
+      const page = await openPage();
+      await setFields(page, bad.fields ?? {});
+      for (const [key, text] of Object.entries(bad.parameters ?? {})) {
+        // Pasted, past the key rules (typed, the point would become a comma).
+        await page.locator('#parameter-' + key).evaluate((input, value) => {
+          input.value = value;
+          input.dispatchEvent(new Event('input', { bubbles: true }));
+        }, text);
+      }
+      await nextFrame(page);
+      const cli = runCli(['analyse', ...cliArgs(bad.fields ?? {}),
+        ...cliArgs(bad.parameters ?? {})]);
+      assert.equal(cli.status, 2);
+      assert.equal(cli.err.trimEnd(), bad.message);
+      const message = page.locator('#analysisError');
+      assert.equal(await message.textContent(), bad.message);
+      assert.equal(await message.evaluate((m) => getComputedStyle(m).color), RED);
+      assert.deepEqual(await page.locator('[aria-invalid="true"]').evaluateAll(
+        (inputs) => inputs.map((input) => '#' + input.id)), [bad.marked]);
+      assert.equal(await page.locator('#analysis li').count(), 0);
+      assert.equal(await page.locator('#bucklingChart').count(), 0);
+      // Put right, the mark goes.
+      await page.click('#newDesign');
+      if (await page.locator('#discardBox').isVisible()) await page.click('#discardDrop');
+      await page.waitForFunction(() => !document.querySelector('[aria-invalid="true"]'));
+      assert.equal(await page.locator('#analysisError').count(), 0);
+      await page.close();
+    });
+  }
 });
 
 describe('the fields', () => {
@@ -367,29 +417,79 @@ describe('the fields', () => {
     await page.close();
   });
 
-  test('numeric fields take digits and the comma, a point becomes a comma; kr takes anything',
-    async () => {
-      const page = await openPage();
-      const h = page.locator('#field-h');
-      await h.fill('');
-      await h.pressSequentially('12.5a-b 7');
-      assert.equal(await h.inputValue(), '12,57');
-      await h.press('Backspace');
-      await h.pressSequentially('.3');
-      assert.equal(await h.inputValue(), '12,5,3');
-      await h.press('Control+a');
-      await h.pressSequentially('9');
-      assert.equal(await h.inputValue(), '12,5,39', 'Ctrl+A is dropped as the desktop drops it');
-      const kr = page.locator('#field-kr');
-      await kr.fill('');
-      await kr.pressSequentially('1.5 x');
-      assert.equal(await kr.inputValue(), '1.5 x');
-      await page.close();
-    });
+  test('numeric fields take digits and the comma, a point becomes a comma, whole-number fields '
+    + 'refuse both; kr takes anything', async () => {
+    const page = await openPage();
+    const h = page.locator('#field-h');
+    await h.fill('');
+    await h.pressSequentially('12.5a-b 7');
+    assert.equal(await h.inputValue(), '12,57');
+    await h.press('Backspace');
+    await h.pressSequentially('.3');
+    assert.equal(await h.inputValue(), '12,5,3');
+    for (const symbol of ['Dz', 'Dw', 'kc', 'ks']) {
+      const field = page.locator('#field-' + symbol);
+      await field.fill('');
+      await field.pressSequentially('5,5.7');
+      assert.equal(await field.inputValue(), '557', symbol);
+      assert.match(await page.locator('#help').textContent(), /\(liczba całkowita\)/);
+    }
+    const kr = page.locator('#field-kr');
+    await kr.fill('');
+    await kr.pressSequentially('1.5 x');
+    assert.equal(await kr.inputValue(), '1.5 x');
+    await page.close();
+  });
+
+  test('the editing and browser shortcuts reach the field and the browser', async () => {
+    const page = await openPage();
+    const h = page.locator('#field-h');
+    await h.fill('325');
+    await h.press('Control+a');
+    await h.pressSequentially('9');
+    assert.equal(await h.inputValue(), '9', 'Ctrl+A selected the text');
+    await h.press('Control+a');
+    await h.press('Control+c');
+    await h.press('End');
+    await h.press('Control+v');
+    assert.equal(await h.inputValue(), '99', 'Ctrl+C and Ctrl+V copied and pasted');
+    // None is cancelled by the page, so the browser's own (print, find, reload, save) act too.
+    const cancelled = await h.evaluate((input) => ['a', 'c', 'v', 'x', 'z', 'p', 'f', 'r', 's']
+      .flatMap((key) => [{ ctrlKey: true }, { metaKey: true }].map((modifier) => {
+        const event = new KeyboardEvent('keydown', { key, bubbles: true, cancelable: true,
+          ...modifier });
+        return input.dispatchEvent(event) ? null : key;
+      })).filter((key) => key !== null));
+    assert.deepEqual(cancelled, []);
+    await page.close();
+  });
+
+  test('every field and parameter has the desktop\'s tooltip, shown also on focus', async () => {
+    const page = await openPage();
+    // The desktop's tooltips of ks and μ, as its window test has them.
+    const ks = 'Naprężenia dopuszczalne na skręcanie ks (liczba całkowita)\nJednostka: MPa\n'
+      + 'Domyślnie: 115 MPa\nCzytają: „Oblicz”, pełna analiza';
+    const mu = 'Współczynnik tarcia na gwincie μ\nLiczba bez jednostki\nDomyślnie: 0,1\n'
+      + 'Czyta: pełna analiza\n„Oblicz” przyjmuje kąt tarcia 5°54′ i tego pola nie czyta';
+    assert.equal(await page.locator('#field-ks').getAttribute('title'), ks);
+    assert.equal(await page.locator('#field-mu').getAttribute('title'), mu);
+    assert.match(await page.locator('#field-kr').getAttribute('title'), /Jednostka: kN\/cm²/);
+    await page.locator('#field-ks').focus();
+    assert.equal(await page.locator('#help').textContent(), ks);
+    const untitled = await page.locator('#fields input, #parameters input, #parameters select')
+      .evaluateAll((inputs) => inputs.filter((i) => !i.title.includes('Domyślnie: '))
+        .map((i) => i.id));
+    assert.deepEqual(untitled, []);
+    await page.close();
+  });
 
   test('the thread table puts a row\'s d, P, d2, d3 and D1 into the fields', async () => {
     const page = await openPage();
     await page.click('#threadTableButton');
+    await assertHeadingsInView(page);
+    await page.keyboard.press('End');
+    await assertHeadingsInView(page);
+    await page.keyboard.press('Home');
     assert.equal(await page.locator('#threadRows tr').count(), 35);
     await page.locator('#threadRows tr', { hasText: 'Tr 32x6' }).click();
     await page.keyboard.press('ArrowDown'); // Tr 34x6
@@ -406,6 +506,20 @@ describe('the fields', () => {
     await page.close();
   });
 });
+
+// The thread table's column headings stand at the top of its scrolled area, and the selected
+// row, if any, is fully below them.
+async function assertHeadingsInView(page) {
+  const boxes = await page.evaluate(() => {
+    const scroll = document.getElementById('threadScroll').getBoundingClientRect();
+    const headings = document.querySelector('#threadTable thead').getBoundingClientRect();
+    const selected = document.querySelector('#threadRows tr[aria-selected="true"]');
+    return { scroll: scroll.top, top: headings.top, bottom: headings.bottom,
+      row: selected ? selected.getBoundingClientRect().top : null };
+  });
+  assert.ok(Math.abs(boxes.top - boxes.scroll) < 1.5, JSON.stringify(boxes));
+  if (boxes.row !== null) assert.ok(boxes.row >= boxes.bottom - 1, JSON.stringify(boxes));
+}
 
 describe('design files', () => {
   test('a design saved, put back to the defaults and opened again comes back as typed',
@@ -424,6 +538,7 @@ describe('design files', () => {
       assert.equal(text, runCli(['design', ...cliArgs(fields), 'material=C45', 'Fr=200']).out);
 
       await page.click('#newDesign');
+      if (await page.locator('#discardBox').isVisible()) await page.click('#discardDrop');
       assert.equal(await page.locator('#field-h').inputValue(), '325');
       assert.equal(await page.locator('#parameter-material').inputValue(), 'E295');
 

@@ -1,0 +1,80 @@
+#include "VerdictComparison.h"
+#include "DesignFixtures.h"
+#include "FullAnalysis.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+
+namespace screwjack::testing {
+namespace {
+
+using enum FieldName;
+
+struct ComparisonCase {
+    std::string name;
+    CheckVerdict check; // how "Oblicz" ended for the design
+    std::map<FieldName, std::string> fields;
+    std::string nmin;
+    std::string sentence;
+};
+
+class VerdictComparisons : public ::testing::TestWithParam<ComparisonCase> {};
+
+TEST_P(VerdictComparisons, SayWhyTheTwoVerdictsAgreeOrDiffer) {
+    const ComparisonCase& c = GetParam();
+    AnalysisParameterTexts parameters;
+    parameters.Set(AnalysisParameter::RequiredBucklingSafety, c.nmin);
+    FullAnalysis analysis;
+    AnalyseJack(MapFields(c.fields), parameters, analysis);
+    EXPECT_EQ(VerdictComparison(c.check, analysis, false), c.sentence);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerdictComparisons,
+    ::testing::Values(
+        // The default design: n = 2,04, within the 1,5–3,5 of "Oblicz", short of nmin 5.
+        ComparisonCase{"ObliczPassesTheAnalysisAsksMoreBucklingSafety",
+                       CheckVerdict::Passed,
+                       {},
+                       "5",
+                       "„Oblicz” przyjmuje współczynnik bezpieczeństwa na wyboczenie 1,5–3,5, a "
+                       "pełna analiza wymaga n ≥ nmin = 5 (niespełnione: Współczynnik "
+                       "bezpieczeństwa na wyboczenie)."},
+        ComparisonCase{
+            "BothPass", CheckVerdict::Passed, {}, "2", "Oba obliczenia przyjmują projekt."},
+        // h = 150 mm, Q = 15 kN: λ 64 is below the window of "Oblicz"; the analysis passes.
+        ComparisonCase{"ObliczRefusesASlendernessTheAnalysisTakes",
+                       CheckVerdict::Failed,
+                       {{LiftHeight, "150"}, {Load, "15"}},
+                       "5",
+                       "„Oblicz” trzyma się zakresów przykładu obliczeniowego (λ 100–150, n "
+                       "1,5–3,5, kąt tarcia 5°54′), a pełna analiza liczy każdy projekt swoimi "
+                       "wzorami i parametrami, więc go przyjmuje."},
+        ComparisonCase{"BothRefuse",
+                       CheckVerdict::Failed,
+                       {{Load, "40"}},
+                       "5",
+                       "Oba obliczenia odrzucają projekt; „Oblicz” staje na pierwszym "
+                       "niespełnionym warunku, pełna analiza sprawdza wszystkie."},
+        // Dz = 40 mm presses the crown with 4·20000/(π·(40² − 22²)) = 22,8 MPa > pk 17, which
+        // "Oblicz" does not check; the smaller collar torque leaves every other check met.
+        ComparisonCase{"TheAnalysisChecksWhatObliczDoesNot",
+                       CheckVerdict::Passed,
+                       {{CollarOuterDiameter, "40"}},
+                       "2",
+                       "Pełna analiza sprawdza warunki, których „Oblicz” nie liczy, i nie "
+                       "przyjmuje: Nacisk na powierzchni oporowej korony."}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(VerdictComparisons, AnErrorAsksForTheDataFirst) {
+    const FullAnalysis none;
+    EXPECT_EQ(VerdictComparison(CheckVerdict::Error, none, false),
+              "Popraw dane: błąd w danych zatrzymuje obliczenia, zanim dadzą werdykt.");
+    EXPECT_EQ(VerdictComparison(CheckVerdict::Passed, none, true),
+              "Popraw dane: błąd w danych zatrzymuje obliczenia, zanim dadzą werdykt.");
+}
+
+} // namespace
+} // namespace screwjack::testing
