@@ -9,7 +9,8 @@ scripts/setup.sh test
 # hashed relative to it, so a clone elsewhere finds the same entries.
 export CMAKE_CXX_COMPILER_LAUNCHER=ccache CMAKE_C_COMPILER_LAUNCHER=ccache
 export CCACHE_BASEDIR=$PWD
-# How long each part took, said at the end.
+# How long the builds took, said before the tests; the tests' own time is in their summary,
+# which closes the output.
 phases=()
 phase_done() { phases+=("$1: $((SECONDS - phase_start)) s"); phase_start=$SECONDS; }
 phase_start=$SECONDS
@@ -19,12 +20,8 @@ cmake --preset release
 cmake --build --preset release
 phase_done "release build"
 # A minute of fuzzing (numbers, design files, batch input: 20 s each), then every test, as many
-# at a time as there are processors (the tests that share a resource say so); the test summary
-# closes the output.
+# at a time as there are processors (the tests that share a resource say so).
 scripts/fuzz.sh 60
 phase_done "fuzz build and fuzzing"
-status=0
-ctest --preset release --parallel "$(nproc)" || status=$?
-phase_done "tests"
-echo "scripts/test.sh: ${phases[*]/%/;} $SECONDS s in all"
-exit "$status"
+echo "scripts/test.sh: ${phases[*]/%/;} $SECONDS s before the tests"
+ctest --preset release --parallel "$(nproc)"
