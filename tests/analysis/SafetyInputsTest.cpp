@@ -47,7 +47,10 @@ std::string Refusal(const Fields& fields, const ParameterMap& parameters = {}) {
     FullAnalysis analysis;
     try {
         AnalyseJack(MapFields(fields), texts, analysis);
-    } catch (const EOutOfRange& refused) {
+    } catch (const Exception& refused) {
+        // A design that cannot exist (EOutOfRange) or a parameter beyond its range (EInputError
+        // of that kind); any other failure is no refusal.
+        if (std::string_view(refused.KindName()) != "EOutOfRange") throw;
         EXPECT_TRUE(analysis.steps.empty()) << refused.Message();
         return refused.Message();
     }

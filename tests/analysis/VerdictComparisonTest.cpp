@@ -34,20 +34,26 @@ TEST_P(VerdictComparisons, SayWhyTheTwoVerdictsAgreeOrDiffer) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, VerdictComparisons,
     ::testing::Values(
-        // The default design: n = 2,04, within the 1,5–3,5 of "Oblicz", short of nmin 5.
+        // The default design: n = 1,82 on the column's real free length, short of nmin 5, and
+        // ks 115 MPa above E295's 0,577·285/1,5 = 109,6 MPa; "Oblicz" passes it.
         ComparisonCase{"ObliczPassesTheAnalysisAsksMoreBucklingSafety",
                        CheckVerdict::Passed,
                        {},
                        "5",
                        "„Oblicz” przyjmuje współczynnik bezpieczeństwa na wyboczenie 1,5–3,5, a "
-                       "pełna analiza wymaga n ≥ nmin = 5 (niespełnione: Współczynnik "
-                       "bezpieczeństwa na wyboczenie)."},
-        ComparisonCase{
-            "BothPass", CheckVerdict::Passed, {}, "2", "Oba obliczenia przyjmują projekt."},
-        // h = 150 mm, Q = 15 kN: λ 64 is below the window of "Oblicz"; the analysis passes.
+                       "pełna analiza wymaga n ≥ nmin = 5 (niespełnione: Dopuszczalne naprężenia "
+                       "ks a stal śruby, Współczynnik bezpieczeństwa na wyboczenie)."},
+        // ks 105 MPa within the steel, n 1,82 above nmin 1,5.
+        ComparisonCase{"BothPass",
+                       CheckVerdict::Passed,
+                       {{AllowableTorsion, "105"}},
+                       "1,5",
+                       "Oba obliczenia przyjmują projekt."},
+        // h = 150 mm, Q = 15 kN: λ below the window of "Oblicz"; the analysis passes with ks
+        // 105 MPa.
         ComparisonCase{"ObliczRefusesASlendernessTheAnalysisTakes",
                        CheckVerdict::Failed,
-                       {{LiftHeight, "150"}, {Load, "15"}},
+                       {{LiftHeight, "150"}, {Load, "15"}, {AllowableTorsion, "105"}},
                        "5",
                        "„Oblicz” trzyma się zakresów przykładu obliczeniowego (λ 100–150, n "
                        "1,5–3,5, kąt tarcia 5°54′), a pełna analiza liczy każdy projekt swoimi "
@@ -59,11 +65,11 @@ INSTANTIATE_TEST_SUITE_P(
                        "Oba obliczenia odrzucają projekt; „Oblicz” staje na pierwszym "
                        "niespełnionym warunku, pełna analiza sprawdza wszystkie."},
         // Dz = 40 mm presses the crown with 4·20000/(π·(40² − 22²)) = 22,8 MPa > pk 17, which
-        // "Oblicz" does not check; the smaller collar torque leaves every other check met.
+        // "Oblicz" does not check; with ks 105 MPa and nmin 1,5 every other check is met.
         ComparisonCase{"TheAnalysisChecksWhatObliczDoesNot",
                        CheckVerdict::Passed,
-                       {{CollarOuterDiameter, "40"}},
-                       "2",
+                       {{CollarOuterDiameter, "40"}, {AllowableTorsion, "105"}},
+                       "1,5",
                        "Pełna analiza sprawdza warunki, których „Oblicz” nie liczy, i nie "
                        "przyjmuje: Nacisk na powierzchni oporowej korony."}),
     [](const auto& info) { return info.param.name; });
