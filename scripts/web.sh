@@ -25,8 +25,8 @@ if [ ! -f build/web/CMakeCache.txt ]; then
   command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
   cmake --preset web "${launcher[@]}" >/dev/null
 fi
-# Only what the page needs: the WebAssembly module and the page's files.
-cmake --build --preset web -j2 --target screwjack_core screwjack_page
+# Only what the page needs: both forms of the WebAssembly module and the page's files.
+cmake --build --preset web -j2 --target screwjack_page
 echo "The page: build/web/site/index.html"
 $build_only && exit 0
 
