@@ -203,17 +203,18 @@ for (const viewport of viewports) {
         analysis: await page.locator('#analysisVerdictSummary').textContent(),
         reason: await page.locator('#verdictReason').textContent(),
       });
-      // The default design: "Oblicz" passes it (n 2,04 within its 1,5–3,5), the analysis asks
-      // n ≥ 5.
+      // The default design: "Oblicz" passes it, the analysis asks n ≥ 5 (n 1,82 on the
+      // column's real free length) and finds ks 115 MPa above E295's 0,577·285/1,5 = 109,6 MPa.
       let shown = await summary();
       assert.equal(shown.check, 'Gwint został prawidłowo dobrany!');
-      assert.equal(shown.analysis,
-        'Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie.');
+      assert.equal(shown.analysis, 'Niespełnione warunki: Dopuszczalne naprężenia ks a stal '
+        + 'śruby, Współczynnik bezpieczeństwa na wyboczenie.');
       assert.match(shown.reason, /1,5–3,5.*nmin = 5/);
       const box = await page.locator('#summary').boundingBox();
       assert.ok(box.y < viewport.height, 'the summary is at the top');
-      // h = 150 mm with Q = 15 kN: the analysis passes every check, "Oblicz" refuses λ < 100.
-      await setFields(page, { h: '150', Q: '15' });
+      // h = 150 mm with Q = 15 kN and ks 105 MPa: the analysis passes every check, "Oblicz"
+      // refuses λ < 100.
+      await setFields(page, { h: '150', Q: '15', ks: '105' });
       shown = await summary();
       assert.equal(shown.analysis, 'Wszystkie warunki spełnione.');
       assert.match(shown.reason, /λ 100–150/);
