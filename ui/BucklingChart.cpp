@@ -252,8 +252,9 @@ void BucklingChart::ShowDesign(const screwjack::FullAnalysis& analysis) {
     compression_->setName(QStringLiteral("σc = ") + Number(sigmaC) + QStringLiteral(" MPa"));
     designPoint_->replace({QPointF(lambda, sigmaCritical)});
     const screwjack::AnalysisStep* safety = analysis.Find(AnalysisStepId::BucklingSafety);
+    // A stub column's n carries no check: it does not buckle, and its point is not failed.
     const QColor pointColor =
-        safety && safety->check && safety->check->passed ? kMetColor : kFailedColor;
+        safety && (!safety->check || safety->check->passed) ? kMetColor : kFailedColor;
     designPoint_->setColor(pointColor);
     designPoint_->setBorderColor(pointColor);
     designPoint_->setPointLabelsColor(pointColor);

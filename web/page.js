@@ -348,7 +348,8 @@
       limit: value('slenderness_limit'),
       sigmaC: value('compressive_stress'),
       sigmaCritical: value('critical_stress'),
-      passed: result.steps[stepOf('buckling_safety')].check.passed,
+      // A stub column's n carries no check: it does not buckle, and its point is not failed.
+      passed: result.steps[stepOf('buckling_safety')].check?.passed ?? true,
       inelasticName: 'parabola Johnsona (Re = ' + result.texts[stepOf('yield_strength')].result
         + ')',
       limitText: result.texts[stepOf('slenderness_limit')].result,

@@ -222,7 +222,8 @@ describe('the core in the browser', () => {
   // What the command line's --json gives for the command, from the page's answer.
   function cliPart(command, answer) {
     if (command === 'analyse') {
-      return { steps: answer.steps, passed: answer.passed, error: answer.error };
+      return { steps: answer.steps, passed: answer.passed, warnings: answer.warnings,
+        error: answer.error };
     }
     return { lines: answer.lines, error: answer.error };
   }
