@@ -443,16 +443,6 @@ void PrintTo(const BoundaryCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-// The double's shortest exact text, with the decimal comma the parameters take.
-std::string ExactText(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    std::string written(text);
-    for (char& c : written)
-        if (c == '.') c = ',';
-    return written;
-}
-
 class CheckBoundary : public ::testing::TestWithParam<BoundaryCase> {};
 
 TEST_P(CheckBoundary, JustMetThenJustFailed) {

@@ -57,16 +57,6 @@ std::string Refusal(const Fields& fields, const ParameterMap& parameters = {}) {
     return "";
 }
 
-// The double's exact text with the decimal comma, as a field or parameter takes it.
-std::string ExactText(double x) {
-    char text[40];
-    std::snprintf(text, sizeof text, "%.17g", x);
-    std::string written(text);
-    for (char& c : written)
-        if (c == '.') c = ',';
-    return written;
-}
-
 // The rows of the review, each as the analysis must now take it.
 
 TEST(ReviewRows, ACoreWiderThanTheNutBoreIsRefused) {

@@ -4,12 +4,23 @@
 #include "Fields.h"
 #include "ReportSink.h"
 
+#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace screwjack::testing {
+
+// The double's exact text with the decimal comma, as a field or parameter takes it.
+inline std::string ExactText(double x) {
+    char text[40];
+    std::snprintf(text, sizeof text, "%.17g", x);
+    std::string written(text);
+    for (char& c : written)
+        if (c == '.') c = ',';
+    return written;
+}
 
 // Field texts: the window's defaults with some replaced; remembers every read, in order.
 class MapFields : public FieldSource {
