@@ -58,7 +58,7 @@ struct PartDimensions {
 //   stop:  ds (outer diameter), gs (thickness), dst (diameter of its screw or pin)
 // and, for the whole jack in `overall`: h (lift), H0 (height closed), H1 (height fully raised).
 struct JackDimensions {
-    std::vector<PartDimensions> parts;   // in kJackParts order
+    std::vector<PartDimensions> parts;  // in kJackParts order
     std::vector<PartDimension> overall; // h, H0, H1
 
     // The dimension of that part with that symbol, or nullptr.
