@@ -239,9 +239,9 @@ void PaintCalculation(const CalculationDocument& document, QPagedPaintDevice& wr
 QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
                           int resolution, const PdfDocumentInfo& info) {
     PdfInMemory pdf(page, resolution, info.title);
-    pdf.Writer().setCreator(info.creator);
+    SetDocumentInfo(pdf.Writer(), info);
     PaintCalculation(document, pdf.Writer(), page, resolution);
-    return WithDocumentInfo(pdf.Bytes(), info);
+    return pdf.Bytes();
 }
 
 } // namespace screwjack::report

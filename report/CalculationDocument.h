@@ -39,8 +39,8 @@ struct CalculationDocument {
 
 // The document as a PDF on pages of the given layout, laid out within its paint rectangle: a row
 // is never split over two pages (the columns' heading is repeated on each page), the chart is
-// drawn as vector graphics, and each page ends with "strona N z M". The information dictionary
-// gets info.
+// drawn as vector graphics, and each page ends with "strona N z M". The document's information
+// and metadata are info's (SetDocumentInfo).
 QByteArray CalculationPdf(const CalculationDocument& document, const QPageLayout& page,
                           int resolution, const PdfDocumentInfo& info);
 // The same pages painted on a device of that page layout and resolution (a print preview's).

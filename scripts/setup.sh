@@ -9,7 +9,7 @@ web_packages=(cmake ninja-build emscripten nlohmann-json3-dev python3)
 packages=(cmake ninja-build g++ pkg-config dpkg-dev
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
-          qt6-translations-l10n libcups2-dev qt6-charts-dev libqpdf-dev
+          qt6-translations-l10n libcups2-dev qt6-charts-dev
           libqt6opengl6-dev libxcb1-dev)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file debhelper fakeroot lintian xz-utils git)

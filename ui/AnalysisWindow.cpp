@@ -12,6 +12,8 @@
 #include "Colors.h"
 #include "Contrast.h"
 #include "DesignInputs.h"
+#include "DesignModel.h"
+#include "EditMenu.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
 #include "InputError.h"
@@ -117,8 +119,8 @@ QString RunPdfDialog(QWidget* parent, const QString& offered) {
 
 } // namespace
 
-AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
-    : AnalysisWindowBase(parent, Qt::Window), fields_(fields), fileDialog_(RunPdfDialog),
+AnalysisWindow::AnalysisWindow(DesignModel& design, QWidget* parent)
+    : QWidget(parent, Qt::Window), design_(design), fileDialog_(RunPdfDialog),
       printer_(std::make_unique<ReportPrinter>(this)) {
     setObjectName(QStringLiteral("analysisWindow"));
     setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));
@@ -193,6 +195,17 @@ AnalysisWindow::AnalysisWindow(const FieldSource& fields, QWidget* parent)
     window->addWidget(content, 1);
     window->addWidget(commands, 0, Qt::AlignLeft);
     resize(kNormalSize);
+
+    ShowParameters();
+    connect(&design_, &DesignModel::FieldEdited, this, &AnalysisWindow::DesignChanged);
+    connect(&design_, &DesignModel::ParametersEdited, this, [this] {
+        ShowParameters();
+        DesignChanged();
+    });
+    connect(&design_, &DesignModel::Replaced, this, [this] {
+        ShowParameters();
+        DesignChanged();
+    });
 }
 
 AnalysisWindow::~AnalysisWindow() = default;
@@ -216,16 +229,20 @@ QWidget* AnalysisWindow::CreateParameters() {
             for (const std::string_view choice : ParameterChoices(info.parameter))
                 box->addItem(QString::fromStdString(ChoiceCaption(info.parameter, choice)),
                              Text(choice));
-            box->setCurrentIndex(
-                box->findData(Text(info.defaultText), Qt::UserRole, Qt::MatchExactly));
-            connect(box, &QComboBox::currentIndexChanged, this, &AnalysisWindow::Recompute);
+            connect(box, &QComboBox::currentIndexChanged, this,
+                    [this, box, parameter = info.parameter] {
+                        TakeParameter(parameter, box->currentData().toString());
+                    });
             choiceBoxes_[static_cast<std::size_t>(info.parameter)] = box;
             field = box;
         } else {
-            auto* edit = new QLineEdit(Text(info.defaultText));
+            auto* edit = new QLineEdit;
             edit->setObjectName(Text(info.key));
             edit->installEventFilter(decimalComma);
-            connect(edit, &QLineEdit::textChanged, this, &AnalysisWindow::Recompute);
+            connect(edit, &QLineEdit::textChanged, this,
+                    [this, parameter = info.parameter](const QString& text) {
+                        TakeParameter(parameter, text);
+                    });
             parameterEdits_[static_cast<std::size_t>(info.parameter)] = edit;
             field = edit;
         }
@@ -283,24 +300,28 @@ QComboBox* AnalysisWindow::ChoiceBox(AnalysisParameter parameter) const {
     return choiceBoxes_[static_cast<std::size_t>(parameter)];
 }
 
-AnalysisParameterTexts AnalysisWindow::ParameterTexts() const {
-    AnalysisParameterTexts texts;
-    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (const QComboBox* box = ChoiceBox(info.parameter)) {
-            texts.Set(info.parameter, box->currentData().toString().toStdString());
-        } else {
-            texts.Set(info.parameter, ParameterEdit(info.parameter)->text().toStdString());
-        }
+void AnalysisWindow::TakeUndoKeys(EditMenu& menu) {
+    for (QLineEdit* edit : parameterEdits_) {
+        if (edit) menu.TakeUndoKeysFrom(*edit);
     }
-    return texts;
 }
 
-void AnalysisWindow::SetParameterTexts(const AnalysisParameterTexts& texts) {
+void AnalysisWindow::TakeParameter(AnalysisParameter parameter, const QString& text) {
+    AnalysisParameterTexts texts = design_.Parameters();
+    texts.Set(parameter, text.toStdString());
+    // A text the design already holds (its own, being shown here) is no change.
+    design_.SetParameters(texts);
+}
+
+void AnalysisWindow::ShowParameters() {
+    const AnalysisParameterTexts& texts = design_.Parameters();
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         const QString text = QString::fromStdString(texts.Text(info.parameter));
         QComboBox* box = ChoiceBox(info.parameter);
         if (!box) {
-            ParameterEdit(info.parameter)->setText(text);
+            // Set only when it differs, so that the field being typed in keeps its cursor.
+            QLineEdit* edit = ParameterEdit(info.parameter);
+            if (edit->text() != text) edit->setText(text);
             continue;
         }
         int index = box->findData(text, Qt::UserRole, Qt::MatchExactly);
@@ -378,7 +399,7 @@ void AnalysisWindow::ShowStep(const QString& anchor) {
     QTimer::singleShot(0, this, scroll);
 }
 
-void AnalysisWindow::FieldsChanged() {
+void AnalysisWindow::DesignChanged() {
     if (isVisible()) {
         Recompute();
     } else {
@@ -471,10 +492,9 @@ void AnalysisWindow::MarkParameter(std::optional<AnalysisParameter> faulty) {
 void AnalysisWindow::Recompute() {
     stale_ = false;
     const int scrolled = report_->verticalScrollBar()->value();
-    const AnalysisParameterTexts texts = ParameterTexts();
     analysis_ = FullAnalysis();
     try {
-        AnalyseJack(fields_, texts, analysis_);
+        AnalyseJack(design_, design_.Parameters(), analysis_);
     } catch (const Exception& failure) {
         // A field or parameter that does not convert names itself, in the message every front
         // end shows.
@@ -500,7 +520,7 @@ void AnalysisWindow::Recompute() {
 }
 
 QString AnalysisWindow::DesignName() const {
-    const QString path = designPath_ ? designPath_() : QString();
+    const QString path = design_.Path();
     return path.isEmpty() ? QString() : QFileInfo(path).completeBaseName();
 }
 
@@ -513,8 +533,8 @@ CalculationDocument AnalysisWindow::Document(const QDateTime& when) {
     document.when = when;
     document.font = DialogFont();
     std::map<QString, QString> bySymbol;
-    const AnalysisParameterTexts texts = ParameterTexts();
-    for (const std::vector<DesignInput>& group : {FieldInputs(fields_), ParameterInputs(texts)}) {
+    for (const std::vector<DesignInput>& group :
+         {FieldInputs(design_), ParameterInputs(design_.Parameters())}) {
         for (const DesignInput& input : group) {
             document.inputs.emplace_back(input.caption, input.value);
             bySymbol[input.symbol] = input.value;
@@ -547,7 +567,7 @@ PdfDocumentInfo AnalysisWindow::DocumentInfo() const {
 }
 
 QString AnalysisWindow::OfferedPdfName() const {
-    const QString path = designPath_ ? designPath_() : QString();
+    const QString path = design_.Path();
     if (path.isEmpty())
         return lastPdfPath_.isEmpty() ? QStringLiteral("analiza.pdf") : lastPdfPath_;
     const QString folder = lastPdfPath_.isEmpty() ? QFileInfo(path).absolutePath()

@@ -2,7 +2,6 @@
 
 #include "AnalysisParameters.h"
 #include "AnalysisReportBrowser.h"
-#include "AnalysisWindowBase.h"
 #include "CalculationDocument.h"
 #include "FieldSource.h"
 #include "FullAnalysis.h"
@@ -29,39 +28,50 @@ class QTextDocument;
 
 namespace screwjack::ui {
 
+inline constexpr const char* kAnalysisWindowTitle = "Pełna analiza podnośnika";
+inline constexpr const char* kAnalysisMenuItemCaption = "Pełna analiza podnośnika…";
+inline constexpr const char* kAnalysisShortcut = "Ctrl+F";
+
 using report::AnalysisReportBrowser;
 using report::CalculationDocument;
 using report::PdfDocumentInfo;
 using report::ReportPrinter;
 
 class BucklingChart;
+class DesignModel;
+class EditMenu;
 
-// "Pełna analiza podnośnika": the full analysis of the main window's design. Left, the analysis
-// parameters; right, the worked report with typeset formulas over the buckling chart. Both follow
-// every change of a field here or in the main window (FieldsChanged); a text that does not
-// convert shows its message in red in place of the report, since the user is still typing.
-// "Zapisz PDF…" writes the report with the inputs and the chart as a PDF, "Drukuj" prints the
-// same document. Created hidden when the main window first asks for it and kept for the program's
-// life; closing it only hides it. The program loads it as a module (AnalysisModule.h).
-class AnalysisWindow : public AnalysisWindowBase {
+// "Pełna analiza podnośnika": the full analysis of the design. Left, the analysis parameters,
+// one field or list per row of the parameter table; right, the worked report with typeset
+// formulas over the buckling chart. The parameters are the design model's: an edit here is a
+// change of the design (taken back by "Edycja" like a field's), and whatever the model holds,
+// here or from the main window, a file or an undo, shows here. The report follows every change;
+// a text that does not convert shows its message in red in place of the report, since the user
+// is still typing. "Zapisz PDF…" writes the report with the inputs and the chart as a PDF,
+// "Drukuj" prints the same document. Created hidden when first asked for and kept for the
+// program's life; closing it only hides it.
+class AnalysisWindow : public QWidget {
     Q_OBJECT
 
   public:
     // Shows the save dialog for a PDF opened on offered and gives the chosen file, or an empty
     // string when it was cancelled. Tests put their own step here.
     using FileDialogStep = std::function<QString(QWidget* parent, const QString& offered)>;
-    AnalysisWindow(const screwjack::FieldSource& fields, QWidget* parent = nullptr);
+    explicit AnalysisWindow(DesignModel& design, QWidget* parent = nullptr);
     ~AnalysisWindow() override;
 
-    void ShowAnalysis() override;
-    void ShowStep(const QString& anchor) override;
-    void FieldsChanged() override;
+    // Shows the window, not modal, or brings it to the front when it is already shown.
+    void ShowAnalysis();
+    // Shows the window with its report at the step of that anchor ("step-…"), or at its top for
+    // an empty anchor.
+    void ShowStep(const QString& anchor);
+    // Ctrl+Z and Ctrl+Shift+Z in the parameters' fields take back and repeat the design's changes.
+    void TakeUndoKeys(EditMenu& menu);
 
-    screwjack::AnalysisParameterTexts ParameterTexts() const override;
-    void SetParameterTexts(const screwjack::AnalysisParameterTexts& texts) override;
-
-    QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const override;
-    QComboBox* ChoiceBox(screwjack::AnalysisParameter parameter) const override;
+    // The field of a number parameter, or nullptr for a material.
+    QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const;
+    // The list of a material parameter (ParameterChoices), or nullptr for a number.
+    QComboBox* ChoiceBox(screwjack::AnalysisParameter parameter) const;
     QComboBox* MaterialBox() const {
         return ChoiceBox(screwjack::AnalysisParameter::ScrewMaterial);
     }
@@ -75,7 +85,6 @@ class AnalysisWindow : public AnalysisWindowBase {
 
     void SetFileDialog(FileDialogStep step) { fileDialog_ = std::move(step); }
     void SetPrinterDialog(ReportPrinter::DialogStep step, ReportPrinter::PreviewStep preview = {});
-    void SetDesignPath(std::function<QString()> path) override { designPath_ = std::move(path); }
 
     // The calculation as handed in: title block, inputs, the steps in three columns, the chart.
     CalculationDocument Document(const QDateTime& when);
@@ -85,6 +94,11 @@ class AnalysisWindow : public AnalysisWindowBase {
     void WritePdf(const QString& path);
     void Print();
 
+  signals:
+    // The main window's field whose text stops the analysis, to be marked there; nothing once
+    // it converts or the window is closed.
+    void FaultyFieldChanged(std::optional<screwjack::FieldName> field);
+
   protected:
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -93,6 +107,13 @@ class AnalysisWindow : public AnalysisWindowBase {
     QWidget* CreateParameters();
     // "Zapisz PDF…" and "Drukuj".
     QWidget* CreateCommands();
+    // A parameter's field or list changed: the design takes its text.
+    void TakeParameter(screwjack::AnalysisParameter parameter, const QString& text);
+    // The design's parameters into the fields and lists that differ from them.
+    void ShowParameters();
+    // The design changed: the analysis is made again now when the window is shown, or when it is
+    // shown next.
+    void DesignChanged();
     void Recompute();
     void MarkParameter(std::optional<screwjack::AnalysisParameter> faulty);
     void KeepOnScreen();
@@ -103,7 +124,7 @@ class AnalysisWindow : public AnalysisWindowBase {
     QString DesignName() const;
     QString OfferedPdfName() const;
 
-    const screwjack::FieldSource& fields_;
+    DesignModel& design_;
     std::array<QLineEdit*, screwjack::kAnalysisParameters.size()> parameterEdits_{};
     std::array<QComboBox*, screwjack::kAnalysisParameters.size()> choiceBoxes_{};
     AnalysisReportBrowser* report_ = nullptr;
@@ -114,7 +135,6 @@ class AnalysisWindow : public AnalysisWindowBase {
     QLineEdit* author_ = nullptr;
     screwjack::FullAnalysis analysis_; // the steps made, up to an error
     std::optional<QString> error_;     // what stopped the analysis
-    std::function<QString()> designPath_;
     bool stale_ = true;
     bool placed_ = false;
     bool followsScreen_ = false;

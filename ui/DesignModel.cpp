@@ -83,7 +83,8 @@ class ParameterEdit final : public DesignCommand {
   public:
     ParameterEdit(DesignModel& model, AnalysisParameterTexts before, AnalysisParameterTexts after)
         : DesignCommand(model), before_(std::move(before)), after_(std::move(after)),
-          changed_(OnlyDifference(before_, after_)) {
+          changed_(OnlyDifference(before_, after_)),
+          keystroke_(changed_ && OneKeystroke(before_.Text(*changed_), after_.Text(*changed_))) {
         setText(changed_ ? QStringLiteral("zmiana parametru %1")
                                .arg(QString::fromUtf8(Parameter(*changed_).symbol))
                          : QStringLiteral("zmiana parametrów"));
@@ -93,8 +94,11 @@ class ParameterEdit final : public DesignCommand {
     int id() const override {
         return changed_ ? kParameterCommandBase + static_cast<int>(*changed_) : -1;
     }
+    // As a field's: keys typed one after another are one change; a material picked, a paste or
+    // a text put in whole is a change of its own.
     bool mergeWith(const QUndoCommand* other) override {
         const auto* next = static_cast<const ParameterEdit*>(other);
+        if (!keystroke_ || !next->keystroke_) return false;
         after_ = next->after_;
         return true;
     }
@@ -102,6 +106,7 @@ class ParameterEdit final : public DesignCommand {
   private:
     AnalysisParameterTexts before_, after_;
     std::optional<AnalysisParameter> changed_;
+    bool keystroke_; // the last change merged in was one key's
 };
 
 class DesignReplacement final : public DesignCommand {

@@ -1,9 +1,8 @@
 #include "MainWindow.h"
 
 #include "AnalysisInputFault.h"
-#include "AnalysisModule.h"
 #include "AnalysisVerdictLabel.h"
-#include "AnalysisWindowBase.h"
+#include "AnalysisWindow.h"
 #include "Application.h"
 #include "EditMenu.h"
 #include "Fonts.h"
@@ -22,7 +21,6 @@
 #include <QAction>
 #include <QBoxLayout>
 #include <QCloseEvent>
-#include <QComboBox>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeySequence>
@@ -75,50 +73,21 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-AnalysisWindowBase* MainWindow::AnalysisBase() {
+AnalysisWindow* MainWindow::Analysis() {
     if (analysisWindow_) return analysisWindow_.get();
-    // Loading the module (Qt Charts, QPDF) and making the window take a while the first time.
+    // Making the window, its chart above all, takes a while the first time.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
-    // The analysis reads the design's fields as they stand and follows every change; its
-    // parameters start as the design's and edit it as the fields do.
-    analysisWindow_ = AnalysisWindows().MakeWindow(design_);
-    AnalysisWindowBase* analysis = analysisWindow_.get();
-    analysis->SetDesignPath([this] { return design_.Path(); });
-    analysis->SetParameterTexts(design_.Parameters());
-    // While the design's parameters go into the window, its edits pass through states that are
-    // neither the old design's nor the new one's; those are not the user's edits.
-    const auto toDesign = [this, analysis] {
-        if (!fillingAnalysis_) design_.SetParameters(analysis->ParameterTexts());
-    };
-    for (const AnalysisParameterInfo& info : kAnalysisParameters) {
-        if (QLineEdit* edit = analysis->ParameterEdit(info.parameter)) {
-            connect(edit, &QLineEdit::textChanged, this, toDesign);
-            editMenu_->TakeUndoKeysFrom(*edit);
-        } else
-            connect(analysis->ChoiceBox(info.parameter), &QComboBox::currentIndexChanged, this,
-                    toDesign);
-    }
+    // The window edits the design's parameters and follows all of the design itself.
+    analysisWindow_ = std::make_unique<AnalysisWindow>(design_);
+    AnalysisWindow* analysis = analysisWindow_.get();
+    analysis->TakeUndoKeys(*editMenu_);
     // The field whose text the analysis window reports is marked here too.
-    connect(analysis, &AnalysisWindowBase::FaultyFieldChanged, this,
+    connect(analysis, &AnalysisWindow::FaultyFieldChanged, this,
             [this](std::optional<FieldName> faulty) {
                 for (const FieldInfo& field : kFields)
                     MarkFaultyField(*FieldEdit(field.name), faulty == field.name);
             });
-    connect(&design_, &DesignModel::FieldEdited, analysis, &AnalysisWindowBase::FieldsChanged);
-    connect(&design_, &DesignModel::Replaced, analysis, [this, analysis] {
-        fillingAnalysis_ = true;
-        analysis->SetParameterTexts(design_.Parameters());
-        fillingAnalysis_ = false;
-        analysis->FieldsChanged();
-    });
-    // A parameter's change taken back or made again shows in the window.
-    connect(&design_, &DesignModel::ParametersEdited, analysis, [this, analysis] {
-        if (analysis->ParameterTexts() == design_.Parameters()) return;
-        fillingAnalysis_ = true;
-        analysis->SetParameterTexts(design_.Parameters());
-        fillingAnalysis_ = false;
-    });
     return analysis;
 }
 
@@ -289,7 +258,7 @@ void MainWindow::ShowThreadTable() {
 }
 
 void MainWindow::ShowAnalysis() {
-    AnalysisBase()->ShowAnalysis();
+    Analysis()->ShowAnalysis();
 }
 
 void MainWindow::ReopenWindowsLeftOpen() {
@@ -299,7 +268,7 @@ void MainWindow::ReopenWindowsLeftOpen() {
 }
 
 void MainWindow::ShowAnalysisStep(const QString& anchor) {
-    AnalysisBase()->ShowStep(anchor);
+    Analysis()->ShowStep(anchor);
 }
 
 void MainWindow::Quit() {

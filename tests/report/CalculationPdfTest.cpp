@@ -125,11 +125,55 @@ TEST_F(CalculationPdfTest, TitleBlockAndDocumentInformation) {
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
     EXPECT_EQ(sample::PdfTitle(pdf_), "Obliczenia próbne: podnośnik-7");
-    EXPECT_EQ(sample::PdfInfo(pdf_, "Author"), "Jan Kowalski");
-    EXPECT_EQ(sample::PdfInfo(pdf_, "Subject"), "Wszystkie warunki spełnione.");
     EXPECT_EQ(sample::PdfInfo(pdf_, "Creator"), "screwjack");
+    // Author and subject are the XMP metadata's, as are title and creator again.
+    EXPECT_EQ(sample::PdfMetadata(pdf_, "dc:creator"), QStringList{"Jan Kowalski"});
+    EXPECT_EQ(sample::PdfMetadata(pdf_, "dc:description"),
+              QStringList{"Wszystkie warunki spełnione."});
+    EXPECT_EQ(sample::PdfMetadata(pdf_, "dc:title"), QStringList{"Obliczenia próbne: podnośnik-7"});
+    EXPECT_EQ(sample::PdfMetadata(pdf_, "xmp:CreatorTool"), QStringList{"screwjack"});
     EXPECT_NEAR(sample::PdfPageWidth(pdf_), kA4Width, 0.5);
 }
+
+// Texts with XML's own characters reach the metadata as typed; an empty author is left out.
+struct InfoCase {
+    const char* author;
+    const char* subject;
+};
+
+class CalculationPdfInfoTest : public testing::TestWithParam<InfoCase> {};
+
+TEST_P(CalculationPdfInfoTest, AuthorAndSubjectReachTheMetadataAsTyped) {
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString path = folder.filePath("informacje.pdf");
+    CalculationDocument document;
+    document.title = QStringLiteral("Obliczenia");
+    document.rows.push_back({"dane", "krok", "wynik"});
+    const PdfDocumentInfo info{QStringLiteral("Tytuł & <podtytuł>"),
+                               QString::fromUtf8(GetParam().author),
+                               QString::fromUtf8(GetParam().subject), QStringLiteral("screwjack")};
+    const QPageLayout page(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+                           QMarginsF(20, 20, 20, 20), QPageLayout::Millimeter);
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(CalculationPdf(document, page, 300, info));
+    file.close();
+
+    const QString author = QString::fromUtf8(GetParam().author);
+    EXPECT_EQ(sample::PdfMetadata(path, "dc:creator"),
+              author.isEmpty() ? QStringList() : QStringList{author});
+    EXPECT_EQ(sample::PdfMetadata(path, "dc:description"),
+              QStringList{QString::fromUtf8(GetParam().subject)});
+    EXPECT_EQ(sample::PdfMetadata(path, "dc:title"), QStringList{"Tytuł & <podtytuł>"});
+    EXPECT_EQ(sample::PdfTitle(path), "Tytuł & <podtytuł>");
+}
+
+INSTANTIATE_TEST_SUITE_P(Texts, CalculationPdfInfoTest,
+                         testing::Values(InfoCase{"Kowalski & Syn <biuro>",
+                                                  "σ < kg i \"p\" ≤ pdop: niespełnione"},
+                                         InfoCase{"", "Pole Q: «1,,5» nie jest liczbą."},
+                                         InfoCase{"Zofia Żółć ]]> <!-- -->", "a'b & c"}));
 
 TEST_F(CalculationPdfTest, ChartIsVectorGraphicsAtTheTextWidth) {
     EXPECT_EQ(sample::PdfImageCount(pdf_), 0);

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtMath>
 
 #include <stdexcept>
@@ -56,6 +57,41 @@ QStringList PdfTextLines(const QString& pdf, int page) {
 
 QString PdfInfo(const QString& pdf, const QString& field) {
     return PdfInfoField(pdf, field);
+}
+
+QStringList PdfMetadata(const QString& pdf, const QString& property) {
+    QXmlStreamReader xml(Run("pdfinfo", {"-meta", pdf}));
+    QStringList texts;
+    QString text;  // of the element being read, which one token need not hold whole
+    int depth = 0; // inside the property: 1 at its own level, more within its items
+    const auto flush = [&] {
+        if (depth > 0 && !text.trimmed().isEmpty()) texts << text;
+        text.clear();
+    };
+    while (!xml.atEnd()) {
+        switch (xml.readNext()) {
+        case QXmlStreamReader::StartElement:
+            flush();
+            if (depth > 0)
+                ++depth;
+            else if (xml.qualifiedName() == property)
+                depth = 1;
+            break;
+        case QXmlStreamReader::EndElement:
+            flush();
+            if (depth > 0) --depth;
+            break;
+        case QXmlStreamReader::Characters:
+            text += xml.text();
+            break;
+        default:
+            break;
+        }
+    }
+    if (xml.hasError())
+        throw std::runtime_error("XMP metadata of " + pdf.toStdString() +
+                                 " is no XML: " + xml.errorString().toStdString());
+    return texts;
 }
 
 int PdfImageCount(const QString& pdf) {

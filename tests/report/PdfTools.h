@@ -14,6 +14,10 @@ QString PdfTitle(const QString& pdf);
 QStringList PdfTextLines(const QString& pdf, int page = 0);
 // A field of pdfinfo's document information ("Author", "Subject", "Creator").
 QString PdfInfo(const QString& pdf, const QString& field);
+// The texts of one property of the document's XMP metadata (pdfinfo -meta), by its qualified name
+// ("dc:creator", "dc:description", "xmp:CreatorTool"): each item of a list or alternative, or the
+// property's own text; empty when the PDF has no such property.
+QStringList PdfMetadata(const QString& pdf, const QString& property);
 // How many raster images the PDF draws (pdfimages -list).
 int PdfImageCount(const QString& pdf);
 // The bounding boxes of the words on one page (the first unless given), in points: {xMin, yMin,

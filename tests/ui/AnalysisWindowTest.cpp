@@ -820,7 +820,7 @@ class AnalysisWindowTest : public QObject {
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         Open();
         Field("load")->setText("25");
-        Analysis()->SetDesignPath([&] { return folder_.filePath("podnosnik-7.podnosnik"); });
+        form_->Model().MarkSaved(folder_.filePath("podnosnik-7.podnosnik"));
         Analysis()->AuthorEdit()->setText("Anna Nowak");
         const QString pdf = folder_.filePath("analiza.pdf");
         QString offered;
@@ -835,11 +835,11 @@ class AnalysisWindowTest : public QObject {
                  QString("Anna Nowak"));
 
         QCOMPARE(sample::PdfTitle(pdf), QString("Pełna analiza podnośnika: podnosnik-7"));
-        QCOMPARE(sample::PdfInfo(pdf, "Author"), QString("Anna Nowak"));
-        QCOMPARE(sample::PdfInfo(pdf, "Subject"),
-                 QString("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
-                         "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
-                         "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
+        QCOMPARE(sample::PdfMetadata(pdf, "dc:creator"), QStringList{"Anna Nowak"});
+        QCOMPARE(sample::PdfMetadata(pdf, "dc:description"),
+                 QStringList{"Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
+                             "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
+                             "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."});
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);

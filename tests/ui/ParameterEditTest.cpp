@@ -76,7 +76,7 @@ class ParameterEditTest : public QObject {
             QTest::keyClicks(edit, "1.5");
             QCOMPARE(edit->text(), QString("1,5"));
         }
-        form_->Analysis()->SetParameterTexts(screwjack::AnalysisParameterTexts());
+        form_->Model().SetParameters(screwjack::AnalysisParameterTexts());
         QLineEdit* force = Edit(AnalysisParameter::HandForce);
         force->clear();
         QTest::keyClicks(force, "250.5");
