@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The first Ctrl+F against the program's own start-up, on an X server of its own: each round
 # starts the program (startup_watch), times its start to the main window being mapped, then types
-# Ctrl+F (xdotool) and times that to the analysis window being mapped: the window and its chart
-# made and its analysis done. The ratio printed is the median
+# Ctrl+F (xdotool) and times that to the analysis window being mapped: the analysis module and Qt
+# Charts loaded, the window made and its analysis done. The ratio printed is the median
 # of the rounds' ratios of the second time to the first, both measured in the same round, so
 # the machine's load weighs on both alike. With -l N, N processes spin on the processor meanwhile
 # (a busy machine).

@@ -120,7 +120,7 @@ QString RunPdfDialog(QWidget* parent, const QString& offered) {
 } // namespace
 
 AnalysisWindow::AnalysisWindow(DesignModel& design, QWidget* parent)
-    : QWidget(parent, Qt::Window), design_(design), fileDialog_(RunPdfDialog),
+    : AnalysisWindowBase(parent, Qt::Window), design_(design), fileDialog_(RunPdfDialog),
       printer_(std::make_unique<ReportPrinter>(this)) {
     setObjectName(QStringLiteral("analysisWindow"));
     setWindowTitle(QString::fromUtf8(kAnalysisWindowTitle));

@@ -2,6 +2,7 @@
 
 #include "AnalysisParameters.h"
 #include "AnalysisReportBrowser.h"
+#include "AnalysisWindowBase.h"
 #include "CalculationDocument.h"
 #include "FieldSource.h"
 #include "FullAnalysis.h"
@@ -28,10 +29,6 @@ class QTextDocument;
 
 namespace screwjack::ui {
 
-inline constexpr const char* kAnalysisWindowTitle = "Pełna analiza podnośnika";
-inline constexpr const char* kAnalysisMenuItemCaption = "Pełna analiza podnośnika…";
-inline constexpr const char* kAnalysisShortcut = "Ctrl+F";
-
 using report::AnalysisReportBrowser;
 using report::CalculationDocument;
 using report::PdfDocumentInfo;
@@ -39,7 +36,6 @@ using report::ReportPrinter;
 
 class BucklingChart;
 class DesignModel;
-class EditMenu;
 
 // "Pełna analiza podnośnika": the full analysis of the design. Left, the analysis parameters,
 // one field or list per row of the parameter table; right, the worked report with typeset
@@ -49,8 +45,8 @@ class EditMenu;
 // a text that does not convert shows its message in red in place of the report, since the user
 // is still typing. "Zapisz PDF…" writes the report with the inputs and the chart as a PDF,
 // "Drukuj" prints the same document. Created hidden when first asked for and kept for the
-// program's life; closing it only hides it.
-class AnalysisWindow : public QWidget {
+// program's life; closing it only hides it. The program loads it as a module (AnalysisModule.h).
+class AnalysisWindow : public AnalysisWindowBase {
     Q_OBJECT
 
   public:
@@ -60,13 +56,9 @@ class AnalysisWindow : public QWidget {
     explicit AnalysisWindow(DesignModel& design, QWidget* parent = nullptr);
     ~AnalysisWindow() override;
 
-    // Shows the window, not modal, or brings it to the front when it is already shown.
-    void ShowAnalysis();
-    // Shows the window with its report at the step of that anchor ("step-…"), or at its top for
-    // an empty anchor.
-    void ShowStep(const QString& anchor);
-    // Ctrl+Z and Ctrl+Shift+Z in the parameters' fields take back and repeat the design's changes.
-    void TakeUndoKeys(EditMenu& menu);
+    void ShowAnalysis() override;
+    void ShowStep(const QString& anchor) override;
+    void TakeUndoKeys(EditMenu& menu) override;
 
     // The field of a number parameter, or nullptr for a material.
     QLineEdit* ParameterEdit(screwjack::AnalysisParameter parameter) const;
@@ -93,11 +85,6 @@ class AnalysisWindow : public QWidget {
     void SavePdf();
     void WritePdf(const QString& path);
     void Print();
-
-  signals:
-    // The main window's field whose text stops the analysis, to be marked there; nothing once
-    // it converts or the window is closed.
-    void FaultyFieldChanged(std::optional<screwjack::FieldName> field);
 
   protected:
     void showEvent(QShowEvent* event) override;

@@ -1,8 +1,9 @@
 #include "MainWindow.h"
 
 #include "AnalysisInputFault.h"
+#include "AnalysisModule.h"
 #include "AnalysisVerdictLabel.h"
-#include "AnalysisWindow.h"
+#include "AnalysisWindowBase.h"
 #include "Application.h"
 #include "EditMenu.h"
 #include "Fonts.h"
@@ -73,17 +74,17 @@ MainWindow::MainWindow(QWidget* parent)
 
 MainWindow::~MainWindow() = default;
 
-AnalysisWindow* MainWindow::Analysis() {
+AnalysisWindowBase* MainWindow::AnalysisBase() {
     if (analysisWindow_) return analysisWindow_.get();
-    // Making the window, its chart above all, takes a while the first time.
+    // Loading the module (Qt Charts) and making the window take a while the first time.
     QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     const auto restoreCursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     // The window edits the design's parameters and follows all of the design itself.
-    analysisWindow_ = std::make_unique<AnalysisWindow>(design_);
-    AnalysisWindow* analysis = analysisWindow_.get();
+    analysisWindow_ = AnalysisWindows().MakeWindow(design_);
+    AnalysisWindowBase* analysis = analysisWindow_.get();
     analysis->TakeUndoKeys(*editMenu_);
     // The field whose text the analysis window reports is marked here too.
-    connect(analysis, &AnalysisWindow::FaultyFieldChanged, this,
+    connect(analysis, &AnalysisWindowBase::FaultyFieldChanged, this,
             [this](std::optional<FieldName> faulty) {
                 for (const FieldInfo& field : kFields)
                     MarkFaultyField(*FieldEdit(field.name), faulty == field.name);
@@ -258,7 +259,7 @@ void MainWindow::ShowThreadTable() {
 }
 
 void MainWindow::ShowAnalysis() {
-    Analysis()->ShowAnalysis();
+    AnalysisBase()->ShowAnalysis();
 }
 
 void MainWindow::ReopenWindowsLeftOpen() {
@@ -268,7 +269,7 @@ void MainWindow::ReopenWindowsLeftOpen() {
 }
 
 void MainWindow::ShowAnalysisStep(const QString& anchor) {
-    Analysis()->ShowStep(anchor);
+    AnalysisBase()->ShowStep(anchor);
 }
 
 void MainWindow::Quit() {

@@ -32,6 +32,7 @@ using report::ReportView;
 
 class AnalysisVerdictLabel;
 class AnalysisWindow;
+class AnalysisWindowBase;
 class EditMenu;
 class HelpMenu;
 class LinkLabel;
@@ -60,7 +61,11 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     DesignModel& Model() { return design_; }
     const DesignModel& Model() const { return design_; }
     // The analysis window, made when first asked for rather than at start-up, where its chart
-    // cost a fifth of the time to the window's first showing; nothing but showing it asks.
+    // cost a fifth of the time to the window's first showing; nothing but showing it asks. The
+    // program loads it from the analysis module then (AnalysisModule.h), whose failure is thrown.
+    AnalysisWindowBase* AnalysisBase();
+    // The same window as the class it is, for code with the analysis window linked in (tests,
+    // benchmarks: LinkedAnalysisWindow.cpp, which defines it).
     AnalysisWindow* Analysis();
     // The action-list commands: "Oblicz", "Oblicz wstępne wymiary", "Drukuj".
     QAction* Command(screwjack::ui::ListedAction action) const {
@@ -131,7 +136,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QFrame* linkPanel_ = nullptr;
     LinkLabel* link_ = nullptr;
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
-    std::unique_ptr<AnalysisWindow> analysisWindow_;
+    std::unique_ptr<AnalysisWindowBase> analysisWindow_;
     std::unique_ptr<ProjectMenu> projectMenu_;
     EditMenu* editMenu_ = nullptr; // owned by their menus
     HelpMenu* helpMenu_ = nullptr;

@@ -3,6 +3,8 @@
 # window opened with Ctrl+F, a new load typed into the main window, then "Zapisz PDF…" pressed
 # with Alt+Z and the file name typed into the dialog. The PDF must hold every result that
 # screwjack-cli analyse gives for that load, so the window followed the main window's field.
+# The window comes from the analysis module: until Ctrl+F the program has neither the module nor
+# Qt Charts loaded, after it both.
 # Usage: analysis.sh <screwjack binary> <screwjack-cli binary> <output folder>
 set -euo pipefail
 binary=$(realpath "$1")
@@ -18,10 +20,21 @@ start_xvfb "$out/xvfb.log"
 app_pid=$!
 app_log=$out/screwjack.log
 
+# The libraries of the running program, by file name.
+loaded_libraries() { awk '$6 ~ /\.so/ { n = split($6, p, "/"); print p[n] }' "/proc/$app_pid/maps" | sort -u; }
+module_libraries='^(analysis-window\.so|libQt6Charts\.so.*)$'
+
 main=$(wait_for_window '^Podnośnik$') || fail "no window named Podnośnik"
+at_start=$(loaded_libraries)
+grep -E "$module_libraries" <<<"$at_start" &&
+    fail "the analysis module's libraries are loaded at start-up"
+grep -q '^libQt6Widgets\.so' <<<"$at_start" ||
+    fail "the program's own libraries are not where this test looks: $at_start"
 focus_window "$main"
 xdotool key --clearmodifiers ctrl+f
 analysis=$(wait_for_window '^Pełna analiza podnośnika$') || fail "Ctrl+F opened no analysis window"
+[ "$(loaded_libraries | grep -cE "$module_libraries")" -eq 2 ] ||
+    fail "the analysis window is shown without its module's libraries: $(loaded_libraries)"
 
 # Back in the main window: the report view has the focus, Tab enters h, the next Tab Q.
 focus_window "$main"

@@ -82,6 +82,7 @@ cli_files=(
 )
 desktop_files=(
     /usr/bin/screwjack
+    "/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/screwjack/analysis-window.so"
     "/usr/share/applications/$app_id.desktop"
     "/usr/share/metainfo/$app_id.metainfo.xml"
     "/usr/share/mime/packages/$app_id.xml"

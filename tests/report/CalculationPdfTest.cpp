@@ -137,6 +137,7 @@ TEST_F(CalculationPdfTest, TitleBlockAndDocumentInformation) {
 
 // Texts with XML's own characters reach the metadata as typed; an empty author is left out.
 struct InfoCase {
+    const char* name;
     const char* author;
     const char* subject;
 };
@@ -169,11 +170,13 @@ TEST_P(CalculationPdfInfoTest, AuthorAndSubjectReachTheMetadataAsTyped) {
     EXPECT_EQ(sample::PdfTitle(path), "Tytuł & <podtytuł>");
 }
 
-INSTANTIATE_TEST_SUITE_P(Texts, CalculationPdfInfoTest,
-                         testing::Values(InfoCase{"Kowalski & Syn <biuro>",
-                                                  "σ < kg i \"p\" ≤ pdop: niespełnione"},
-                                         InfoCase{"", "Pole Q: «1,,5» nie jest liczbą."},
-                                         InfoCase{"Zofia Żółć ]]> <!-- -->", "a'b & c"}));
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CalculationPdfInfoTest,
+    testing::Values(InfoCase{"markup", "Kowalski & Syn <biuro>",
+                             "σ < kg i \"p\" ≤ pdop: niespełnione"},
+                    InfoCase{"noAuthor", "", "Pole Q: «1,,5» nie jest liczbą."},
+                    InfoCase{"cdataEnd", "Zofia Żółć ]]> <!-- -->", "a'b & c"}),
+    [](const testing::TestParamInfo<InfoCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CalculationPdfTest, ChartIsVectorGraphicsAtTheTextWidth) {
     EXPECT_EQ(sample::PdfImageCount(pdf_), 0);

@@ -1,6 +1,6 @@
-// The analysis window over the design model alone, no main window: every parameter of the table
-// shows what the model holds, an edit in the window is the model's change, and "Cofnij" takes it
-// back in both. The model's own changes, shown in the window, add nothing to the history.
+// The analysis window over the design model alone, no main window nor module: every parameter of
+// the table shows what the model holds, an edit in the window is the model's change, and "Cofnij"
+// takes it back in both. The model's own changes, shown in the window, add nothing to the history.
 #include "AnalysisWindow.h"
 #include "Design.h"
 #include "DesignModel.h"
