@@ -1,6 +1,6 @@
 // "Edycja": the design's changes taken back and made again as a whole: typing into a field, a
 // thread picked (five fields at once), "Nowy", a parameter of the analysis window; Ctrl+Z in a
-// field takes back the design's change, and the menu names the change.
+// field or a parameter's field takes back the design's change, and the menu names the change.
 #include "AnalysisWindow.h"
 #include "EditMenu.h"
 #include "MainWindow.h"
@@ -9,6 +9,7 @@
 #include "UiTestMain.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,6 +108,38 @@ class DesignHistoryTest : public QObject {
                  std::string("250"));
         Redo()->trigger();
         QCOMPARE(force->text(), QStringLiteral("200"));
+    }
+
+    // In the analysis window as in a field: keys typed into a parameter are one change, which
+    // Ctrl+Z there takes back whole; each material picked is a change of its own.
+    void parameterTypingIsOneChangeAndEachPickItsOwn() {
+        Form().ShowAnalysis();
+        AnalysisWindow* analysis = Form().Analysis();
+        QLineEdit* force = analysis->ParameterEdit(screwjack::AnalysisParameter::HandForce);
+        force->setFocus();
+        force->selectAll();
+        QTest::keyClicks(force, QStringLiteral("175"));
+        QCOMPARE(Undo()->text(), QStringLiteral("&Cofnij: zmiana parametru Fr"));
+        QTest::keyClick(force, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(force->text(), QStringLiteral("250"));
+        QVERIFY(!Undo()->isEnabled());
+        QTest::keyClick(force, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(force->text(), QStringLiteral("175"));
+
+        QComboBox* material = analysis->MaterialBox();
+        material->setCurrentIndex(material->findData(QStringLiteral("C45")));
+        material->setCurrentIndex(material->findData(QStringLiteral("S235")));
+        const auto held = [this] {
+            return Form().Model().Parameters().Text(screwjack::AnalysisParameter::ScrewMaterial);
+        };
+        QCOMPARE(held(), std::string("S235"));
+        Undo()->trigger();
+        QCOMPARE(held(), std::string("C45"));
+        QCOMPARE(material->currentData().toString(), QStringLiteral("C45"));
+        Undo()->trigger();
+        QCOMPARE(held(), std::string("E295"));
+        QCOMPARE(material->currentData().toString(), QStringLiteral("E295"));
+        QCOMPARE(force->text(), QStringLiteral("175"));
     }
 };
 
