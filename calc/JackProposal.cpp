@@ -172,4 +172,10 @@ std::string SizedValuesText(const JackProposal& proposal) {
     return text;
 }
 
+std::string ProposedJackText(const JackProposal* proposed) {
+    if (!proposed) return std::string(kNoThreadPassesText);
+    return "Proponowany podnośnik: " + ThreadDesignation(*proposed->row) + ", " +
+           SizedValuesText(*proposed);
+}
+
 } // namespace screwjack

@@ -82,6 +82,12 @@ std::vector<JackProposal> ProposeJacks(const FieldSource& fields,
 // The proposed jack: the smallest thread whose design passes every check, or nullptr.
 const JackProposal* SmallestPassing(std::span<const JackProposal> proposals);
 
+// The wizard's closing line: "Proponowany podnośnik: Tr 42x7, " and what was sized, or, with no
+// proposal, kNoThreadPassesText.
+std::string ProposedJackText(const JackProposal* proposed);
+inline constexpr std::string_view kNoThreadPassesText =
+    "Żaden gwint z tabeli nie spełnia warunków.";
+
 // What the wizard sized, in Polish: "Dz = 58 mm, Dw = 32 mm, kc = 190 MPa, ks = 109 MPa", and
 // ", dźwignia dla 2 osób (Fr = 500 N)" when one person is not enough.
 std::string SizedValuesText(const JackProposal& proposal);

@@ -202,16 +202,11 @@ void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, Text
         if (passed) passing += (passing.empty() ? "" : ", ") + ThreadDesignation(*result.row);
     }
     if (passing.empty()) {
-        WriteLine(out, "Żaden gwint z tabeli nie spełnia warunków.", ReportColor::Red, style);
+        WriteLine(out, kNoThreadPassesText, ReportColor::Red, style);
     } else {
         WriteLine(out, "Gwinty spełniające warunki: " + passing, ReportColor::Green, style);
     }
-    if (proposed) {
-        WriteLine(out,
-                  "Proponowany podnośnik: " + ThreadDesignation(*proposed->row) + ", " +
-                      SizedValuesText(*proposed),
-                  ReportColor::Green, style);
-    }
+    if (proposed) WriteLine(out, ProposedJackText(proposed), ReportColor::Green, style);
 }
 
 void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
