@@ -82,6 +82,17 @@ std::vector<JackProposal> ProposeJacks(const FieldSource& fields,
 // The proposed jack: the smallest thread whose design passes every check, or nullptr.
 const JackProposal* SmallestPassing(std::span<const JackProposal> proposals);
 
+// The wizard's texts, the same in the desktop's dialog and on the web page.
+inline constexpr std::string_view kProposalCommandCaption = "Dobierz…";
+inline constexpr std::string_view kProposalTitle = "Dobierz podnośnik";
+inline constexpr std::string_view kProposalIntro =
+    "Dla każdego gwintu z tabeli dobrano Dz, Dw, kc, ks i dźwignię; Q, h, E, μ, materiały i "
+    "pozostałe parametry są z projektu. Wybrany podnośnik zastąpi pola i parametry projektu.";
+// The list's columns: the thread, what was sized, the analysis's verdict.
+inline constexpr std::array<std::string_view, 3> kProposalColumns{"Gwint", "Dobrane",
+                                                                  "Wynik analizy"};
+inline constexpr std::string_view kProposalTakeCaption = "Weź";
+
 // The wizard's closing line: "Proponowany podnośnik: Tr 42x7, " and what was sized, or, with no
 // proposal, kNoThreadPassesText.
 std::string ProposedJackText(const JackProposal* proposed);

@@ -220,8 +220,10 @@ void MainWindow::FillFileMenu(QMenu& menu) {
 }
 
 void MainWindow::FillAnalysisMenu(QMenu& menu) {
-    const QStringList captions = WithAccelerators(
-        {QString::fromUtf8(kAnalysisMenuItemCaption), QString::fromUtf8(kProposalMenuItemCaption)});
+    const QStringList captions =
+        WithAccelerators({QString::fromUtf8(kAnalysisMenuItemCaption),
+                          QString::fromUtf8(kProposalCommandCaption.data(),
+                                            qsizetype(kProposalCommandCaption.size()))});
     QAction* item = menu.addAction(captions.first());
     item->setObjectName(QStringLiteral("analysisMenuItem"));
     item->setShortcut(QKeySequence(QString::fromUtf8(kAnalysisShortcut)));

@@ -20,8 +20,8 @@ namespace {
 
 enum Column { kThreadColumn, kSizedColumn, kVerdictColumn, kColumnCount };
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
 QColor ColourOf(const Rgb& rgb) {
@@ -43,14 +43,11 @@ QString VerdictOf(const JackProposal& proposal) {
 ProposalDialog::ProposalDialog(std::vector<JackProposal> proposals, QWidget* parent)
     : QDialog(parent), proposals_(std::move(proposals)), summary_(new QLabel(this)),
       table_(new QTableWidget(int(proposals_.size()), kColumnCount, this)),
-      take_(new QPushButton(QStringLiteral("&Weź"), this)) {
+      take_(new QPushButton(QLatin1Char('&') + Text(kProposalTakeCaption), this)) {
     setObjectName(QStringLiteral("proposalDialog"));
-    setWindowTitle(QString::fromUtf8(kProposalDialogTitle));
-    auto* intro = new QLabel(
-        QStringLiteral("Dla każdego gwintu z tabeli dobrano Dz, Dw, kc, ks i dźwignię; Q, h, E, "
-                       "μ, materiały i pozostałe parametry są z projektu. Wybrany podnośnik "
-                       "zastąpi pola i parametry projektu (Edycja → Cofnij przywraca je)."),
-        this);
+    setWindowTitle(Text(kProposalTitle));
+    auto* intro =
+        new QLabel(Text(kProposalIntro) + QStringLiteral(" Edycja → Cofnij przywraca je."), this);
     intro->setWordWrap(true);
 
     const JackProposal* proposed = SmallestPassing(proposals_);
@@ -59,8 +56,10 @@ ProposalDialog::ProposalDialog(std::vector<JackProposal> proposals, QWidget* par
     summary_->setWordWrap(true);
 
     table_->setObjectName(QStringLiteral("proposalTable"));
-    table_->setHorizontalHeaderLabels(
-        {QStringLiteral("Gwint"), QStringLiteral("Dobrane"), QStringLiteral("Wynik analizy")});
+    QStringList columns;
+    for (const std::string_view column : kProposalColumns)
+        columns.append(Text(column));
+    table_->setHorizontalHeaderLabels(columns);
     table_->verticalHeader()->hide();
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);

@@ -14,9 +14,6 @@ namespace screwjack::ui {
 
 class DesignModel;
 
-inline constexpr const char* kProposalMenuItemCaption = "Dobierz…";
-inline constexpr const char* kProposalDialogTitle = "Dobierz podnośnik";
-
 // "Dobierz…": the wizard's jacks, one row per thread of the table with what it sized and its
 // verdict (the checks that fail), green when it passes and red when not; the proposed jack, the
 // smallest that passes, is named above the list and chosen at first. "Weź" (or a double click)

@@ -601,6 +601,17 @@
   $('shareClose').addEventListener('click', () => $('shareBox').close());
   window.addEventListener('hashchange', openSharedDesign);
   ScrewjackPwa.offerInstall($('installApp'));
+  // The wizard, "Dobierz…" (wizard.js): the core's proposals, the chosen one put in the form.
+  ScrewjackWizard.attach({
+    core,
+    request: () => JSON.stringify({ command: 'select-analyse', fields: fieldTexts(),
+      parameters: parameterTexts() }),
+    takeDesign: (fields, parameters) => {
+      setDesign(fields, parameters);
+      remember();
+    },
+    showError,
+  });
   restoreRemembered();
   updateAnalysis();
   for (const button of document.querySelectorAll('button[disabled]')) button.disabled = false;
