@@ -604,7 +604,10 @@
   // The wizard, "Dobierz…" (wizard.js): the core's proposals, the chosen one put in the form.
   ScrewjackWizard.attach({
     core,
-    request: () => JSON.stringify({ command: 'select-analyse', fields: fieldTexts(),
+    // The thread's fields are the table's, which the wizard takes row by row.
+    request: () => JSON.stringify({ command: 'select-analyse',
+      fields: Object.fromEntries(Object.entries(fieldTexts())
+        .filter(([symbol]) => !fieldsBySymbol.get(symbol).fromThreadTable)),
       parameters: parameterTexts() }),
     takeDesign: (fields, parameters) => {
       setDesign(fields, parameters);

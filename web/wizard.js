@@ -57,7 +57,7 @@ const ScrewjackWizard = {
 
     function open() {
       const result = JSON.parse(page.core.propose(page.request()));
-      if (result.rows.length === 0) {
+      if (!result.rows || result.rows.length === 0) {
         page.showError(result.errorBox);
         return;
       }
