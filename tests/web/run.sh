@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web page's tests: builds the page (scripts/web.sh), installs the pinned playwright-core and
-# runs page.test.mjs (and site.test.mjs, wizard.test.mjs) in Debian's headless Chromium against the native command line program.
+# runs page.test.mjs, site.test.mjs and wizard.test.mjs in Debian's headless Chromium against the
+# native command line program.
 # Usage: tests/web/run.sh SCREWJACK_CLI
 # Exits 77 (skipped) only off CI, where Chromium or emscripten is not installed; on CI (CI set)
 # a missing one fails.
