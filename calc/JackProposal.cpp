@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <numbers>
 #include <optional>
 
@@ -35,13 +37,20 @@ double JournalDiameter(double d3) {
     return std::floor(d3);
 }
 
+// The largest Dz the whole-number field holds (a 32-bit integer, as "Oblicz" reads it).
+constexpr double kLargestWholeField = std::numeric_limits<std::int32_t>::max();
+
 // The smallest whole millimetre Dz with p = 4·Q/(π·(Dz² − Dw²)) ≤ pk: the root of the pressure
 // formula solved for Dz, Dz = √(4·Q/(π·pk) + Dw²), rounded up, then stepped to the first whole
-// millimetre the check itself passes (the root's rounding may sit a hair either side).
-double CollarOuterDiameter(double Q, double Dw, double pk) {
+// millimetre the check itself passes (the root's rounding may sit a hair either side). Nothing
+// when the field cannot hold it (a load beyond any jack): Dz stays as typed, and the check says
+// the pressure is too high.
+std::optional<double> CollarOuterDiameter(double Q, double Dw, double pk) {
     double Dz = std::max(std::ceil(std::sqrt(4 * Q * 1000 / (pi * pk) + Dw * Dw)), Dw + 1);
-    while (CollarPressure(Q, Dz, Dw) > pk)
-        ++Dz;
+    if (!(Dz < kLargestWholeField)) return std::nullopt;
+    while (CollarPressure(Q, Dz, Dw) > pk) {
+        if (++Dz >= kLargestWholeField) return std::nullopt;
+    }
     while (Dz - 1 > Dw && CollarPressure(Q, Dz - 1, Dw) <= pk)
         --Dz;
     return Dz;
@@ -74,9 +83,10 @@ void SizeCollar(DesignTexts& design, const AnalysisParameters& parameters) {
     // A load the analysis refuses is refused there, with its message naming Q.
     if (!(Q > 0) || !(d3 >= 1)) return;
     const double Dw = JournalDiameter(d3);
+    const std::optional<double> Dz = CollarOuterDiameter(Q, Dw, parameters.allowableCollarPressure);
+    if (!Dz) return;
     design.Set(FieldName::CollarInnerDiameter, WholeText(Dw));
-    design.Set(FieldName::CollarOuterDiameter,
-               WholeText(CollarOuterDiameter(Q, Dw, parameters.allowableCollarPressure)));
+    design.Set(FieldName::CollarOuterDiameter, WholeText(*Dz));
 }
 
 void Analyse(JackProposal& proposal) {
@@ -90,10 +100,10 @@ void SizeLever(JackProposal& proposal, const AnalysisParameters& parameters) {
     const AnalysisStep* limit = proposal.analysis.Find(AnalysisStepId::LeverLimit);
     const AnalysisStep* people = proposal.analysis.Find(AnalysisStepId::LeverPeople);
     if (!limit || !people || limit->check->passed) return;
+    if (!(people->value <= kMostPeopleAtLever)) return;
     const int needed = static_cast<int>(people->value);
     const double force = needed * parameters.handForce;
-    if (needed > kMostPeopleAtLever || force > Parameter(AnalysisParameter::HandForce).maximum)
-        return;
+    if (force > Parameter(AnalysisParameter::HandForce).maximum) return;
     proposal.people = needed;
     proposal.design.Set(AnalysisParameter::HandForce, FormatReal(force));
     Analyse(proposal);

@@ -194,6 +194,22 @@ TEST(ProposeJacks, AnInputErrorIsTheAnalysisOwn) {
     }
 }
 
+// A load beyond any jack needs a Dz the whole-number field cannot hold: Dz and Dw stay as typed
+// and the analysis says the collar's pressure is too high (or refuses the design), without
+// hanging.
+TEST(ProposeJacks, ALoadBeyondAnyJackLeavesTheCollarAsTyped) {
+    for (const char* load : {"1E20", "1E300"}) {
+        for (const JackProposal& proposal : ProposeJacks(MapFields({{Load, load}}), {})) {
+            EXPECT_FALSE(proposal.Passed());
+            // Nor does the lever take more people than a bar has ends.
+            EXPECT_EQ(proposal.people, 1);
+            EXPECT_EQ(proposal.design.Parameters().Text(AnalysisParameter::HandForce), "250");
+            EXPECT_EQ(proposal.design.Text(CollarOuterDiameter), "50");
+            EXPECT_EQ(proposal.design.Text(CollarInnerDiameter), "22");
+        }
+    }
+}
+
 // Over random designs: every proposal's collar pressure and allowables pass their checks, and
 // Dz is the smallest whole millimetre that does (one less fails pk); nothing the wizard sizes
 // is negative or zero.
