@@ -20,18 +20,17 @@ std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
                                                const AnalysisParameterTexts& parameters) {
     std::vector<RowResult> results;
     results.reserve(kThreadTable.size());
-    for (const ThreadRow& row : kThreadTable) {
+    for (JackProposal& proposal : ProposeJacks(fields, parameters)) {
         RowResult& result = results.emplace_back();
-        result.row = &row;
-        const AnalysisRun run = RunFullAnalysis(ThreadRowFields(fields, row), parameters);
-        if (run.error) {
+        result.row = proposal.row;
+        if (proposal.failure) {
             result.outcome = RunOutcome::Error;
-            result.error = run.error;
+            result.error = RunErrorOf(proposal.failure);
         } else {
-            result.outcome =
-                run.analysis.Passed() ? RunOutcome::Completed : RunOutcome::CheckFailed;
-            result.verdict = VerdictText(run.analysis);
+            result.outcome = proposal.Passed() ? RunOutcome::Completed : RunOutcome::CheckFailed;
+            result.verdict = VerdictText(proposal.analysis);
         }
+        result.proposal = std::move(proposal);
     }
     return results;
 }

@@ -19,8 +19,9 @@ struct AnalysisRun {
 
 AnalysisRun RunFullAnalysis(const FieldSource& fields, const AnalysisParameterTexts& parameters);
 
-// The full analysis once per row of the thread table, the row supplying d, P, d2, d3 and D1,
-// smallest first: a row passes when every check does; its verdict is the analysis's closing one.
+// The wizard once per row of the thread table, smallest first: the row supplies d, P, d2, d3
+// and D1, the wizard sizes what the thread leaves free (ProposeJack) and the full analysis checks
+// that jack; a row passes when every check does; its verdict is the analysis's closing one.
 std::vector<RowResult> SelectThreadsByAnalysis(const FieldSource& fields,
                                                const AnalysisParameterTexts& parameters);
 

@@ -3,6 +3,7 @@
 #include "ErrorText.h"
 #include "FieldAliases.h"
 #include "Fields.h"
+#include "JackProposal.h"
 #include "JsonOutput.h"
 #include "TerminalText.h"
 #include "ThreadTable.h"
@@ -46,6 +47,23 @@ void WriteObjectLine(std::ostream& out, Members writeMembers) {
     json.EndObject();
     text += '\n';
     out << text;
+}
+
+// The wizard's members of a row: "failed", the keys of the checks that fail; "people" at the
+// lever; "fields" and "parameters", the design's texts as analyse takes them back.
+void WriteProposalMembers(JsonText& json, const JackProposal& proposal) {
+    json.Key("failed").BeginArray();
+    for (const std::string_view key : proposal.FailedCheckKeys())
+        json.String(key);
+    json.EndArray().Key("people").Number(proposal.people).Key("fields").BeginObject();
+    for (const FieldInfo& field : kFields) {
+        if (field.readBy & kReadByFullAnalysis)
+            json.Key(field.symbol).String(proposal.design.Text(field.name));
+    }
+    json.EndObject().Key("parameters").BeginObject();
+    for (const AnalysisParameterInfo& parameter : kAnalysisParameters)
+        json.Key(parameter.key).String(proposal.design.Parameters().Text(parameter.parameter));
+    json.EndObject();
 }
 
 } // namespace
@@ -165,8 +183,14 @@ void WriteTableJson(std::ostream& out) {
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style) {
     std::string passing;
+    const JackProposal* proposed = nullptr;
     for (const RowResult& result : rows) {
-        const std::string designation = ThreadDesignation(*result.row);
+        std::string designation = ThreadDesignation(*result.row);
+        if (result.proposal) {
+            if (!proposed && result.outcome == RunOutcome::Completed) proposed = &*result.proposal;
+            if (result.outcome != RunOutcome::Error)
+                designation += " (" + SizedValuesText(*result.proposal) + ")";
+        }
         if (result.outcome == RunOutcome::Error) {
             WriteLine(out, designation + ": Błąd: " + ErrorBoxText(result.error->message),
                       ReportColor::Red, style);
@@ -175,13 +199,14 @@ void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, Text
         const bool passed = result.outcome == RunOutcome::Completed;
         WriteLine(out, designation + ": " + result.verdict,
                   passed ? ReportColor::Green : ReportColor::Red, style);
-        if (passed) passing += (passing.empty() ? "" : ", ") + designation;
+        if (passed) passing += (passing.empty() ? "" : ", ") + ThreadDesignation(*result.row);
     }
     if (passing.empty()) {
-        WriteLine(out, "Żaden gwint z tabeli nie spełnia warunków.", ReportColor::Red, style);
+        WriteLine(out, kNoThreadPassesText, ReportColor::Red, style);
     } else {
         WriteLine(out, "Gwinty spełniające warunki: " + passing, ReportColor::Green, style);
     }
+    if (proposed) WriteLine(out, ProposedJackText(proposed), ReportColor::Green, style);
 }
 
 void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows) {
@@ -192,6 +217,7 @@ void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows) 
     // An error of the design's own, in place of the rows it would have repeated.
     if (const std::optional<RunError> error = SelectionInputError(rows)) {
         json.Key("rows").BeginArray().EndArray().Key("passing").BeginArray().EndArray();
+        if (rows.front().proposal) json.Key("proposal").Null();
         json.Key("error");
         WriteErrorJson(json, error);
         return;
@@ -207,13 +233,26 @@ void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows) 
         }
         json.Key("error");
         WriteErrorJson(json, result.error);
+        if (result.proposal) WriteProposalMembers(json, *result.proposal);
         json.EndObject();
     }
     json.EndArray().Key("passing").BeginArray();
+    const RowResult* proposed = nullptr;
     for (const RowResult& result : rows) {
-        if (result.outcome == RunOutcome::Completed) json.String(ThreadDesignation(*result.row));
+        if (result.outcome != RunOutcome::Completed) continue;
+        json.String(ThreadDesignation(*result.row));
+        if (!proposed && result.proposal) proposed = &result;
     }
     json.EndArray();
+    // The wizard's choice, the smallest thread that passes.
+    if (!rows.empty() && rows.front().proposal) {
+        json.Key("proposal");
+        if (proposed) {
+            json.String(ThreadDesignation(*proposed->row));
+        } else {
+            json.Null();
+        }
+    }
 }
 
 void WriteShortUsage(std::ostream& out) {
@@ -226,8 +265,9 @@ void WriteShortUsage(std::ostream& out) {
            "      sprawdzenie każdego gwintu z tabeli\n"
            "  screwjack-cli select-analyse [POLE=TEKST ...] [PARAMETR=TEKST ...] [--design "
            "PLIK] [--json]\n"
-           "      to samo co select --analyse: gwinty z tabeli, od najmniejszego, które\n"
-           "      przechodzą pełną analizę\n"
+           "      to samo co select --analyse: dla każdego gwintu z tabeli, od najmniejszego,\n"
+           "      dobiera Dz, Dw, kc, ks i dźwignię, sprawdza podnośnik pełną analizą\n"
+           "      i proponuje najmniejszy, który ją przechodzi\n"
            "  screwjack-cli analyse [POLE=TEKST ...] [PARAMETR=TEKST ...] [--design PLIK] "
            "[--json]\n"
            "      pełna analiza podnośnika: wzory, nakrętka, dźwignia\n"

@@ -41,7 +41,10 @@ void WriteTableJson(std::ostream& out);
 Json TableJson();
 
 void WriteSelectionText(std::ostream& out, std::span<const RowResult> rows, TextStyle style);
-// {"rows": [{"designation", "outcome", "verdict", "error"}, ...], "passing": [designation, ...]}
+// {"rows": [{"designation", "outcome", "verdict", "error"}, ...], "passing": [designation, ...]};
+// select --analyse adds to each row "failed" (the failing checks' keys), "people" (at the lever),
+// "fields" and "parameters" (the proposed design's texts), and "proposal" (the smallest passing
+// thread's designation, or null) after "passing".
 void WriteSelectionJson(std::ostream& out, std::span<const RowResult> rows);
 void WriteSelectionJsonMembers(JsonText& json, std::span<const RowResult> rows);
 

@@ -12,16 +12,6 @@
 namespace screwjack::cli {
 namespace {
 
-// The error of a run that a calculation failure ended.
-std::optional<RunError> ErrorOf(const std::exception_ptr& failure) {
-    if (!failure) return std::nullopt;
-    try {
-        std::rethrow_exception(failure);
-    } catch (const Exception& error) {
-        return RunErrorOf(error);
-    }
-}
-
 RunOutcome OutcomeOf(const JackCheck& check) {
     if (check.failure) return RunOutcome::Error;
     return check.FailedCheck() ? RunOutcome::CheckFailed : RunOutcome::Completed;
@@ -52,11 +42,20 @@ RunError RunErrorOf(const Exception& failure) {
     return error;
 }
 
+std::optional<RunError> RunErrorOf(const std::exception_ptr& failure) {
+    if (!failure) return std::nullopt;
+    try {
+        std::rethrow_exception(failure);
+    } catch (const Exception& error) {
+        return RunErrorOf(error);
+    }
+}
+
 RunResult RunVerification(const FieldSource& fields, ReportColor colourInForce) {
     RunResult result;
     const JackCheck& check = result.check.emplace(RunJackCheck(fields));
     result.outcome = OutcomeOf(check);
-    result.error = ErrorOf(check.failure);
+    result.error = RunErrorOf(check.failure);
     RecordReport(result, colourInForce, [&](ReportSink& report) { WriteJackCheck(check, report); });
     return result;
 }
@@ -64,7 +63,7 @@ RunResult RunVerification(const FieldSource& fields, ReportColor colourInForce) 
 RunResult RunEstimate(const FieldSource& fields, ReportColor colourInForce) {
     RunResult result;
     const CoreEstimate& estimate = result.estimate.emplace(RunCoreEstimate(fields));
-    result.error = ErrorOf(estimate.failure);
+    result.error = RunErrorOf(estimate.failure);
     result.outcome = result.error ? RunOutcome::Error : RunOutcome::Completed;
     RecordReport(result, colourInForce,
                  [&](ReportSink& report) { WriteCoreEstimate(estimate, report); });
@@ -79,7 +78,7 @@ std::vector<RowResult> SelectThreads(const FieldSource& fields) {
         result.row = &row;
         result.check = RunJackCheck(ThreadRowFields(fields, row));
         result.outcome = OutcomeOf(result.check);
-        result.error = ErrorOf(result.check.failure);
+        result.error = RunErrorOf(result.check.failure);
         result.verdict = VerdictText(result.check);
     }
     return results;

@@ -4,6 +4,7 @@
 #include "ExitCodes.h"
 #include "FieldSource.h"
 #include "JackCheck.h"
+#include "JackProposal.h"
 #include "RecordedReport.h"
 #include "ThreadTable.h"
 
@@ -37,6 +38,8 @@ struct RunError {
 
 // The error of a run that failure ended, with the input it names, if any.
 RunError RunErrorOf(const Exception& failure);
+// The same for a failure kept as an exception; nothing without one.
+std::optional<RunError> RunErrorOf(const std::exception_ptr& failure);
 
 struct RunResult {
     std::vector<ReportLine> lines; // its report
@@ -65,6 +68,8 @@ struct RowResult {
     std::string verdict; // the closing or the red verdict; empty after an error
     std::optional<RunError> error;
     JackCheck check;
+    // select --analyse: the jack the wizard sized on this thread, which the row's outcome is of.
+    std::optional<JackProposal> proposal;
 };
 
 // The verification once per row of the thread table, the row supplying d, P, d2, d3 and D1.

@@ -14,6 +14,7 @@
 #include "MainWindowLayout.h"
 #include "MenuAccelerators.h"
 #include "ProjectMenu.h"
+#include "ProposalDialog.h"
 #include "ReportView.h"
 #include "ThreadTableWindow.h"
 #include "UserSettings.h"
@@ -189,13 +190,21 @@ void MainWindow::FillFileMenu(QMenu& menu) {
 }
 
 void MainWindow::FillAnalysisMenu(QMenu& menu) {
-    const QStringList captions = WithAccelerators({QString::fromUtf8(kAnalysisMenuItemCaption)});
+    const QStringList captions =
+        WithAccelerators({QString::fromUtf8(kAnalysisMenuItemCaption),
+                          QString::fromUtf8(kProposalCommandCaption.data(),
+                                            qsizetype(kProposalCommandCaption.size()))});
     QAction* item = menu.addAction(captions.first());
     item->setObjectName(QStringLiteral("analysisMenuItem"));
     item->setShortcut(QKeySequence(QString::fromUtf8(kAnalysisShortcut)));
     // Also while the thread table or the analysis is the active window.
     item->setShortcutContext(Qt::ApplicationShortcut);
     Connect(item, &MainWindow::ShowAnalysis);
+    // The wizard: the jack on each thread of the table, one of them taken into the design.
+    QAction* wizard = menu.addAction(captions.last());
+    wizard->setObjectName(QStringLiteral("proposalMenuItem"));
+    connect(wizard, &QAction::triggered, this,
+            [this] { RunCommand([this] { RunProposalDialog(design_, *this); }); });
 }
 
 // The designed size is the normal size and the smallest; a window manager offers to maximise

@@ -601,6 +601,20 @@
   $('shareClose').addEventListener('click', () => $('shareBox').close());
   window.addEventListener('hashchange', openSharedDesign);
   ScrewjackPwa.offerInstall($('installApp'));
+  // The wizard, "Dobierz…" (wizard.js): the core's proposals, the chosen one put in the form.
+  ScrewjackWizard.attach({
+    core,
+    // The thread's fields are the table's, which the wizard takes row by row.
+    request: () => JSON.stringify({ command: 'select-analyse',
+      fields: Object.fromEntries(Object.entries(fieldTexts())
+        .filter(([symbol]) => !fieldsBySymbol.get(symbol).fromThreadTable)),
+      parameters: parameterTexts() }),
+    takeDesign: (fields, parameters) => {
+      setDesign(fields, parameters);
+      remember();
+    },
+    showError,
+  });
   restoreRemembered();
   updateAnalysis();
   for (const button of document.querySelectorAll('button[disabled]')) button.disabled = false;

@@ -4,7 +4,7 @@
 'use strict';
 
 const CACHE = 'screwjack-site';
-const FILES = ['./', 'index.html', 'page.css', 'page.js', 'chart.js', 'pwa.js',
+const FILES = ['./', 'index.html', 'page.css', 'page.js', 'chart.js', 'pwa.js', 'wizard.js',
   'screwjack-core.js', 'screwjack-core.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {

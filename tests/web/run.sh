@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The web page's tests: builds the page (scripts/web.sh), installs the pinned playwright-core and
-# runs page.test.mjs in Debian's headless Chromium against the native command line program.
+# runs page.test.mjs, site.test.mjs and wizard.test.mjs in Debian's headless Chromium against the
+# native command line program.
 # Usage: tests/web/run.sh SCREWJACK_CLI
 # Exits 77 (skipped) only off CI, where Chromium or emscripten is not installed; on CI (CI set)
 # a missing one fails.
@@ -26,4 +27,4 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
   npm ci --no-audit --no-fund --loglevel=error
 fi
 SCREWJACK_CLI=$cli SCREWJACK_SITE=$root/build/web/site SCREWJACK_CASES=$root/tests/cli/cases \
-  node --test --test-reporter=tap page.test.mjs site.test.mjs
+  node --test --test-reporter=tap page.test.mjs site.test.mjs wizard.test.mjs
