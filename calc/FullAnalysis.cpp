@@ -397,6 +397,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     using enum AnalysisStepId;
     const JackFields f = ReadJackFields(fields);
     const AnalysisParameters parameters = ReadAnalysisParameters(parameterTexts);
+    analysis.design = {f.h, f.Q, f.d, f.P, f.d2, f.d3, f.D1, f.Dz, f.Dw};
     const ScrewMaterial& material = *parameters.material;
     const double yield = ScrewYieldStrength(material, f.d);
     StepRecorder steps(analysis);
