@@ -36,9 +36,11 @@ struct AnalysisStep {
     std::optional<AnalysisCheck> check;
 };
 
-// The fields as the analysis read them, in mm and kN: what the dimensions of the parts start from.
+// The fields as the analysis read them, in mm, kN and MPa: what the dimensions of the parts start
+// from.
 struct AnalysedDesign {
-    double h = 0, Q = 0, d = 0, P = 0, d2 = 0, d3 = 0, D1 = 0, Dz = 0, Dw = 0;
+    double h = 0, Q = 0, d = 0, P = 0, d2 = 0, d3 = 0, D1 = 0, Dz = 0, Dw = 0, E = 0, kc = 0,
+           ks = 0;
 };
 
 struct FullAnalysis {

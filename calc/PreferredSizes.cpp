@@ -18,6 +18,18 @@ constexpr std::array<double, 58> kRoundBars{
     36, 38, 40, 42, 44,  45,  46,  48,  50,  52,  53,  55,  56,  58,  60,  63,  65,  70, 73, 75,
     80, 85, 90, 95, 100, 105, 110, 115, 120, 125, 130, 140, 150, 160, 180, 200, 220, 250};
 
+// ISO 2338, the nominal diameters of cylindrical pins, mm.
+constexpr std::array<double, 20> kPins{0.6, 0.8, 1,  1.2, 1.5, 2,  2.5, 3,  4,  5,
+                                       6,   8,   10, 12,  16,  20, 25,  30, 40, 50};
+
+template <std::size_t N>
+double RoundUpToList(double computed, const std::array<double, N>& sizes) {
+    for (const double size : sizes) {
+        if (size >= computed) return size;
+    }
+    return computed;
+}
+
 double RoundUpR40(double computed) {
     // From the decade below `computed` to the next: the first size not below it.
     double decade = std::pow(10.0, std::floor(std::log10(computed)));
@@ -38,6 +50,8 @@ std::string_view SeriesRule(SizeSeries series) {
         return "ISO 3 / ISO 497, szereg R′40";
     case SizeSeries::RoundBar:
         return "pręt okrągły, EN 10060";
+    case SizeSeries::Pin:
+        return "kołek walcowy, ISO 2338";
     case SizeSeries::WholeMillimetre:
         break;
     }
@@ -49,10 +63,9 @@ double RoundUpToSeries(double computed, SizeSeries series) {
     case SizeSeries::R40:
         return RoundUpR40(computed);
     case SizeSeries::RoundBar:
-        for (const double bar : kRoundBars) {
-            if (bar >= computed) return bar;
-        }
-        return computed;
+        return RoundUpToList(computed, kRoundBars);
+    case SizeSeries::Pin:
+        return RoundUpToList(computed, kPins);
     case SizeSeries::WholeMillimetre:
         break;
     }

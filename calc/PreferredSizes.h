@@ -12,6 +12,8 @@ enum class SizeSeries {
     R40,
     // Hot-rolled round bars, EN 10060: the stock diameters of a lever or a pin.
     RoundBar,
+    // Cylindrical pins, ISO 2338: the nominal diameters of the end stop's pin.
+    Pin,
     // A whole millimetre: a size a pitch count fixes, made to the next millimetre.
     WholeMillimetre
 };
