@@ -131,7 +131,7 @@ inline constexpr std::array<AnalysisParameterInfo, 17> kAnalysisParameters{{
      0, "EN-GJL-250 (EN 1561), zwykły odlew korpusu podnośnika; Rm/6", 5},
     // The ground table (GroundSupports.h): softwood across the grain, the weaker of the two,
     // since a jack is often set on a wooden block.
-    {AnalysisParameter::Ground, "ground", "podłoże", "podłoże pod podstawą", "", "C24", 0, 0,
+    {AnalysisParameter::Ground, "ground", "podłoże", "rodzaj podłoża pod podstawą", "", "C24", 0, 0,
      "C24: drewno iglaste w poprzek włókien, 1,15 MPa (EN 338, EN 1995-1-1); beton C12/15: "
      "8 MPa (EN 1992-1-1)",
      5},

@@ -22,10 +22,18 @@ constexpr std::array<double, 58> kRoundBars{
 constexpr std::array<double, 20> kPins{0.6, 0.8, 1,  1.2, 1.5, 2,  2.5, 3,  4,  5,
                                        6,   8,   10, 12,  16,  20, 25,  30, 40, 50};
 
+// A computed value within this share of a size is that size: 0,2·28 comes out as
+// 5,6000000000000005 and is made 5,6, not 6. Far below any tolerance a part is made to.
+constexpr double kSameSize = 1e-9;
+
+bool Covers(double size, double computed) {
+    return size >= computed * (1 - kSameSize);
+}
+
 template <std::size_t N>
 double RoundUpToList(double computed, const std::array<double, N>& sizes) {
     for (const double size : sizes) {
-        if (size >= computed) return size;
+        if (Covers(size, computed)) return size;
     }
     return computed;
 }
@@ -36,7 +44,7 @@ double RoundUpR40(double computed) {
     for (int tries = 0; tries < 2; ++tries, decade *= 10) {
         for (const int number : kRoundedR40) {
             const double size = number * decade / 100;
-            if (size >= computed) return size;
+            if (Covers(size, computed)) return size;
         }
     }
     return computed;
@@ -69,7 +77,7 @@ double RoundUpToSeries(double computed, SizeSeries series) {
     case SizeSeries::WholeMillimetre:
         break;
     }
-    return std::ceil(computed - 1e-9);
+    return std::ceil(computed * (1 - kSameSize));
 }
 
 } // namespace screwjack
