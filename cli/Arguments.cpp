@@ -17,13 +17,14 @@ struct CommandWordEntry {
     Command command;
 };
 
-constexpr std::array<CommandWordEntry, 8> kCommandWords{{
+constexpr std::array<CommandWordEntry, 9> kCommandWords{{
     {"verify", Command::Verify},
     {"estimate", Command::Estimate},
     {"select", Command::Select},
     {"table", Command::Table},
     {"design", Command::Design},
     {"analyse", Command::Analyse},
+    {"dimensions", Command::Dimensions},
     {"select-analyse", Command::SelectAnalysed},
     {"batch", Command::Batch},
 }};
@@ -99,9 +100,10 @@ bool AddParameter(ParameterTexts& parameters, std::string_view key, std::string 
 
 void CheckFieldsFit(Command command, const FieldTexts& fields, const ParameterTexts& parameters) {
     if (command != Command::Analyse && command != Command::Design &&
-        command != Command::SelectAnalysed && !parameters.empty()) {
+        command != Command::SelectAnalysed && command != Command::Dimensions &&
+        !parameters.empty()) {
         throw UsageError("parametr " + std::string(Parameter(parameters.front().first).key) +
-                         " dotyczy tylko poleceń analyse, design i select --analyse");
+                         " dotyczy tylko poleceń analyse, dimensions, design i select --analyse");
     }
     if ((command == Command::Table || command == Command::Batch) && !fields.empty()) {
         throw UsageError("polecenie " + std::string(CommandWord(command)) + " nie przyjmuje pól");

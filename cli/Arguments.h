@@ -22,6 +22,7 @@ enum class Command {
     Table,
     Design,
     Analyse,
+    Dimensions,
     SelectAnalysed,
     Batch,
     Help,

@@ -12,6 +12,7 @@
 #include "Colors.h"
 #include "Contrast.h"
 #include "DesignInputs.h"
+#include "DimensionsHtml.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
 #include "InputError.h"
@@ -525,6 +526,8 @@ CalculationDocument AnalysisWindow::Document(const QDateTime& when) {
         document.closingHtml = AnalysisErrorHtml(error_->toStdString());
     } else {
         document.closingHtml = VerdictHtml(analysis_);
+        if (analysis_.Find(AnalysisStepId::BodyHeight))
+            document.closingHtml += DimensionsHtml(DimensionJack(analysis_));
         const BucklingChart* chart = chart_;
         document.chart = [chart](QPainter& painter, const QRectF& target) {
             chart->Paint(painter, target);

@@ -330,6 +330,9 @@
     analysis.append(list);
     analysis.append(element('p', { id: 'analysisVerdict',
       class: 'verdict colour-' + (result.passed ? 'green' : 'red') }, result.verdict));
+    const dimensions = element('div', { id: 'dimensions' });
+    JackDimensions.show(dimensions, result.dimensions);
+    analysis.append(dimensions);
     drawChart(result);
   }
 
