@@ -6,6 +6,7 @@
 #include "Batch.h"
 #include "DesignFile.h"
 #include "DimensionsOutput.h"
+#include "DrawingCommand.h"
 #include "ErrorText.h"
 #include "FieldValues.h"
 #include "Output.h"
@@ -129,6 +130,8 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
     case Command::Dimensions:
         return RunDimensionsCommand(fields, fields.AsDesign().parameters, invocation, out, err,
                                     terminal);
+    case Command::Drawing:
+        return RunDrawingCommand(fields, fields.AsDesign().parameters, invocation, out, err);
     case Command::Table:
         if (invocation.json) {
             WriteTableJson(out);

@@ -254,10 +254,7 @@ void Layout::Run() {
     const double threadEnd = headBottom - Lt;
     const double screwBottom = std::min(crownBottom + bore - Ls, threadEnd);
     const double stopBottom = screwBottom - gs;
-    const int boltLength = StopScrewLength(gs, dst);
-    const double boltHead = 0.7 * dst;   // ISO 4017: k ≈ 0,7·d
-    const double boltAcross = 1.6 * dst; // ISO 4017: s ≈ 1,6·d
-    const double boltBottom = stopBottom - boltHead;
+    const int pinLength = StopPinLength(gs, dst);
 
     // The body: a cast hollow cone on its base plate, tapering 1:10 a side.
     const double outerBase = std::max(Dg / 2, std::min(Dg / 2 + (Hb - hp) / 10, Dp / 2 - g));
@@ -323,20 +320,18 @@ void Layout::Run() {
     }
     JackLine(-d3 / 2, screwBottom, d3 / 2, screwBottom);
 
-    // The stop's screw: its head in view below the stop, its shank through the stop and hidden in
-    // the screw's end.
-    JackRectangle(-boltAcross / 2, boltBottom, boltAcross / 2, stopBottom, Stroke::Thick);
+    // The stop's pin: in view through the stop, hidden in the screw's end.
     JackLine(-dst / 2, stopBottom, -dst / 2, screwBottom);
     JackLine(dst / 2, stopBottom, dst / 2, screwBottom);
-    const double boltEnd = screwBottom + (boltLength - gs);
-    JackLine(-dst / 2, screwBottom, -dst / 2, boltEnd, Stroke::Hidden);
-    JackLine(dst / 2, screwBottom, dst / 2, boltEnd, Stroke::Hidden);
-    JackLine(-dst / 2, boltEnd, dst / 2, boltEnd, Stroke::Hidden);
+    const double pinEnd = stopBottom + pinLength;
+    JackLine(-dst / 2, screwBottom, -dst / 2, pinEnd, Stroke::Hidden);
+    JackLine(dst / 2, screwBottom, dst / 2, pinEnd, Stroke::Hidden);
+    JackLine(-dst / 2, pinEnd, dst / 2, pinEnd, Stroke::Hidden);
 
     // The lever through the head, its far part shortened by a break where it is long.
     const Point leverStart = P(-dh / 2, leverY);
     const double headRight = dh / 2 * k_;
-    double leverEnd = (L - dh / 2) * k_;
+    double leverEnd = L * k_; // L is measured from the screw's axis
     Segment(P(-dh / 2, leverY - dd / 2), P(dh / 2, leverY - dd / 2), Stroke::Hidden, Layer::Hidden);
     Segment(P(-dh / 2, leverY + dd / 2), P(dh / 2, leverY + dd / 2), Stroke::Hidden, Layer::Hidden);
     const double lower = (leverY - dd / 2) * k_, upper = (leverY + dd / 2) * k_;
@@ -371,7 +366,7 @@ void Layout::Run() {
     JackRectangle(-dh / 2, headBottom + h, dh / 2, crownBottom + h, Stroke::Phantom);
 
     // Centre lines, 3 mm beyond the outlines (ISO 128-24).
-    const double lowest = std::min(0.0, boltBottom) * k_;
+    const double lowest = std::min(0.0, stopBottom) * k_;
     Segment({0, lowest - 3}, {0, (H0 + h) * k_ + 3}, Stroke::Centre, Layer::Centre);
     Segment({leverStart.x - 3, leverY * k_}, {leverEnd + 3, leverY * k_}, Stroke::Centre,
             Layer::Centre);
@@ -404,9 +399,8 @@ void Layout::Run() {
                         std::max(bodyRight, Dk / 2 * k_) + 2);
     // The lever: its length above it, its diameter at its end.
     const double leverDimensionY = upper + 8;
-    HorizontalDimension({leverStart.x, upper}, {leverEnd, upper}, leverDimensionY,
-                        Value(JackPart::Lever, "L"), "L", TextPlace::Centre,
-                        (std::max(Dc / 2 * k_, headRight) + leverEnd) / 2);
+    HorizontalDimension({0, upper}, {leverEnd, upper}, leverDimensionY, Value(JackPart::Lever, "L"),
+                        "L", TextPlace::Centre, (std::max(Dc / 2 * k_, headRight) + leverEnd) / 2);
     VerticalDimension({leverEnd, lower}, {leverEnd, upper}, leverEnd + 6,
                       kDiameter + Value(JackPart::Lever, "dd"), "dd");
 
@@ -420,7 +414,7 @@ void Layout::Run() {
         {4, P(wallOuter - g / 2, wallY)},
         {5, {leverEnd - 4, leverY * k_}},
         {6, P((dst / 2 + ds / 2) / 2, screwBottom - gs / 2)},
-        {kStopScrewItem, P(-boltAcross / 4, stopBottom - boltHead / 2)},
+        {kStopPinItem, P(0, (stopBottom + screwBottom) / 2)},
     });
 }
 

@@ -10,7 +10,7 @@ namespace screwjack::drawing {
 // millimetres); AssemblyDrawing moves it onto the sheet.
 //
 // Section conventions (ISO 128-40/-44): the body, the nut, the crown and the stop are cut and
-// hatched, adjacent parts at opposite angles; the screw, the lever and the stop's screw are solid
+// hatched, adjacent parts at opposite angles; the screw, the lever and the stop's pin are solid
 // parts along their axes and are drawn in view. The thread in view (ISO 6410-1): its crests
 // (d) continuous thick, its roots (d3) continuous thin, the end of the thread a thick line; the
 // nut's internal thread is hidden by the screw's. The raised position of the screw's head and

@@ -3,19 +3,39 @@
 #include "NumberText.h"
 
 #include <cmath>
+#include <optional>
 #include <stdexcept>
 
 namespace screwjack::drawing {
 
-std::string DefaultPartMaterial(JackPart part) {
+namespace {
+
+// The analysis parameter that names a part's material, if one does.
+std::optional<AnalysisParameter> MaterialParameter(JackPart part) {
     switch (part) {
     case JackPart::Screw:
+        return AnalysisParameter::ScrewMaterial;
+    case JackPart::Nut:
+        return AnalysisParameter::NutMaterial;
+    case JackPart::Body:
+        return AnalysisParameter::Body;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace
+
+std::string DefaultPartMaterial(JackPart part) {
+    if (const auto parameter = MaterialParameter(part)) {
+        return std::string(Parameter(*parameter).defaultText);
+    }
+    switch (part) {
+    case JackPart::Screw:
+    case JackPart::Nut:
+    case JackPart::Body:
     case JackPart::Crown:
         return "E295";
-    case JackPart::Nut:
-        return "CuSn12";
-    case JackPart::Body:
-        return "EN-GJL-200";
     case JackPart::Lever:
     case JackPart::Stop:
         return "S235JR";
@@ -27,6 +47,17 @@ DrawingInfo DefaultDrawingInfo() {
     DrawingInfo info;
     for (const JackPartInfo& part : kJackParts) {
         info.materials[static_cast<std::size_t>(part.part)] = DefaultPartMaterial(part.part);
+    }
+    return info;
+}
+
+DrawingInfo WithAnalysisMaterials(DrawingInfo info, const AnalysisParameterTexts& parameters) {
+    for (const JackPartInfo& part : kJackParts) {
+        if (const auto parameter = MaterialParameter(part.part)) {
+            const std::string& text = parameters.Text(*parameter);
+            info.materials[static_cast<std::size_t>(part.part)] =
+                text.empty() ? DefaultPartMaterial(part.part) : text;
+        }
     }
     return info;
 }
@@ -64,12 +95,12 @@ std::string LengthText(double value) {
     return text;
 }
 
-int StopScrewLength(double stopThickness, double screwDiameter) {
-    // ISO 4017's lengths (mm) from 6 to 200.
-    static constexpr int kLengths[] = {6,   8,   10,  12,  16,  20,  25,  30,  35,
-                                       40,  45,  50,  55,  60,  65,  70,  80,  90,
-                                       100, 110, 120, 130, 140, 150, 160, 180, 200};
-    const double needed = stopThickness + 1.5 * screwDiameter;
+int StopPinLength(double stopThickness, double pinDiameter) {
+    // ISO 2338's lengths (mm) from 6 to 200.
+    static constexpr int kLengths[] = {6,  8,  10, 12, 14, 16,  18,  20,  22,  24,  26,
+                                       28, 30, 32, 35, 40, 45,  50,  55,  60,  65,  70,
+                                       75, 80, 85, 90, 95, 100, 120, 140, 160, 180, 200};
+    const double needed = stopThickness + 1.5 * pinDiameter;
     for (int length : kLengths) {
         if (length >= needed - 1e-9) {
             return length;
@@ -102,9 +133,10 @@ std::vector<PartsListRow> PartsList(const JackDimensions& dimensions, const Draw
                         info.materials[static_cast<std::size_t>(part.part)], remarks});
     }
     const double dst = Dimension(dimensions, JackPart::Stop, "dst");
-    const int length = StopScrewLength(Dimension(dimensions, JackPart::Stop, "gs"), dst);
-    rows.push_back({kStopScrewItem, "Śruba M" + LengthText(dst) + "×" + std::to_string(length), 1,
-                    "kl. 8.8", "ISO 4017"});
+    const int length = StopPinLength(Dimension(dimensions, JackPart::Stop, "gs"), dst);
+    // ISO 2338's designation: nominal diameter, tolerance m6, length; unhardened steel (St).
+    rows.push_back({kStopPinItem, "Kołek " + LengthText(dst) + " m6×" + std::to_string(length), 1,
+                    "St", "ISO 2338"});
     return rows;
 }
 

@@ -81,7 +81,10 @@ class Svg {
         if (!dashes.empty()) {
             a += " stroke-dasharray=\"";
             for (std::size_t i = 0; i < dashes.size(); ++i) {
-                a += (i ? " " : "") + ShortText(dashes[i], 3);
+                if (i > 0) {
+                    a += ' ';
+                }
+                a += ShortText(dashes[i], 3);
             }
             a += "\"";
         }

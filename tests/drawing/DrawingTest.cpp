@@ -116,13 +116,18 @@ TEST(AssemblyDrawing, TitleBlockAndPartsList) {
         EXPECT_NE(std::find(title.begin(), title.end(), text), title.end()) << text;
     }
     // Heading, then rows of number, name, quantity, material, remarks.
+    // clang-format off
     const std::vector<std::string> expected{
-        "Numer", "Nazwa", "Ilość", "Materiał", "Uwagi", "1", "Śruba", "1", "E295",
-        "Tr28×5, L = 444", "2", "Nakrętka", "1", "CuSn12", "Tr28×5", "3", "Korona", "1", "E295", "",
-        "4", "Korpus", "1", "EN-GJL-200", "", "5", "Dźwignia", "1", "S235JR", "⌀20, L = 450", "6",
-        "Ogranicznik", "1", "S235JR", "",
-        // 6 mm of the stop and 1,5·8 = 12 mm into the screw: 18, ISO 4017's next length 20.
-        "7", "Śruba M8×20", "1", "kl. 8.8", "ISO 4017"};
+        "Numer", "Nazwa",       "Ilość", "Materiał",   "Uwagi",
+        "1",     "Śruba",       "1",     "E295",       "Tr28×5, L = 444",
+        "2",     "Nakrętka",    "1",     "CuSn12",     "Tr28×5",
+        "3",     "Korona",      "1",     "E295",       "",
+        "4",     "Korpus",      "1",     "EN-GJL-250", "",
+        "5",     "Dźwignia",    "1",     "S235JR",     "⌀20, L = 450",
+        "6",     "Ogranicznik", "1",     "S235JR",     "",
+        // 6 mm of the stop and 1,5·8 = 12 mm into the screw: 18, a length of ISO 2338.
+        "7",     "Kołek 8 m6×18", "1",   "St",         "ISO 2338"};
+    // clang-format on
     EXPECT_EQ(parts, expected);
 }
 

@@ -6,6 +6,7 @@
 #include "PdfWriter.h"
 #include "SvgWriter.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <string>
@@ -22,6 +23,7 @@ int main(int argc, char** argv) {
     info.date = "2026-12-15";
     const Drawing drawing = MakeAssemblyDrawing(screwjack::drawing::test::DefaultJack(), info);
     const std::string folder = argv[1];
+    std::filesystem::create_directories(folder);
     std::ofstream(folder + "/drawing.svg", std::ios::binary)
         << WriteSvg(drawing, "Podnośnik śrubowy");
     std::ofstream(folder + "/drawing.dxf", std::ios::binary) << WriteDxf(drawing);
