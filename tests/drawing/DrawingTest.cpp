@@ -1,9 +1,13 @@
 #include "AssemblyDrawing.h"
+#include "DesignFixtures.h"
 #include "DxfWriter.h"
+#include "FullAnalysis.h"
+#include "JackDimensions.h"
 #include "JackFixture.h"
 #include "PartsList.h"
 #include "Sheet.h"
 #include "SvgWriter.h"
+#include "ThreadTable.h"
 
 #include <gtest/gtest.h>
 
@@ -85,7 +89,7 @@ struct SheetCase {
     int scale;
 };
 
-class SheetChoice : public testing::TestWithParam<SheetCase> {};
+class SheetChoice : public ::testing::TestWithParam<SheetCase> {};
 
 // By hand: the default jack raised is 783 mm high; the frame leaves 277 − 10 = 267 mm for it.
 // At 1:2 it would be 392 mm: too high for A3; at 1:5, 157 mm with its dimensions: A3 1:5.
@@ -98,8 +102,8 @@ TEST_P(SheetChoice, LargestStandardScaleOnTheSmallestSheet) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AssemblyDrawing, SheetChoice,
-                         testing::Values(SheetCase{1, "A3", 5}, SheetCase{0.4, "A3", 2},
-                                         SheetCase{2.5, "A2", 10}));
+                         ::testing::Values(SheetCase{1, "A3", 5}, SheetCase{0.4, "A3", 2},
+                                           SheetCase{2.5, "A2", 10}));
 
 TEST(AssemblyDrawing, TitleBlockAndPartsList) {
     const Drawing drawing = MakeAssemblyDrawing(test::DefaultJack(), SampleInfo());
@@ -154,6 +158,45 @@ TEST(AssemblyDrawing, MissingDimensionIsNamed) {
     }
 }
 
+// Nothing outside the frame but the frame's own marks, nothing on the title block or the parts
+// list, no dimension or balloon text covering another (boxes from the model).
+void ExpectFitsItsSheet(const Drawing& drawing) {
+    const Box sheet{0, 0, drawing.sheetWidth, drawing.sheetHeight};
+    const Box table = TableBox(drawing.sheetName == "A3" ? kA3 : kA2, 7);
+    std::vector<Box> labels;
+    for (const Text& t : drawing.texts) {
+        const Box box = TextBox(t);
+        ASSERT_TRUE(drawing.frame.Contains(box)) << t.text;
+        if (t.role == TextRole::Dimension || t.role == TextRole::Balloon) {
+            ASSERT_FALSE(box.Overlaps(table)) << t.text;
+            for (const Box& other : labels) {
+                ASSERT_FALSE(box.Overlaps(other)) << t.text;
+            }
+            labels.push_back(box);
+        }
+    }
+    for (const Line& l : drawing.lines) {
+        const Box box = Box::Around({l.a, l.b});
+        if (l.layer == Layer::Frame) {
+            ASSERT_TRUE(sheet.Contains(box));
+        } else {
+            ASSERT_TRUE(drawing.frame.Contains(box));
+            ASSERT_FALSE(box.Overlaps(table));
+        }
+    }
+    for (const Circle& c : drawing.circles) {
+        ASSERT_TRUE(drawing.frame.Contains(Box{c.centre.x - c.radius, c.centre.y - c.radius,
+                                               c.centre.x + c.radius, c.centre.y + c.radius}));
+    }
+    for (const Hatch& h : drawing.hatches) {
+        ASSERT_TRUE(drawing.frame.Contains(Box::Around(h.boundary)));
+        ASSERT_FALSE(Box::Around(h.boundary).Overlaps(table));
+    }
+    for (const Solid& a : drawing.solids) {
+        ASSERT_TRUE(drawing.frame.Contains(Box::Around({a.a, a.b, a.c})));
+    }
+}
+
 // Random jacks of sound proportions, from a 10 mm screw to a 100 mm one: the dimension and
 // balloon texts never cover each other, and everything stays inside the frame, clear of the title
 // block and the parts list.
@@ -204,34 +247,93 @@ TEST(AssemblyDrawing, RandomJacksStayInsideTheFrameWithoutCoveredTexts) {
         const Drawing drawing = MakeAssemblyDrawing(jack, SampleInfo());
         SCOPED_TRACE("d = " + std::to_string(d) + ", h = " + std::to_string(h) + ", sheet " +
                      drawing.sheetName + " 1:" + std::to_string(drawing.scaleDenominator));
-        const Box sheet{0, 0, drawing.sheetWidth, drawing.sheetHeight};
-        const Box table = TableBox(drawing.sheetName == "A3" ? kA3 : kA2, 7);
-        std::vector<Box> labels;
-        for (const Text& t : drawing.texts) {
-            const Box box = TextBox(t);
-            ASSERT_TRUE(drawing.frame.Contains(box)) << t.text;
-            if (t.role == TextRole::Dimension || t.role == TextRole::Balloon) {
-                ASSERT_FALSE(box.Overlaps(table)) << t.text;
-                for (const Box& other : labels) {
-                    ASSERT_FALSE(box.Overlaps(other)) << t.text;
-                }
-                labels.push_back(box);
-            }
-        }
-        for (const Line& l : drawing.lines) {
-            const Box box = Box::Around({l.a, l.b});
-            if (l.layer == Layer::Frame) {
-                ASSERT_TRUE(sheet.Contains(box));
-            } else {
-                ASSERT_TRUE(drawing.frame.Contains(box));
-                ASSERT_FALSE(box.Overlaps(table));
-            }
-        }
-        for (const Circle& c : drawing.circles) {
-            ASSERT_TRUE(drawing.frame.Contains(Box{c.centre.x - c.radius, c.centre.y - c.radius,
-                                                   c.centre.x + c.radius, c.centre.y + c.radius}));
+        ExpectFitsItsSheet(drawing);
+        if (::testing::Test::HasFatalFailure()) {
+            return;
         }
     }
+}
+
+// Random designs the full analysis passes, threads from the table, loads of 5 to 100 kN, lifts of
+// 100 to 900 mm: the drawing of their dimensions list fits its sheet, and every dimension it
+// writes is the list's value.
+TEST(AssemblyDrawing, PassingDesignsDrawTheirDimensionsList) {
+    std::mt19937 random(2026);
+    auto uniform = [&](double low, double high) {
+        return std::uniform_real_distribution<double>(low, high)(random);
+    };
+    int drawn = 0;
+    for (int attempt = 0; attempt < 3000 && drawn < 300; ++attempt) {
+        const ThreadRow& row = kThreadTable[std::uniform_int_distribution<std::size_t>(
+            0, kThreadTable.size() - 1)(random)];
+        std::string core(row.d3);
+        std::replace(core.begin(), core.end(), ',', '.');
+        const double d3 = std::stod(core);
+        const int dw = std::max(5, static_cast<int>(0.8 * d3));
+        const int dz = dw + static_cast<int>(uniform(0.6, 1.2) * d3) + 2;
+        screwjack::testing::MapFields fields(
+            {{FieldName::MajorDiameter, std::string(row.d)},
+             {FieldName::Pitch, std::string(row.P)},
+             {FieldName::PitchDiameter, std::string(row.d2)},
+             {FieldName::CoreDiameter, std::string(row.d3)},
+             {FieldName::NutMinorDiameter, std::string(row.D1)},
+             {FieldName::Load, screwjack::testing::ExactText(std::round(uniform(5, 100)))},
+             {FieldName::LiftHeight, screwjack::testing::ExactText(std::round(uniform(100, 900)))},
+             {FieldName::CollarInnerDiameter, std::to_string(dw)},
+             {FieldName::CollarOuterDiameter, std::to_string(dz)},
+             {FieldName::AllowableCompression, "120"},
+             {FieldName::AllowableTorsion, "70"}});
+        FullAnalysis analysis;
+        try {
+            // A concrete floor: a timber block fails many a base.
+            AnalysisParameterTexts parameters;
+            parameters.Set(AnalysisParameter::Ground, "C12/15");
+            AnalyseJack(fields, parameters, analysis);
+        } catch (const Exception&) {
+            continue;
+        }
+        if (!analysis.Passed()) {
+            continue;
+        }
+        ++drawn;
+        const JackDimensions jack = DimensionJack(analysis);
+        const Drawing drawing = MakeAssemblyDrawing(jack, SampleInfo());
+        SCOPED_TRACE("Tr" + std::string(row.d) + "×" + std::string(row.P) + ", sheet " +
+                     drawing.sheetName + " 1:" + std::to_string(drawing.scaleDenominator));
+        ExpectFitsItsSheet(drawing);
+        const auto texts = DimensionTexts(WriteSvg(drawing, "rysunek"));
+        auto value = [&](JackPart part, std::string_view symbol) {
+            return LengthText(jack.Find(part, symbol)->value);
+        };
+        auto overall = [&](std::string_view symbol) {
+            for (const PartDimension& dim : jack.overall) {
+                if (dim.symbol == symbol) {
+                    return LengthText(dim.value);
+                }
+            }
+            return std::string("?");
+        };
+        const std::map<std::string, std::string> expected{
+            {"h", overall("h")},
+            {"H0", overall("H0")},
+            {"H1", overall("H1")},
+            {"Hn", value(JackPart::Nut, "Hn")},
+            {"Dp", "⌀" + value(JackPart::Body, "Dp")},
+            {"d", "Tr" + value(JackPart::Screw, "d") + "×" + value(JackPart::Screw, "P")},
+            {"Dn", "⌀" + value(JackPart::Nut, "Dn")},
+            {"Dk", "⌀" + value(JackPart::Nut, "Dk")},
+            {"L", value(JackPart::Lever, "L")},
+            {"dd", "⌀" + value(JackPart::Lever, "dd")},
+        };
+        for (const auto& [symbol, text] : expected) {
+            ASSERT_EQ(texts.count(symbol), 1u) << symbol;
+            EXPECT_EQ(texts.find(symbol)->second, text) << symbol;
+        }
+        if (HasFatalFailure()) {
+            return;
+        }
+    }
+    EXPECT_GE(drawn, 50) << "too few of the random designs pass to say much";
 }
 
 TEST(HatchLines, CutTheRegionAtTheirSpacing) {
