@@ -39,6 +39,22 @@ std::optional<std::time_t> SourceDateEpoch() {
 
 namespace {
 
+// Each byte as the code point of its value (ISO 8859-1 read as Unicode), in UTF-8: a JSON text
+// carries the DXF's code page 1250 bytes, and the page takes them back with charCodeAt.
+std::string BytesAsCodePoints(const std::string& bytes) {
+    std::string text;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            text += c;
+        } else {
+            text += static_cast<char>(0xC0 | (byte >> 6));
+            text += static_cast<char>(0x80 | (byte & 0x3F));
+        }
+    }
+    return text;
+}
+
 std::string DrawingBytes(const drawing::Drawing& sheet, const drawing::DrawingInfo& info,
                          DrawingFormat format) {
     switch (format) {
@@ -58,6 +74,23 @@ std::string DrawingBytes(const drawing::Drawing& sheet, const drawing::DrawingIn
 }
 
 } // namespace
+
+Json DrawingJson(const AnalysisRun& run, const AnalysisParameterTexts& parameters) {
+    if (run.error) return nullptr;
+    try {
+        drawing::DrawingInfo info =
+            drawing::WithAnalysisMaterials(drawing::DefaultDrawingInfo(), parameters);
+        info.date = IsoDate(SourceDateEpoch().value_or(std::time(nullptr)));
+        const drawing::Drawing sheet =
+            drawing::MakeAssemblyDrawing(DimensionJack(run.analysis), info);
+        return Json{{"sheet", sheet.sheetName},
+                    {"scale", sheet.scaleDenominator},
+                    {"svg", drawing::WriteSvg(sheet, std::string(drawing::kDrawingTitle))},
+                    {"dxf", BytesAsCodePoints(drawing::WriteDxf(sheet))}};
+    } catch (const std::exception& failure) {
+        return Json{{"error", failure.what()}};
+    }
+}
 
 int RunDrawingCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                       const Invocation& invocation, std::ostream& out, std::ostream& err) {

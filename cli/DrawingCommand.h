@@ -1,8 +1,10 @@
 #pragma once
 
+#include "AnalysisCommand.h"
 #include "AnalysisParameters.h"
 #include "Arguments.h"
 #include "FieldSource.h"
+#include "JsonOutput.h"
 
 #include <ctime>
 #include <optional>
@@ -20,6 +22,12 @@ namespace screwjack::cli {
 // "analyse".
 int RunDrawingCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
                       const Invocation& invocation, std::ostream& out, std::ostream& err);
+
+// The web page's drawing of an analysis run: {"sheet": "A3", "scale": 5, "svg": text, "dxf": the
+// DXF's bytes, each as the code point of its value},
+// dated today, without a design name or author; null after an error, or with "error": message
+// when the dimensions make no drawing.
+Json DrawingJson(const AnalysisRun& run, const AnalysisParameterTexts& parameters);
 
 // "2026-12-15": the day of the time, UTC.
 std::string IsoDate(std::time_t time);

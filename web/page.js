@@ -333,6 +333,9 @@
     const dimensions = element('div', { id: 'dimensions' });
     JackDimensions.show(dimensions, result.dimensions);
     analysis.append(dimensions);
+    const drawing = element('div', { id: 'drawing' });
+    JackDrawing.show(drawing, result.drawing);
+    analysis.append(drawing);
     drawChart(result);
   }
 

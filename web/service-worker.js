@@ -4,7 +4,7 @@
 'use strict';
 
 const CACHE = 'screwjack-site';
-const FILES = ['./', 'index.html', 'page.css', 'page.js', 'chart.js', 'dimensions.js',
+const FILES = ['./', 'index.html', 'page.css', 'page.js', 'chart.js', 'dimensions.js', 'drawing.js',
   'pwa.js', 'screwjack-core.js', 'screwjack-core.wasm', 'manifest.webmanifest', 'icon.svg',
   'icon-256.png'];
 
