@@ -65,7 +65,7 @@ constexpr int kChartLeastHeight = 160;
 // The printed document's margins on every side, in millimetres.
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;
-const QString kAuthorKey = QStringLiteral("analysis/documentAuthor");
+const QString kAuthorKey = DocumentAuthorKey();
 
 // "analysis/place/OffscreenScreen 1280x1024": one place per screen, by its name and size, so a
 // laptop keeps one place on its own panel and another on a monitor.

@@ -5,6 +5,7 @@
 #include "AnalysisVerdictLabel.h"
 #include "AnalysisWindowBase.h"
 #include "Application.h"
+#include "DrawingWindow.h"
 #include "EditMenu.h"
 #include "Fonts.h"
 #include "HelpMenu.h"
@@ -226,6 +227,16 @@ void MainWindow::FillAnalysisMenu(QMenu& menu) {
     // Also while the thread table or the analysis is the active window.
     item->setShortcutContext(Qt::ApplicationShortcut);
     Connect(item, &MainWindow::ShowAnalysis);
+    QAction* drawing = menu.addAction(QStringLiteral("&Rysunek złożeniowy…"));
+    drawing->setObjectName(QStringLiteral("drawingMenuItem"));
+    Connect(drawing, &MainWindow::ShowDrawing);
+}
+
+void MainWindow::ShowDrawing() {
+    if (!drawingWindow_) drawingWindow_ = std::make_unique<DrawingWindow>(design_);
+    drawingWindow_->show();
+    drawingWindow_->raise();
+    drawingWindow_->activateWindow();
 }
 
 // The designed size is the normal size and the smallest; a window manager offers to maximise
