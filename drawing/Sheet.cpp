@@ -92,12 +92,17 @@ void AddSheet(Drawing& drawing, const SheetFormat& format, int scaleDenominator,
     const double x0 = frame.right - kTableWidth, y0 = frame.bottom;
     Rectangle(drawing, {x0, y0, frame.right, y0 + kTitleHeight}, Stroke::Thick, Layer::Frame);
     const double r1 = y0 + 9, r2 = y0 + 18, r3 = y0 + 27, r4 = y0 + 36;
-    Field(drawing, {x0, r3, x0 + 70, r4}, "Opracował", info.author);
-    Field(drawing, {x0 + 70, r3, x0 + 110, r4}, "Data", info.date);
-    Field(drawing, {x0 + 110, r3, x0 + 145, r4}, "Podziałka",
+    // ISO 7200's fields: the creator, the approval person (signed on paper), the date of issue,
+    // the legal owner (written in by the user), the identification (the design's name), the
+    // document type, the title, the sheet and the language; the scale and the format besides.
+    Field(drawing, {x0, r3, x0 + 50, r4}, "Opracował", info.author);
+    Field(drawing, {x0 + 50, r3, x0 + 90, r4}, "Zatwierdził", "");
+    Field(drawing, {x0 + 90, r3, x0 + 125, r4}, "Data", info.date);
+    Field(drawing, {x0 + 125, r3, x0 + 150, r4}, "Podziałka",
           "1:" + std::to_string(scaleDenominator));
-    Field(drawing, {x0 + 145, r3, frame.right, r4}, "Format", std::string(format.name));
-    Field(drawing, {x0, r2, x0 + 110, r3}, "Projekt", info.designName);
+    Field(drawing, {x0 + 150, r3, frame.right, r4}, "Format", std::string(format.name));
+    Field(drawing, {x0, r2, x0 + 50, r3}, "Właściciel", "");
+    Field(drawing, {x0 + 50, r2, x0 + 110, r3}, "Projekt", info.designName);
     Field(drawing, {x0 + 110, r2, frame.right, r3}, "Typ dokumentu", "Rysunek złożeniowy");
     Field(drawing, {x0, y0, x0 + 110, r2}, "Tytuł", std::string(kDrawingTitle), kTitleTextHeight);
     Field(drawing, {x0 + 110, r1, frame.right, r2}, "Arkusz", "1/1");

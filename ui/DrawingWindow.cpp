@@ -9,6 +9,7 @@
 #include "PdfWriter.h"
 #include "Sheet.h"
 #include "SvgWriter.h"
+#include "TypedNameFileDialog.h"
 #include "UserSettings.h"
 
 #include <QAction>
@@ -100,9 +101,9 @@ DrawingWindow::DrawingWindow(DesignModel& model, QWidget* parent)
     addButton(QStringLiteral("Pomniejsz"), "zoomOut", &DrawingWindow::ZoomOut);
     addButton(QStringLiteral("Cały arkusz"), "wholeSheet", &DrawingWindow::ShowWholeSheet);
     buttons->addStretch();
-    addButton(QStringLiteral("Zapisz SVG…"), "saveSvg", [this] { Save(DrawingFileFormat::Svg); });
-    addButton(QStringLiteral("Zapisz PDF…"), "savePdf", [this] { Save(DrawingFileFormat::Pdf); });
-    addButton(QStringLiteral("Zapisz DXF…"), "saveDxf", [this] { Save(DrawingFileFormat::Dxf); });
+    addButton(QStringLiteral("Zapisz &SVG…"), "saveSvg", [this] { Save(DrawingFileFormat::Svg); });
+    addButton(QStringLiteral("Zapisz P&DF…"), "savePdf", [this] { Save(DrawingFileFormat::Pdf); });
+    addButton(QStringLiteral("Zapisz D&XF…"), "saveDxf", [this] { Save(DrawingFileFormat::Dxf); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(buttons);
@@ -200,11 +201,22 @@ void DrawingWindow::Save(DrawingFileFormat format) {
     const FormatInfo info = Info(format);
     const QString base = model_.Path().isEmpty() ? QStringLiteral("rysunek")
                                                  : QFileInfo(model_.Path()).completeBaseName();
-    QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Zapisz rysunek"),
-        base + QLatin1Char('.') + QLatin1String(info.suffix), QString::fromUtf8(info.filter));
+    report::TypedNameFileDialog dialog(this);
+    dialog.setWindowTitle(QStringLiteral("Zapisz rysunek"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilter(QString::fromUtf8(info.filter));
+    dialog.setDefaultSuffix(QLatin1String(info.suffix));
+    dialog.selectFile(base + QLatin1Char('.') + QLatin1String(info.suffix));
+    dialog.exec();
+    QString path;
+    try {
+        path = dialog.ChosenFile();
+    } catch (const Exception& failure) {
+        QMessageBox::critical(this, QStringLiteral("Błąd"),
+                              QString::fromStdString(failure.Message()));
+        return;
+    }
     if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += QLatin1Char('.') + QLatin1String(info.suffix);
     try {
         SaveAs(path, format);
     } catch (const std::exception& failure) {

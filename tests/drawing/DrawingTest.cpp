@@ -142,7 +142,7 @@ TEST(AssemblyDrawing, LongNamesAreCutToTheirField) {
     for (const Text& t : drawing.texts) {
         if (t.role == TextRole::TitleBlock && t.text.starts_with("xxx")) {
             EXPECT_TRUE(t.text.ends_with("…")) << t.text;
-            EXPECT_LT(TextWidth(t.text, t.height), 110 - 3 + 1e-9);
+            EXPECT_LT(TextWidth(t.text, t.height), 60 - 3 + 1e-9);
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
@@ -21,6 +22,8 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+
+#include <memory>
 
 using namespace screwjack::ui;
 using screwjack::FieldName;
@@ -31,7 +34,7 @@ namespace {
 QMap<QString, QString> DimensionTexts(const QByteArray& svg) {
     QMap<QString, QString> texts;
     static const QRegularExpression element(
-        QStringLiteral(R"re(class="wymiar" data-symbol="([^"]*)">([^<]*)</text>)re"));
+        QStringLiteral("class=\"wymiar\" data-symbol=\"([^\"]*)\">([^<]*)</text>"));
     auto matches = element.globalMatch(QString::fromUtf8(svg));
     while (matches.hasNext()) {
         const auto match = matches.next();
@@ -51,15 +54,18 @@ QString ListedNutHeight(const DesignModel& model) {
         .replace(QLatin1Char('.'), QLatin1Char(','));
 }
 
-// Answers the next file dialog with the path.
+// Answers the next file dialog with the path, typed into its name field as a user types it,
+// once the dialog has been shown a while (its folder's listing is read behind it).
 void AnswerFileDialog(const QString& path) {
     auto* timer = new QTimer;
-    QObject::connect(timer, &QTimer::timeout, timer, [timer, path] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
-            dialog->selectFile(path);
-            dialog->accept();
-            timer->deleteLater();
-        }
+    auto ticks = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, ticks, path] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || ++*ticks < 5) return;
+        timer->stop();
+        timer->deleteLater();
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->setText(path);
+        QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
     });
     timer->start(20);
 }
