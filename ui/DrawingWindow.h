@@ -20,9 +20,9 @@ enum class DrawingFileFormat { Svg, Pdf, Dxf };
 
 // "Rysunek złożeniowy": the assembly drawing of the design as it stands, redrawn whenever the
 // design changes (as the analysis window follows it), zoomed with Ctrl and the wheel, Ctrl++,
-// Ctrl+- and Ctrl+0 (the whole sheet), and saved as SVG, PDF or DXF (Alt+S, Alt+D, Alt+X). The drawing is the full
-// analysis's dimensions list drawn (drawing/AssemblyDrawing.h); a design the analysis refuses has
-// no drawing, and the window says why.
+// Ctrl+- and Ctrl+0 (the whole sheet), and saved as SVG, PDF or DXF (Alt+S, Alt+D, Alt+X). The
+// drawing is the full analysis's dimensions list drawn (drawing/AssemblyDrawing.h); a design the
+// analysis refuses has no drawing, and the window says why.
 class DrawingWindow : public QWidget {
     Q_OBJECT
 
