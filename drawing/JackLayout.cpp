@@ -12,10 +12,10 @@ namespace screwjack::drawing {
 namespace {
 
 // ISO 129-1 with ISO 3098 lettering for A3 and A2 sheets: dimension texts 3,5 mm high, filled
-// arrowheads 3 mm long with a 30° included angle (1 mm wide at the base is close to 2·3·tan 15°
-// = 1,6 mm; the narrower is the common drawing-office arrow), extension lines 2 mm beyond the
-// dimension line and 1 mm clear of the outline; the first dimension line 10 mm from the outline,
-// the next 8 mm apart.
+// arrowheads 3 mm long with a 30° included angle (2·3·tan 15° = 1,6 mm wide at the base),
+// extension lines 2 mm beyond the dimension line and 1 mm clear of the outline; the first
+// dimension line 10 mm from the outline, the next 8 mm apart (the usual spacing; ISO 129-1 asks
+// only that they be evenly spaced).
 constexpr double kTextHeight = 3.5;
 constexpr double kArrowLength = 3;
 constexpr double kArrowHalfWidth = 0.8;
