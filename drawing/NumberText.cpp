@@ -1,6 +1,7 @@
 #include "NumberText.h"
 
 #include <charconv>
+#include <stdexcept>
 
 namespace screwjack::drawing {
 
@@ -8,6 +9,9 @@ std::string FixedText(double value, int decimals) {
     char buffer[64];
     const auto result =
         std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (result.ec != std::errc()) {
+        throw std::invalid_argument("Liczby " + std::to_string(value) + " nie da się zapisać.");
+    }
     return std::string(buffer, result.ptr);
 }
 
