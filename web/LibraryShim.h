@@ -27,11 +27,15 @@ requires(sizeof(To) == sizeof(From) && is_trivially_copyable_v<To> &&
 // ("1.234e-05", "22.50"; the web build's C library has no locale but "C").
 inline to_chars_result to_chars(char* first, char* last, double value, chars_format format,
                                 int precision) {
-    const char* form = format == chars_format::scientific ? "%.*e"
-                       : format == chars_format::fixed    ? "%.*f"
-                                                          : nullptr;
-    if (!form) return {last, errc::invalid_argument};
-    const int size = snprintf(first, static_cast<size_t>(last - first), form, precision, value);
+    const auto room = static_cast<size_t>(last - first);
+    int size = -1;
+    if (format == chars_format::scientific) {
+        size = snprintf(first, room, "%.*e", precision, value);
+    } else if (format == chars_format::fixed) {
+        size = snprintf(first, room, "%.*f", precision, value);
+    } else {
+        return {last, errc::invalid_argument};
+    }
     if (size < 0 || size >= last - first) return {last, errc::value_too_large};
     return {first + size, errc{}};
 }
