@@ -65,6 +65,8 @@ std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter) {
     if (parameter == AnalysisParameter::ScrewMaterial) add(kScrewMaterials);
     if (parameter == AnalysisParameter::NutMaterial) add(kNutMaterials);
     if (parameter == AnalysisParameter::ColumnEnds) add(kColumnEndChoices);
+    if (parameter == AnalysisParameter::Body) add(kBodyMaterials);
+    if (parameter == AnalysisParameter::Ground) add(kGroundSupports);
     return names;
 }
 
@@ -77,6 +79,18 @@ std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
         return std::string(name) + (name == kColumnEndChoices[0].name
                                         ? " (korona swobodna, lw = 2·lf)"
                                         : " (korona prowadzona, lw = lf)");
+    }
+    if (parameter == AnalysisParameter::Body) {
+        const BodyMaterial& material = *FindBodyMaterial(name);
+        return std::string(material.name) + " (" + std::string(material.kind) + ", " +
+               std::string(material.strengthName) + " = " +
+               FormatAnalysisNumber(material.strength) + " MPa, " + std::string(material.standard) +
+               ")";
+    }
+    if (parameter == AnalysisParameter::Ground) {
+        const GroundSupport& ground = *FindGroundSupport(name);
+        return std::string(ground.name) + " (" + std::string(ground.kind) +
+               ", pg = " + FormatAnalysisNumber(ground.allowablePressure) + " MPa)";
     }
     const NutMaterial& material = *FindNutMaterial(name);
     return std::string(material.name) + " (" + std::string(material.strengthName) + " = " +
@@ -136,6 +150,11 @@ AnalysisParameters ReadAnalysisParameters(const AnalysisParameterTexts& texts) {
                               ") = " + text + " musi być liczbą całkowitą");
     }
     parameters.starts = static_cast<int>(starts);
+    parameters.body =
+        &ReadMaterial(texts, AnalysisParameter::Body, kBodyMaterials, "materiał korpusu");
+    parameters.ground =
+        &ReadMaterial(texts, AnalysisParameter::Ground, kGroundSupports, "rodzaj podłoża");
+    parameters.sideLoad = ReadOptionalNumber(texts, AnalysisParameter::SideLoad);
     // Left empty, the nut pair's own allowables.
     const NutMaterial& nut = *parameters.nutMaterial;
     parameters.allowableNutPressure = pressure.value_or(nut.bearingPressure);

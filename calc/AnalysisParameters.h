@@ -1,6 +1,8 @@
 #pragma once
 
+#include "BodyMaterials.h"
 #include "Exceptions.h"
+#include "GroundSupports.h"
 #include "NutMaterials.h"
 #include "ScrewMaterials.h"
 
@@ -27,7 +29,10 @@ enum class AnalysisParameter {
     LeverLengthLimit,
     FreeLength,
     ColumnEnds,
-    ThreadStarts
+    ThreadStarts,
+    Body,
+    Ground,
+    SideLoad
 };
 
 struct AnalysisParameterInfo {
@@ -43,7 +48,7 @@ struct AnalysisParameterInfo {
     int sinceVersion;             // the design-file version that brought the parameter in
 };
 
-inline constexpr std::array<AnalysisParameterInfo, 14> kAnalysisParameters{{
+inline constexpr std::array<AnalysisParameterInfo, 17> kAnalysisParameters{{
     // The push of one hand on the lever of a screw jack: 150–300 N in the jack examples of
     // machine-design textbooks.
     {AnalysisParameter::HandForce, "Fr", "Fr", "siła ręki na dźwigni", "N", "250", 10, 1000,
@@ -119,14 +124,30 @@ inline constexpr std::array<AnalysisParameterInfo, 14> kAnalysisParameters{{
     // Threads with several starts lift starts·P per turn (ISO 2904 designation Tr d×Ph(P)).
     {AnalysisParameter::ThreadStarts, "starts", "nw", "liczba wejść (zwojów) gwintu", "", "1", 1, 4,
      "1: gwint jednozwojowy, jak w „Oblicz”; skok Ph = nw·P (ISO 2904: Tr d×Ph(P))", 4},
+    // The body-material table (BodyMaterials.h). EN-GJL-250, the usual casting of a jack's body,
+    // is the weaker grey iron that still bears the default bronze nut's flange (k = 250/6 =
+    // 41,7 MPa against the nut's 140/3,4 = 41,2 MPa); EN-GJL-200 is there for a weaker casting.
+    {AnalysisParameter::Body, "body", "materiał korpusu", "materiał korpusu", "", "EN-GJL-250", 0,
+     0, "EN-GJL-250 (EN 1561), zwykły odlew korpusu podnośnika; Rm/6", 5},
+    // The ground table (GroundSupports.h): softwood across the grain, the weaker of the two,
+    // since a jack is often set on a wooden block.
+    {AnalysisParameter::Ground, "ground", "podłoże", "rodzaj podłoża pod podstawą", "", "C24", 0, 0,
+     "C24: drewno iglaste w poprzek włókien, 1,15 MPa (EN 338, EN 1995-1-1); beton C12/15: "
+     "8 MPa (EN 1992-1-1)",
+     5},
+    // Empty: a load not quite on the axis taken as the equivalent sway imperfection of a column,
+    // φ0 = 1/200 (EN 1993-1-1, §5.3.2(3)): Fs = Q/200 at the crown. Hand jack standards fix no
+    // side load for the design of the screw; a typed value wins, 0 for none.
+    {AnalysisParameter::SideLoad, "Fs", "Fs", "siła boczna na koronie", "kN", "", 0, 1000,
+     "puste: Fs = Q/200, imperfekcja przechyłowa φ0 = 1/200 (EN 1993-1-1, 5.3.2); 0: brak", 5},
 }};
 
 constexpr const AnalysisParameterInfo& Parameter(AnalysisParameter parameter) {
     return kAnalysisParameters[static_cast<std::size_t>(parameter)];
 }
 
-// The names a parameter takes from a table (the screw and nut materials), in table order; empty for
-// a number.
+// The names a parameter takes from a table (the screw, nut and body materials, the grounds), in
+// table order; empty for a number.
 std::vector<std::string_view> ParameterChoices(AnalysisParameter parameter);
 
 // How a list shows one of those names, with the standard its strength comes from:
@@ -164,6 +185,9 @@ struct AnalysisParameters {
     std::optional<double> freeLength; // lf, mm; nothing: the default rule
     bool guidedCrown;                 // end = guided
     int starts;                       // of the thread
+    const BodyMaterial* body;
+    const GroundSupport* ground;
+    std::optional<double> sideLoad; // Fs, kN; nothing: the default rule
 };
 
 // Converts every text in table order: numbers as the fields are (ParseReal, then stored as a

@@ -2,10 +2,12 @@
 
 #include "AnalysisMath.h"
 #include "AnalysisNumber.h"
+#include "AnalysisStepRecorder.h"
 #include "AnalysisText.h"
 #include "DesignLimits.h"
 #include "FiniteValue.h"
 #include "InputError.h"
+#include "JackPartSteps.h"
 #include "Numbers.h"
 #include "NutMaterials.h"
 #include "ThreadProfile.h"
@@ -14,7 +16,6 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <initializer_list>
 #include <numbers>
 
 namespace screwjack {
@@ -53,18 +54,6 @@ std::string ExactNumber(double x) {
     std::string written(text);
     std::replace(written.begin(), written.end(), '.', ',');
     return written;
-}
-
-// The parts joined in one allocation: a filled-in formula has up to a dozen of them.
-std::string Concat(std::initializer_list<std::string_view> parts) {
-    std::size_t size = 0;
-    for (const std::string_view part : parts)
-        size += part.size();
-    std::string text;
-    text.reserve(size);
-    for (const std::string_view part : parts)
-        text += part;
-    return text;
 }
 
 // The fields as the steps use them, in mm, kN and MPa.
@@ -161,46 +150,6 @@ double ScrewYieldStrength(const ScrewMaterial& material, double d) {
     }
     return *Re;
 }
-
-bool Holds(double value, Comparison comparison, double limit) {
-    switch (comparison) {
-    case Comparison::Below:
-        return value < limit;
-    case Comparison::AtMost:
-        return value <= limit;
-    case Comparison::AtLeast:
-        break;
-    }
-    return value >= limit;
-}
-
-class StepRecorder {
-  public:
-    explicit StepRecorder(FullAnalysis& analysis) : analysis_(analysis) {
-        analysis_.steps.reserve(kAnalysisSteps.size());
-    }
-
-    double Add(AnalysisStepId id, std::string_view formula, std::string substituted, double value) {
-        const AnalysisStepInfo& info = StepInfo(id);
-        analysis_.steps.push_back({id, info.label, formula, std::move(substituted),
-                                   RequireFinite(value), info.unit, std::nullopt});
-        return value;
-    }
-
-    // A step whose value is held against a limit.
-    double Check(AnalysisStepId id, std::string_view formula, std::string substituted, double value,
-                 std::string_view condition, Comparison comparison, double limit,
-                 std::string advice) {
-        Add(id, formula, std::move(substituted), value);
-        analysis_.steps.back().check =
-            AnalysisCheck{condition, comparison, RequireFinite(limit),
-                          Holds(value, comparison, limit), std::move(advice)};
-        return value;
-    }
-
-  private:
-    FullAnalysis& analysis_;
-};
 
 // The nut past its thread. The Polish worked example of the hand screw jack (Tr 28×5, 20 kN)
 // takes at least zmin active threads, then adds two idle threads and a 4×45° chamfer at each
@@ -397,6 +346,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
     using enum AnalysisStepId;
     const JackFields f = ReadJackFields(fields);
     const AnalysisParameters parameters = ReadAnalysisParameters(parameterTexts);
+    analysis.design = {f.h, f.Q, f.d, f.P, f.d2, f.d3, f.D1, f.Dz, f.Dw, f.E, f.kc, f.ks};
     const ScrewMaterial& material = *parameters.material;
     const double yield = ScrewYieldStrength(material, f.d);
     StepRecorder steps(analysis);
@@ -581,6 +531,7 @@ void AnalyseJack(const FieldSource& fields, const AnalysisParameterTexts& parame
                 "zwiększ średnicę Dz albo zmniejsz Dw powierzchni oporowej");
 
     AddLeverSteps(steps, parameters, totalTorque);
+    AddJackPartSteps(steps, analysis, parameters);
     AddObliczSteps(steps, f);
 }
 

@@ -36,8 +36,16 @@ struct AnalysisStep {
     std::optional<AnalysisCheck> check;
 };
 
+// The fields as the analysis read them, in mm, kN and MPa: what the dimensions of the parts start
+// from.
+struct AnalysedDesign {
+    double h = 0, Q = 0, d = 0, P = 0, d2 = 0, d3 = 0, D1 = 0, Dz = 0, Dw = 0, E = 0, kc = 0,
+           ks = 0;
+};
+
 struct FullAnalysis {
     std::vector<AnalysisStep> steps;
+    AnalysedDesign design; // set before the first step
     // The σkr(λ) curve of the screw, once its Re and E are known; the chart draws it.
     std::optional<BucklingCurve> buckling;
     BucklingRange bucklingRange = BucklingRange::Euler; // where the screw's λ lies on it

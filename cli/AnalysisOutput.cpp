@@ -88,7 +88,8 @@ Json AnalysisJson(const AnalysisRun& run) {
 void WriteAnalysisUsage(std::ostream& out) {
     out << "\n"
            "analyse: pełna analiza podnośnika (słup, gwint, momenty, sprawność, rdzeń, nakrętka,\n"
-           "korona, dźwignia) ze wzorami i podstawionymi wartościami, na końcu te same wielkości\n"
+           "korona, dźwignia, korpus, siła boczna, głowa śruby, ogranicznik, podstawa) ze wzorami\n"
+           "i podstawionymi wartościami, na końcu te same wielkości\n"
            "liczone jak w „Oblicz” (kroki oblicz_*). Wyboczenie: parabola Johnsona do\n"
            "λgr = π·√(2E/Re), dalej hiperbola Eulera; Re materiału śruby dla średnicy d.\n"
            "Projekt, który nie może istnieć (bez 0 < d3 < D1 < d2 < d, P ≥ d2, Dw ≥ Dz, mu > 0,5,\n"
@@ -112,7 +113,14 @@ void WriteAnalysisUsage(std::ostream& out) {
             << info.label << " (" << range << ")\n"
             << "  " << Pad("", 22) << "źródło: " << info.source << '\n';
     }
-    out << "Kod wyjścia analyse: 0 wszystkie warunki spełnione, 1 któryś niespełniony, 2 błąd.\n"
+    out << "Kod wyjścia analyse i dimensions: 0 wszystkie warunki spełnione, 1 któryś "
+           "niespełniony,\n2 błąd.\n"
+           "dimensions: wymiary każdej części (screw, nut, crown, body, lever, stop) i całego\n"
+           "podnośnika (h, H0, H1): obliczone i zaokrąglone w górę do szeregu R′40 (ISO 3,\n"
+           "ISO 497), prętów EN 10060, kołków ISO 2338 lub pełnego milimetra; w --json\n"
+           "{\"parts\": [{\"part\", \"name\", \"dimensions\": [{\"symbol\", \"name\", "
+           "\"computed\",\n\"value\", \"unit\", \"rule\"}]}], \"overall\": [...], "
+           "\"passed\", \"error\"}.\n"
            "Kroki (\"id\" w --json, wartości w jednostkach podanych obok):\n";
     for (const AnalysisStepInfo& step : kAnalysisSteps) {
         out << "  " << Pad(step.key, 25) << Pad(step.unit, 5) << step.label << '\n';

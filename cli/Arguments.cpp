@@ -17,13 +17,15 @@ struct CommandWordEntry {
     Command command;
 };
 
-constexpr std::array<CommandWordEntry, 8> kCommandWords{{
+constexpr std::array<CommandWordEntry, 10> kCommandWords{{
     {"verify", Command::Verify},
     {"estimate", Command::Estimate},
     {"select", Command::Select},
     {"table", Command::Table},
     {"design", Command::Design},
     {"analyse", Command::Analyse},
+    {"dimensions", Command::Dimensions},
+    {"drawing", Command::Drawing},
     {"select-analyse", Command::SelectAnalysed},
     {"batch", Command::Batch},
 }};
@@ -39,6 +41,45 @@ void SetDesignFile(Invocation& invocation, std::string path) {
     if (invocation.designFile) throw UsageError("opcję --design podano więcej niż raz");
     if (path.empty()) throw UsageError("opcja --design wymaga nazwy pliku projektu");
     invocation.designFile = std::move(path);
+}
+
+DrawingFormat ParseDrawingFormat(std::string_view word) {
+    if (word == "svg") return DrawingFormat::Svg;
+    if (word == "pdf") return DrawingFormat::Pdf;
+    if (word == "dxf") return DrawingFormat::Dxf;
+    throw UsageError("nieznany format rysunku: " + std::string(word) + " (svg, pdf albo dxf)");
+}
+
+// The drawing's options, with their value as the next argument or after '='; false for any other
+// argument.
+bool TakeDrawingOption(Invocation& invocation, std::span<const std::string>::iterator& next,
+                       std::span<const std::string>::iterator end, bool& drawingOptionGiven) {
+    static constexpr std::string_view kOptions[] = {"--format", "-o", "--output", "--author"};
+    const std::string& argument = *next;
+    for (std::string_view option : kOptions) {
+        std::string value;
+        if (argument == option) {
+            if (++next == end)
+                throw UsageError("opcja " + std::string(option) + " wymaga wartości");
+            value = *next;
+        } else if (argument.starts_with(std::string(option) + "=")) {
+            value = argument.substr(option.size() + 1);
+        } else {
+            continue;
+        }
+        drawingOptionGiven = true;
+        if (option == "--format") {
+            invocation.drawingFormat = ParseDrawingFormat(value);
+        } else if (option == "--author") {
+            invocation.author = std::move(value);
+        } else {
+            if (value.empty())
+                throw UsageError("opcja " + std::string(option) + " wymaga nazwy pliku");
+            invocation.outputFile = std::move(value);
+        }
+        return true;
+    }
+    return false;
 }
 
 void CheckOptionsFit(const Invocation& invocation) {
@@ -99,9 +140,10 @@ bool AddParameter(ParameterTexts& parameters, std::string_view key, std::string 
 
 void CheckFieldsFit(Command command, const FieldTexts& fields, const ParameterTexts& parameters) {
     if (command != Command::Analyse && command != Command::Design &&
-        command != Command::SelectAnalysed && !parameters.empty()) {
+        command != Command::SelectAnalysed && command != Command::Dimensions &&
+        command != Command::Drawing && !parameters.empty()) {
         throw UsageError("parametr " + std::string(Parameter(parameters.front().first).key) +
-                         " dotyczy tylko poleceń analyse, design i select --analyse");
+                         " dotyczy tylko poleceń analyse, dimensions, design i select --analyse");
     }
     if ((command == Command::Table || command == Command::Batch) && !fields.empty()) {
         throw UsageError("polecenie " + std::string(CommandWord(command)) + " nie przyjmuje pól");
@@ -127,9 +169,12 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
     std::optional<Command> command;
     bool inputFileGiven = false;
     bool analyse = false;
+    bool drawingOption = false;
     for (auto next = arguments.begin(); next != arguments.end(); ++next) {
         const std::string& argument = *next;
-        if (argument == "--json") {
+        if (TakeDrawingOption(invocation, next, arguments.end(), drawingOption)) {
+            continue;
+        } else if (argument == "--json") {
             invocation.json = true;
         } else if (argument == "--csv") {
             invocation.csv = true;
@@ -169,6 +214,10 @@ Invocation ParseArguments(std::span<const std::string> arguments) {
         command = Command::SelectAnalysed;
     }
     invocation.command = *command;
+    if (drawingOption && invocation.command != Command::Drawing)
+        throw UsageError("opcje --format, -o i --author działają tylko z poleceniem drawing");
+    if (invocation.json && invocation.command == Command::Drawing)
+        throw UsageError("polecenie drawing nie ma opcji --json");
     CheckFieldsFit(invocation.command, invocation.fields, invocation.parameters);
     CheckOptionsFit(invocation);
     return invocation;

@@ -22,6 +22,8 @@ enum class Command {
     Table,
     Design,
     Analyse,
+    Dimensions,
+    Drawing,
     SelectAnalysed,
     Batch,
     Help,
@@ -33,6 +35,9 @@ using FieldTexts = std::vector<std::pair<FieldName, std::string>>;
 // PARAMETER=TEXT of the full analysis, in the order given.
 using ParameterTexts = std::vector<std::pair<AnalysisParameter, std::string>>;
 
+// drawing's --format.
+enum class DrawingFormat { Svg, Pdf, Dxf };
+
 struct Invocation {
     Command command = Command::Help;
     bool json = false;
@@ -41,6 +46,10 @@ struct Invocation {
     std::string inputFile;                 // batch: the file to read; empty for standard input
     FieldTexts fields;
     ParameterTexts parameters;
+    // drawing: --format svg|pdf|dxf, -o FILE (empty: standard output), --author TEXT
+    DrawingFormat drawingFormat = DrawingFormat::Svg;
+    std::string outputFile;
+    std::string author;
 };
 
 // A command line the program cannot act on; the message is in Polish.
@@ -53,7 +62,8 @@ class UsageError : public Exception {
 // The arguments after the program name: one command word, FIELD=TEXT assignments (FIELD a
 // symbol or its alias, TEXT taken byte for byte after the first '='), PARAMETER=TEXT for
 // "analyse" and "design" (PARAMETER a key of kAnalysisParameters), "--json", "--design FILE" (or
-// "--design=FILE"), for batch a FILE ("-" is standard input) and "--csv", and "--help" or "-h",
+// "--design=FILE"), for drawing "--format svg|pdf|dxf", "-o FILE" and "--author TEXT" (each also
+// as OPTION=VALUE), for batch a FILE ("-" is standard input) and "--csv", and "--help" or "-h",
 // which wins over everything else, then "--version", which wins over all but that. Throws
 // UsageError.
 Invocation ParseArguments(std::span<const std::string> arguments);

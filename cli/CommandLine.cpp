@@ -5,6 +5,8 @@
 #include "Arguments.h"
 #include "Batch.h"
 #include "DesignFile.h"
+#include "DimensionsOutput.h"
+#include "DrawingCommand.h"
 #include "ErrorText.h"
 #include "FieldValues.h"
 #include "Output.h"
@@ -49,6 +51,21 @@ int RunAnalyseCommand(const FieldSource& fields, const AnalysisParameterTexts& p
         WriteAnalysisJson(out, run);
     } else {
         WriteAnalysisText(out, run, parameters, TextStyle{terminal});
+    }
+    if (run.error) err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
+    return AnalysisExitStatus(run);
+}
+
+// "dimensions": the final dimensions of every part from the full analysis, as text or JSON, with
+// the exit status of "analyse".
+int RunDimensionsCommand(const FieldSource& fields, const AnalysisParameterTexts& parameters,
+                         const Invocation& invocation, std::ostream& out, std::ostream& err,
+                         bool terminal) {
+    const AnalysisRun run = RunFullAnalysis(fields, parameters);
+    if (invocation.json) {
+        WriteDimensionsJson(out, run);
+    } else {
+        WriteDimensionsText(out, run, TextStyle{terminal});
     }
     if (run.error) err << EscapeForTerminal(ErrorBoxText(run.error->message)) << '\n';
     return AnalysisExitStatus(run);
@@ -110,6 +127,11 @@ int RunCommandLine(std::span<const std::string> arguments, BatchInput& in, std::
     case Command::Analyse:
         return RunAnalyseCommand(fields, fields.AsDesign().parameters, invocation, out, err,
                                  terminal);
+    case Command::Dimensions:
+        return RunDimensionsCommand(fields, fields.AsDesign().parameters, invocation, out, err,
+                                    terminal);
+    case Command::Drawing:
+        return RunDrawingCommand(fields, fields.AsDesign().parameters, invocation, out, err);
     case Command::Table:
         if (invocation.json) {
             WriteTableJson(out);

@@ -10,7 +10,7 @@
 namespace screwjack::design {
 
 // The design file, UTF-8 JSON:
-//   {"format": "screwjack-design", "version": 4, "fields": {"h": "325", "E": "200000", ...},
+//   {"format": "screwjack-design", "version": 5, "fields": {"h": "325", "E": "200000", ...},
 //    "parameters": {"Fr": "250", ..., "material": "E295", "nmin": "1,5", "nut": "CuSn12", ...}}
 // with every field under its symbol and nothing else. Version 2 brought in "parameters", the
 // full analysis's parameters under their keys: optional, as is each key in it (a parameter not
@@ -19,10 +19,12 @@ namespace screwjack::design {
 // version 2 file does not hold. Version 4 added the column and the thread starts (lf, end,
 // starts) and left pdop and ktn empty for the nut pair's own: a pdop of "12" or a ktn of "25" in
 // an older file, which were the defaults every file was written with, opens empty, so a cast
-// iron nut no longer keeps the bronze's allowables. A later version may add keys of its own; a
+// iron nut no longer keeps the bronze's allowables. Version 5 added the body, the ground and the
+// side load (body, ground, Fs), which an older file opens at their defaults. A later version may
+// add keys of its own; a
 // reader takes every version up to its own and refuses newer ones.
 inline constexpr std::string_view kDesignFormatName = "screwjack-design";
-inline constexpr int kDesignFormatVersion = 4;
+inline constexpr int kDesignFormatVersion = 5;
 inline constexpr std::string_view kDesignFileExtension = "podnosnik"; // without the dot
 // A design is a few hundred bytes; a larger file is refused before it is read.
 inline constexpr std::size_t kDesignFileLimit = 1024 * 1024;

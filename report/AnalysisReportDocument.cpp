@@ -3,6 +3,7 @@
 #include "AnalysisReportHtml.h"
 #include "AnalysisText.h"
 #include "Colors.h"
+#include "DimensionsHtml.h"
 #include "ErrorText.h"
 #include "FormulaPieces.h"
 #include "RootBars.h"
@@ -107,6 +108,25 @@ std::vector<ReportParagraph> AnalysisReportParagraphs(const FullAnalysis& analys
     ParagraphWriter verdict;
     verdict.Add(VerdictText(analysis), Coloured(analysis.Passed() ? kGreenRgb : kRedRgb, Bold()));
     paragraphs.push_back(verdict.Paragraph());
+    // The dimensions list under the verdict, once the analysis has sized every part: a heading,
+    // then a paragraph per part.
+    if (!analysis.Find(AnalysisStepId::BodyHeight)) return paragraphs;
+    const JackDimensions jack = DimensionJack(analysis);
+    ParagraphWriter heading;
+    heading.Add(QString::fromUtf8(kDimensionsHeading), Bold());
+    paragraphs.push_back(heading.Paragraph());
+    const auto addPart = [&](const QString& name, const std::vector<PartDimension>& dimensions) {
+        ParagraphWriter part;
+        part.Add(name, Bold());
+        for (const PartDimension& dimension : dimensions) {
+            part.BreakLine();
+            part.Add(DimensionLineText(dimension), QTextCharFormat());
+        }
+        paragraphs.push_back(part.Paragraph());
+    };
+    for (const PartDimensions& part : jack.parts)
+        addPart(Text(PartInfo(part.part).name), part.dimensions);
+    addPart(QStringLiteral("Cały podnośnik"), jack.overall);
     return paragraphs;
 }
 

@@ -32,7 +32,8 @@ struct ReportParagraph {
 // it), the formula, the formula filled in and the result with its unit in bold, one to a line;
 // under a check "warunek …" in green or red. Formulas are typeset as FormulaPieces sets them: an
 // index in a subscript, a radicand marked for its bar (RootBars) with room above its lines.
-// Last the verdict, bold, in green when every check passed and red otherwise.
+// Then the verdict, bold, in green when every check passed and red otherwise; last the
+// dimensions list (DimensionJack), its heading and a paragraph per part.
 std::vector<ReportParagraph> AnalysisReportParagraphs(const screwjack::FullAnalysis& analysis);
 // An analysis a failure stopped: the steps made before it, then in red the message with the
 // error box's full stop.

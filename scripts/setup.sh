@@ -10,14 +10,14 @@ packages=(cmake ninja-build g++ pkg-config dpkg-dev
           qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev libxkbcommon-dev
           fontconfig fonts-wine fonts-dejavu-core nlohmann-json3-dev
           qt6-translations-l10n libcups2-dev qt6-charts-dev
-          libqt6opengl6-dev libxcb1-dev)
+          libqt6opengl6-dev libxcb1-dev libcairo2-dev qt6-svg-dev)
 if [ "$mode" = package ] || [ "$mode" = test ]; then
   packages+=(dpkg-dev file debhelper fakeroot lintian xz-utils git)
 fi
 if [ "$mode" = test ]; then
   packages+=(libgtest-dev libgmock-dev libbenchmark-dev clang clang-format libclang-rt-14-dev
              locales libc-l10n
-             librsvg2-bin python3
+             librsvg2-bin python3 python3-ezdxf librecad
              xvfb xdotool xclip x11-utils imagemagick desktop-file-utils openbox wmctrl
              shared-mime-info xdg-utils libfile-mimeinfo-perl
              cups cups-client cups-bsd cups-ipp-utils printer-driver-cups-pdf poppler-utils unrtf

@@ -13,6 +13,7 @@
 #include "Contrast.h"
 #include "DesignInputs.h"
 #include "DesignModel.h"
+#include "DimensionsHtml.h"
 #include "EditMenu.h"
 #include "Fonts.h"
 #include "FullAnalysis.h"
@@ -66,7 +67,7 @@ constexpr int kChartLeastHeight = 160;
 // The printed document's margins on every side, in millimetres.
 constexpr qreal kPageMargin = 20;
 constexpr int kPdfResolution = 1200;
-const QString kAuthorKey = QStringLiteral("analysis/documentAuthor");
+const QString kAuthorKey = DocumentAuthorKey();
 
 // "analysis/place/OffscreenScreen 1280x1024": one place per screen, by its name and size, so a
 // laptop keeps one place on its own panel and another on a monitor.
@@ -545,6 +546,8 @@ CalculationDocument AnalysisWindow::Document(const QDateTime& when) {
         document.closingHtml = AnalysisErrorHtml(error_->toStdString());
     } else {
         document.closingHtml = VerdictHtml(analysis_);
+        if (analysis_.Find(AnalysisStepId::BodyHeight))
+            document.closingHtml += DimensionsHtml(DimensionJack(analysis_));
         const BucklingChart* chart = chart_;
         document.chart = [chart](QPainter& painter, const QRectF& target) {
             chart->Paint(painter, target);

@@ -5,6 +5,7 @@
 #include "AnalysisVerdictLabel.h"
 #include "AnalysisWindowBase.h"
 #include "Application.h"
+#include "DrawingWindow.h"
 #include "EditMenu.h"
 #include "Fonts.h"
 #include "HelpMenu.h"
@@ -205,6 +206,16 @@ void MainWindow::FillAnalysisMenu(QMenu& menu) {
     wizard->setObjectName(QStringLiteral("proposalMenuItem"));
     connect(wizard, &QAction::triggered, this,
             [this] { RunCommand([this] { RunProposalDialog(design_, *this); }); });
+    QAction* drawing = menu.addAction(QStringLiteral("&Rysunek złożeniowy…"));
+    drawing->setObjectName(QStringLiteral("drawingMenuItem"));
+    Connect(drawing, &MainWindow::ShowDrawing);
+}
+
+void MainWindow::ShowDrawing() {
+    if (!drawingWindow_) drawingWindow_ = std::make_unique<DrawingWindow>(design_);
+    drawingWindow_->show();
+    drawingWindow_->raise();
+    drawingWindow_->activateWindow();
 }
 
 // The designed size is the normal size and the smallest; a window manager offers to maximise

@@ -33,6 +33,7 @@ using report::ReportView;
 class AnalysisVerdictLabel;
 class AnalysisWindow;
 class AnalysisWindowBase;
+class DrawingWindow;
 class EditMenu;
 class HelpMenu;
 class LinkLabel;
@@ -67,6 +68,8 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     // The same window as the class it is, for code with the analysis window linked in (tests,
     // benchmarks: LinkedAnalysisWindow.cpp, which defines it).
     AnalysisWindow* Analysis();
+    // The drawing's window, once shown; nullptr before.
+    DrawingWindow* Drawing() const { return drawingWindow_.get(); }
     // The action-list commands: "Oblicz", "Oblicz wstępne wymiary", "Drukuj".
     QAction* Command(screwjack::ui::ListedAction action) const {
         return actions_[screwjack::ui::Index(action)];
@@ -92,6 +95,8 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     void SaveReport();
     void ShowThreadTable();
     void ShowAnalysis();
+    // "Rysunek złożeniowy": the drawing's window, made when first shown.
+    void ShowDrawing();
     // The analysis window, scrolled to the step with this anchor ("step-…").
     void ShowAnalysisStep(const QString& anchor);
     // At start-up: the analysis window again, where it was, if it was open when the program was
@@ -136,6 +141,7 @@ class MainWindow : public QMainWindow, public screwjack::FieldSource {
     QFrame* linkPanel_ = nullptr;
     LinkLabel* link_ = nullptr;
     std::unique_ptr<ThreadTableWindow> threadTableWindow_;
+    std::unique_ptr<DrawingWindow> drawingWindow_;
     std::unique_ptr<AnalysisWindowBase> analysisWindow_;
     std::unique_ptr<ProjectMenu> projectMenu_;
     EditMenu* editMenu_ = nullptr; // owned by their menus

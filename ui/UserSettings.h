@@ -10,4 +10,9 @@ inline QSettings UserSettings() {
     return QSettings(QStringLiteral("screwjack"), QStringLiteral("screwjack"));
 }
 
+// The author the documents name: the analysis window's PDF and print, the drawing's title block.
+inline QString DocumentAuthorKey() {
+    return QStringLiteral("analysis/documentAuthor");
+}
+
 } // namespace screwjack::ui

@@ -13,6 +13,8 @@
 #include "Fields.h"
 #include "InputError.h"
 #include "InputHelp.h"
+#include "DimensionsOutput.h"
+#include "DrawingCommand.h"
 #include "JsonOutput.h"
 #include "Numbers.h"
 #include "Output.h"
@@ -98,6 +100,8 @@ std::string AnalysisRun(const cli::FieldValues& values) {
     result["verdict"] = run.error ? Json(nullptr) : Json(VerdictText(run.analysis));
     result["errorBox"] = ErrorBoxJson(run.error);
     result["summary"] = SummaryJson(values, run);
+    result["dimensions"] = cli::DimensionsJson(run);
+    result["drawing"] = cli::DrawingJson(run, values.AsDesign().parameters);
     // The chart's curves need E as the analysis read it, which it did before the critical stress.
     if (run.analysis.Find(AnalysisStepId::CriticalStress)) {
         result["youngsModulus"] = Store(ParseReal(values.FieldText(FieldName::YoungsModulus)));
@@ -162,7 +166,9 @@ std::string Catalogue() {
 // "analyse --json" prints, with each step's result and check as the report words them
 // ("texts"), the closing verdict, the error box's text, E as the analysis read it
 // ("youngsModulus", once the critical stress is made) for the chart's curves, and the summary
-// of both verdicts ("summary": {"check": null|{"colour", "text"}, "checkPassed", "reason"}).
+// of both verdicts, the dimensions list as "dimensions --json" prints it ("dimensions"), and
+// the assembly drawing ("drawing", cli::DrawingJson), the summary of both verdicts ("summary":
+// {"check": null|{"colour", "text"}, "checkPassed", "reason"}).
 // A field or parameter that does not convert is named in "error": {"input": {...}}. A wrong request
 // gives {"error": {"kind": "UsageError", "message"}, "errorBox"}.
 std::string Run(const std::string& request, const std::string& colourInForce) {

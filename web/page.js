@@ -330,6 +330,12 @@
     analysis.append(list);
     analysis.append(element('p', { id: 'analysisVerdict',
       class: 'verdict colour-' + (result.passed ? 'green' : 'red') }, result.verdict));
+    const dimensions = element('div', { id: 'dimensions' });
+    JackDimensions.show(dimensions, result.dimensions);
+    analysis.append(dimensions);
+    const drawing = element('div', { id: 'drawing' });
+    JackDrawing.show(drawing, result.drawing);
+    analysis.append(drawing);
     drawChart(result);
   }
 

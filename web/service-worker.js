@@ -4,8 +4,9 @@
 'use strict';
 
 const CACHE = 'screwjack-site';
-const FILES = ['./', 'index.html', 'page.css', 'page.js', 'chart.js', 'pwa.js', 'wizard.js',
-  'screwjack-core.js', 'screwjack-core.wasm', 'manifest.webmanifest', 'icon.svg', 'icon-256.png'];
+const FILES = ['./', 'index.html', 'page.css', 'page.js', 'chart.js', 'dimensions.js', 'drawing.js',
+  'pwa.js', 'wizard.js', 'screwjack-core.js', 'screwjack-core.wasm', 'manifest.webmanifest',
+  'icon.svg', 'icon-256.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES))

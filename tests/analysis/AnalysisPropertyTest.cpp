@@ -6,6 +6,7 @@
 #include "DesignFixtures.h"
 #include "Exceptions.h"
 #include "FullAnalysis.h"
+#include "JackDimensions.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 
 namespace screwjack::testing {
@@ -82,6 +84,12 @@ RandomJack MakeRandomJack(std::mt19937_64& random) {
         jack.parameters.Set(AnalysisParameter::FreeLength, FieldText(uniform(1, 3000)));
     jack.parameters.Set(AnalysisParameter::ColumnEnds, whole(0, 1) == 1 ? "guided" : "free");
     jack.parameters.Set(AnalysisParameter::ThreadStarts, std::to_string(whole(1, 4)));
+    const std::array<const char*, 3> bodies{"EN-GJL-200", "EN-GJL-250", "S235"};
+    jack.parameters.Set(AnalysisParameter::Body, bodies[whole(0, 2)]);
+    jack.parameters.Set(AnalysisParameter::Ground, whole(0, 1) == 1 ? "C24" : "C12/15");
+    // Half the designs with a typed side load, up to a tenth of the largest load.
+    if (whole(0, 1) == 1)
+        jack.parameters.Set(AnalysisParameter::SideLoad, FieldText(uniform(0, 30)));
     return jack;
 }
 
@@ -95,7 +103,14 @@ const std::map<std::string, Relation> kCheckRelations{
     {"nut_thread_shear", Relation::AtMost},      {"screw_thread_shear", Relation::AtMost},
     {"nut_min_threads", Relation::AtMost},       {"nut_thread_bending", Relation::AtMost},
     {"collar_pressure", Relation::AtMost},       {"lever_limit", Relation::AtMost},
+    {"body_seat_pressure", Relation::AtMost},    {"side_load_stress", Relation::Below},
+    {"head_section_stress", Relation::AtMost},   {"end_stop_shear", Relation::AtMost},
+    {"end_stop_section", Relation::AtMost},      {"body_wall_stress", Relation::AtMost},
+    {"base_pressure", Relation::AtMost},
 };
+// The base is sized so that its pressure holds: that check fails only where no base of the
+// series would, which random designs need not reach.
+const std::set<std::string> kSizedToPass{"base_pressure"};
 
 bool Holds(double value, Relation relation, double limit) {
     switch (relation) {
@@ -144,7 +159,11 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
             ASSERT_EQ(step.check.has_value(), relation != kCheckRelations.end() && !stub) << key;
             if (!step.check) continue;
             ASSERT_TRUE(std::isfinite(step.check->limit)) << key;
-            ASSERT_EQ(step.check->passed, Holds(step.value, relation->second, step.check->limit))
+            // A pin as wide as the core leaves no section: the step compares the pin with it.
+            const bool pinThroughCore = step.id == AnalysisStepId::EndStopSection &&
+                                        std::string(step.formula).starts_with("dst′ < π·d3/4");
+            const Relation direction = pinThroughCore ? Relation::Below : relation->second;
+            ASSERT_EQ(step.check->passed, Holds(step.value, direction, step.check->limit))
                 << key << " " << step.value << " against " << step.check->limit;
             ++outcomes[key][step.check->passed ? 1 : 0];
             allPassed = allPassed && step.check->passed;
@@ -154,9 +173,61 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
     }
     // The random designs reach both sides of every check, so the verdicts above were tested.
     for (const auto& [key, relation] : kCheckRelations) {
-        EXPECT_GT(outcomes[key][0], 0) << key << " never failed";
+        if (!kSizedToPass.contains(key)) EXPECT_GT(outcomes[key][0], 0) << key << " never failed";
         EXPECT_GT(outcomes[key][1], 0) << key << " never passed";
     }
+}
+
+// The dimensions list of any design: every size finite and above zero, made at least as
+// computed (a value within 10⁻⁹ of a series size is that size); the jack closed below itself
+// raised by the lift.
+TEST(FullAnalysisProperty, EveryDimensionIsPositiveAndMadeAtLeastAsComputed) {
+    std::mt19937_64 random(0xd1a5e7);
+    for (int run = 0; run < 2000; ++run) {
+        const RandomJack jack = MakeRandomJack(random);
+        FullAnalysis analysis;
+        AnalyseJack(MapFields(jack.fields), jack.parameters, analysis);
+        const JackDimensions dimensions = DimensionJack(analysis);
+        ASSERT_EQ(dimensions.parts.size(), kJackParts.size());
+        std::vector<PartDimension> all = dimensions.overall;
+        for (const PartDimensions& part : dimensions.parts)
+            all.insert(all.end(), part.dimensions.begin(), part.dimensions.end());
+        for (const PartDimension& dimension : all) {
+            ASSERT_TRUE(std::isfinite(dimension.computed) && std::isfinite(dimension.value))
+                << dimension.symbol << " in run " << run;
+            ASSERT_GT(dimension.computed, 0) << dimension.symbol << " in run " << run;
+            ASSERT_GE(dimension.value, dimension.computed * (1 - 1e-9))
+                << dimension.symbol << " in run " << run;
+        }
+        const PartDimension* ds = dimensions.Find(JackPart::Stop, "ds");
+        const PartDimension* d = dimensions.Find(JackPart::Screw, "d");
+        ASSERT_GT(ds->value, d->value) << "the stop's washer must cover the nut's face";
+        ASSERT_GT(dimensions.Find(JackPart::Nut, "Dk")->value,
+                  dimensions.Find(JackPart::Nut, "Dn")->value);
+        ASSERT_GE(dimensions.Find(JackPart::Body, "Dp")->value,
+                  dimensions.Find(JackPart::Body, "Dg")->value);
+    }
+}
+
+// A heavier load on the same jack never stands on a smaller base: every term of the base's
+// pressure grows with Q, the nut's body (the base's bore) too.
+TEST(FullAnalysisProperty, TheBaseGrowsWithTheLoad) {
+    std::mt19937_64 random(0xba5e);
+    int grown = 0;
+    for (int run = 0; run < 1500; ++run) {
+        RandomJack jack = MakeRandomJack(random);
+        const double load = std::uniform_real_distribution<double>(0.5, 150)(random);
+        jack.fields[Load] = FieldText(load);
+        FullAnalysis lighter, heavier;
+        AnalyseJack(MapFields(jack.fields), jack.parameters, lighter);
+        jack.fields[Load] = FieldText(load * 2);
+        AnalyseJack(MapFields(jack.fields), jack.parameters, heavier);
+        const double small = lighter.Find(AnalysisStepId::BaseDiameter)->value;
+        const double large = heavier.Find(AnalysisStepId::BaseDiameter)->value;
+        ASSERT_GE(large, small) << "run " << run;
+        if (large > small) ++grown;
+    }
+    EXPECT_GT(grown, 1000);
 }
 
 // A thread from the random jack with one of d3, D1 and d2 moved anywhere between 0 and d:

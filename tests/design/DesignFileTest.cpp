@@ -27,6 +27,47 @@ using Json = nlohmann::ordered_json;
 // The default design as the program writes it, spelt out by hand.
 const std::string kDefaultFile = R"({
   "format": "screwjack-design",
+  "version": 5,
+  "fields": {
+    "h": "325",
+    "E": "200000",
+    "Q": "20",
+    "mu": "0,1",
+    "Dz": "50",
+    "Dw": "22",
+    "kc": "180",
+    "ks": "115",
+    "d3": "22,5",
+    "P": "5",
+    "d2": "25,5",
+    "d": "28",
+    "D1": "23",
+    "kr": "18"
+  },
+  "parameters": {
+    "Fr": "250",
+    "kg": "120",
+    "muo": "0,15",
+    "pdop": "",
+    "ktn": "",
+    "material": "E295",
+    "nmin": "5",
+    "nut": "CuSn12",
+    "zmin": "8",
+    "pk": "17",
+    "Lmax": "1000",
+    "lf": "",
+    "end": "free",
+    "starts": "1",
+    "body": "EN-GJL-250",
+    "ground": "C24",
+    "Fs": ""
+  }
+}
+)";
+
+const std::string kVersion4File = R"({
+  "format": "screwjack-design",
   "version": 4,
   "fields": {
     "h": "325",
@@ -284,6 +325,14 @@ TEST(DesignFile, ASecondVersionFileOpensWithTheNewParametersAtTheirDefaults) {
     EXPECT_EQ(design.parameters.Text(AnalysisParameter::LeverLengthLimit), "1000");
 }
 
+TEST(DesignFile, AFourthVersionFileOpensWithTheBodyGroundAndSideLoadAtTheirDefaults) {
+    const Design design = ParseDesign(kVersion4File);
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::Body), "EN-GJL-250");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::Ground), "C24");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::SideLoad), "");
+    EXPECT_EQ(design.parameters.Text(AnalysisParameter::ThreadStarts), "1");
+}
+
 // Version 3 wrote pdop 12 and ktn 25, the bronze's, into every file; they open empty, so the nut
 // chosen gives its own. Other typed values, and the new parameters' defaults, come as they are.
 TEST(DesignFile, AThirdVersionFileOpensWithTheNutPairsAllowables) {
@@ -359,18 +408,32 @@ INSTANTIATE_TEST_SUITE_P(
                 "to nie jest projekt podnośnika (brak nazwy formatu)"},
         BadFile{"AnotherFormat", Edited([](Json& j) { j["format"] = "screwjack-report"; }),
                 "to nie jest projekt podnośnika, lecz plik formatu „screwjack-report”"},
-        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 5; }),
-                "projekt zapisano w nowszej wersji formatu (5), a program zna wersje do 4"},
+        BadFile{"NewerVersion", Edited([](Json& j) { j["version"] = 6; }),
+                "projekt zapisano w nowszej wersji formatu (6), a program zna wersje do 5"},
+        BadFile{"BodyBeforeVersion5", Edited([](Json& j) {
+                    j["version"] = 4;
+                    j["parameters"].erase("ground");
+                    j["parameters"].erase("Fs");
+                }),
+                "nieznany parametr „body”"},
+        BadFile{"UnknownGround", Edited([](Json& j) { j["parameters"]["ground"] = "piasek"; }),
+                "nieznany rodzaj podłoża pod podstawą „piasek” (do wyboru: C24, C12/15)"},
         BadFile{"ColumnBeforeVersion4", Edited([](Json& j) {
                     j["version"] = 3;
                     j["parameters"].erase("end");
                     j["parameters"].erase("starts");
+                    j["parameters"].erase("body");
+                    j["parameters"].erase("ground");
+                    j["parameters"].erase("Fs");
                 }),
                 "nieznany parametr „lf”"},
         BadFile{"UnknownColumnEnd", Edited([](Json& j) { j["parameters"]["end"] = "fixed"; }),
                 "nieznany sposób podparcia korony „fixed” (do wyboru: free, guided)"},
         // The parameters are read in the order of their keys: "Lmax" first.
-        BadFile{"LeverLimitInVersion2", Edited([](Json& j) { j["version"] = 2; }),
+        BadFile{"LeverLimitInVersion2", Edited([](Json& j) {
+                    j["version"] = 2;
+                    j["parameters"].erase("Fs");
+                }),
                 "nieznany parametr „Lmax”"},
         BadFile{"VersionZero", Edited([](Json& j) { j["version"] = 0; }),
                 "brak wersji formatu albo nie jest ona liczbą całkowitą dodatnią"},

@@ -27,4 +27,4 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
   npm ci --no-audit --no-fund --loglevel=error
 fi
 SCREWJACK_CLI=$cli SCREWJACK_SITE=$root/build/web/site SCREWJACK_CASES=$root/tests/cli/cases \
-  node --test --test-reporter=tap page.test.mjs site.test.mjs wizard.test.mjs
+  node --test --test-reporter=tap page.test.mjs site.test.mjs wizard.test.mjs drawing.test.mjs
