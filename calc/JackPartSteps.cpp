@@ -285,7 +285,7 @@ void AddJackPartSteps(StepRecorder& steps, const FullAnalysis& analysis,
     };
     Base base = baseOf(RoundUpToSeries(std::max(axial, Dg.made), R40));
     for (int size = 0; size < kMostBaseSizes && base.pressure > pg; ++size)
-        base = baseOf(RoundUpToSeries(std::nextafter(base.Dp, INFINITY), R40));
+        base = baseOf(RoundUpToSeries(base.Dp * (1 + 1e-6), R40));
     steps.Add(BaseDiameter,
               "Dp′ ≥ max(√(4·Q/(π·pg) + Dn′²), Dg′), najmniejsza z szeregu R′40 z p ≤ pg",
               Concat({"Dp′ ≥ max(√(4·", Q, "·10³/(π·", Text(pg), ") + ", Dn, "²), ", Text(Dg.made),
