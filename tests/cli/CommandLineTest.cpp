@@ -192,11 +192,12 @@ TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
 INSTANTIATE_TEST_SUITE_P(
     AnalysisParameters, RejectedCommandLine,
     testing::Values(
-        BadCommandLine{{"verify", "Fr=300"},
-                       "parametr Fr dotyczy tylko poleceń analyse, design i select --analyse"},
         BadCommandLine{
-            {"table", "material=C45"},
-            "parametr material dotyczy tylko poleceń analyse, design i select --analyse"},
+            {"verify", "Fr=300"},
+            "parametr Fr dotyczy tylko poleceń analyse, dimensions, design i select --analyse"},
+        BadCommandLine{{"table", "material=C45"},
+                       "parametr material dotyczy tylko poleceń analyse, dimensions, design i "
+                       "select --analyse"},
         BadCommandLine{{"analyse", "nmin=2", "nmin=3"}, "parametr nmin podano więcej niż raz"},
         BadCommandLine{{"analyse", "mu0=0,1"}, "nieznane pole: mu0"}));
 
