@@ -338,8 +338,8 @@ class DesignWindowTest : public QObject {
         QTest::newRow("not JSON") << QByteArray("Podnośnik\n")
                                   << "to nie jest poprawny plik JSON (błąd w bajcie 1)";
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 4", "\"version\": 5")
-            << "projekt zapisano w nowszej wersji formatu (5), a program zna wersje do 4.";
+            << QByteArray(good).replace("\"version\": 5", "\"version\": 6")
+            << "projekt zapisano w nowszej wersji formatu (6), a program zna wersje do 5.";
         QTest::newRow("field missing")
             << QByteArray(good).replace("    \"kr\": \"18\"\n", "").replace("\"23\",", "\"23\"")
             << "brak pola „kr”.";
