@@ -134,6 +134,8 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"base_plate_thickness", 15.468295060734985, {}},
     {"base_pressure", 1.0985681913955845, 1.15},
     {"body_height", 412.9, {}},
+    // 63 + 325 + 48 + 25: longer than lf 413 by the head and crown as drawn.
+    {"drawn_free_length", 461, {}},
     {"oblicz_critical_stress", 102.552, {}},
     {"oblicz_friction_angle", 5.9, {}},
     {"oblicz_nut_height", 18.4929490883829, {}},

@@ -314,6 +314,7 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
                                        "base_plate_thickness",
                                        "base_pressure",
                                        "body_height",
+                                       "drawn_free_length",
                                        "oblicz_critical_stress",
                                        "oblicz_friction_angle",
                                        "oblicz_nut_height",
