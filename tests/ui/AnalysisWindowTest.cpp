@@ -303,10 +303,12 @@ class AnalysisWindowTest : public QObject {
         QTest::addColumn<QString>("shown"); // a piece of the report
         QTest::addColumn<QPointF>("point"); // (-1, -1): none
         // lf 120: λ 42,67: 225·(1 − 225·1820,4/7895684) = 213,33 < Re; n 4,241 < 5. kc and ks
-        // within S235's 225/1,5 = 150 and 0,577·225/1,5 = 86,55, so buckling alone fails.
+        // within S235's 225/1,5 = 150 and 0,577·225/1,5 = 86,55, so buckling fails, and the
+        // screw's end round the stop's 12 mm pin: 21,24 kN/127,6 mm² = 166,4 MPa > kc 150.
         QTest::newRow("short S235 column")
             << "lf=120;material=S235;nmin=5;allowableCompression=150;allowableTorsion=86"
-            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
+            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Naprężenia w "
+               "końcówce śruby osłabionej otworem kołka."
             << QPointF(42.6667, 213.3278);
         QTest::newRow("short E295 column")
             << "lf=120;allowableTorsion=109"
@@ -314,7 +316,8 @@ class AnalysisWindowTest : public QObject {
         // lf 280,8: λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
         QTest::newRow("S235 at λ 100")
             << "lf=280,8;material=S235;nmin=3,8;allowableCompression=150;allowableTorsion=86"
-            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
+            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Naprężenia w "
+               "końcówce śruby osłabionej otworem kołka."
             << QPointF(99.84, 161.0877);
         QTest::newRow("E335 at λ 100")
             << "lf=280,8;material=E335;nmin=3,8"
@@ -442,7 +445,8 @@ class AnalysisWindowTest : public QObject {
             "Niespełnione warunki: Dopuszczalne naprężenia kc a stal śruby, Dopuszczalne "
             "naprężenia ks a stal śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
             "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
-            "Nacisk na powierzchni oporowej korony."));
+            "Nacisk na powierzchni oporowej korony, Naprężenia w końcówce śruby osłabionej "
+            "otworem kołka."));
         QVERIFY(shown_.empty());
     }
 
@@ -579,7 +583,7 @@ class AnalysisWindowTest : public QObject {
             << "step-buckling_safety";
         QTest::newRow("C45, eleven and more nut threads")
             << "liftHeight=150;load=27;material=C45;Fr=200;nmin=1,5"
-            << QStringList{"Niespełnione warunki: 3",
+            << QStringList{"Niespełnione warunki: 4",
                            "26. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
             << "step-nut_threads";
         // Q 60: z = 25, Hn = 143, lf = 493, λ 175,29: n = 64,24/150,90 = 0,4257, −91,5 %.
@@ -839,7 +843,9 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfInfo(pdf, "Subject"),
                  QString("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
                          "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
-                         "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."));
+                         "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
+                         "Naprężenia zastępcze w wysuniętej śrubie z siłą boczną, Naprężenia "
+                         "w końcówce śruby osłabionej otworem kołka."));
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);

@@ -351,7 +351,7 @@ class DesignWindowTest : public QObject {
             << QByteArray(good).replace("\"325\"", "\"" + QByteArray(40000, '3') + "\"")
             << "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767.";
         QTest::newRow("number beyond the double range")
-            << QByteArray(good).replace("\"version\": 4", "\"version\": 1e309")
+            << QByteArray(good).replace("\"version\": 5", "\"version\": 1e309")
             << "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych.";
         QTest::newRow("NUL and another design after it")
             << good + QByteArray(1, '\0') + good
