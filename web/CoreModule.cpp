@@ -8,12 +8,12 @@
 #include "BucklingCurve.h"
 #include "Colors.h"
 #include "DesignFile.h"
+#include "DimensionsOutput.h"
 #include "ErrorText.h"
 #include "Extended.h"
 #include "Fields.h"
 #include "InputError.h"
 #include "InputHelp.h"
-#include "DimensionsOutput.h"
 #include "JsonOutput.h"
 #include "Numbers.h"
 #include "Output.h"
@@ -165,9 +165,9 @@ std::string Catalogue() {
 // ("texts"), the closing verdict, the error box's text, E as the analysis read it
 // ("youngsModulus", once the critical stress is made) for the chart's curves, and the summary
 // of both verdicts, the dimensions list as "dimensions --json" prints it ("dimensions"), and
-// the summary of both verdicts ("summary": {"check": null|{"colour", "text"}, "checkPassed", "reason"}).
-// A field or parameter that does not convert is named in "error": {"input": {...}}. A wrong request
-// gives {"error": {"kind": "UsageError", "message"}, "errorBox"}.
+// the summary of both verdicts ("summary": {"check": null|{"colour", "text"}, "checkPassed",
+// "reason"}). A field or parameter that does not convert is named in "error": {"input": {...}}. A
+// wrong request gives {"error": {"kind": "UsageError", "message"}, "errorBox"}.
 std::string Run(const std::string& request, const std::string& colourInForce) {
     try {
         const cli::BatchRequest parsed = cli::ParseBatchRequest(request);
