@@ -147,7 +147,7 @@ inline constexpr std::array<AnalysisStepInfo, 63> kAnalysisSteps{{
     {AnalysisStepId::HeadDiameter, "head_diameter", "Średnica głowy śruby", "mm"},
     {AnalysisStepId::HeadHeight, "head_height", "Wysokość głowy śruby", "mm"},
     {AnalysisStepId::HeadSectionStress, "head_section_stress",
-     "Naprężenia zastępcze w przekroju głowy osłabionym otworem", "MPa"},
+     "Naprężenia zastępcze w głowie śruby", "MPa"},
     {AnalysisStepId::EndStopForce, "end_stop_force", "Siła na ograniczniku", "kN"},
     {AnalysisStepId::EndStopPinDiameter, "end_stop_pin_diameter", "Średnica kołka ogranicznika",
      "mm"},

@@ -86,6 +86,25 @@ const QStringList kStepLabels{
     "Średnica dźwigni",
     "Długość dźwigni dla jednej osoby",
     "Liczba osób przy dźwigni o długości Lmax",
+    "Dopuszczalne naprężenia materiału korpusu",
+    "Nacisk kołnierza nakrętki na gniazdo korpusu",
+    "Średnica zewnętrzna korpusu",
+    "Siła boczna na koronie",
+    "Naprężenia zastępcze w wysuniętej śrubie z siłą boczną",
+    "Średnica otworu na dźwignię w głowie śruby",
+    "Średnica głowy śruby",
+    "Wysokość głowy śruby",
+    "Naprężenia zastępcze w głowie śruby",
+    "Siła na ograniczniku",
+    "Średnica kołka ogranicznika",
+    "Naprężenia ścinające w kołku ogranicznika",
+    "Naprężenia w końcówce śruby osłabionej otworem kołka",
+    "Naprężenia w ściance korpusu",
+    "Średnica podstawy korpusu",
+    "Grubość płyty podstawy",
+    "Nacisk podstawy na podłoże",
+    "Wysokość korpusu",
+    "Długość swobodna śruby z wymiarów części",
     "„Oblicz”: naprężenia krytyczne",
     "„Oblicz”: pozorny kąt tarcia w gwincie",
     "„Oblicz”: wysokość czynna nakrętki",
@@ -863,15 +882,24 @@ class AnalysisWindowTest : public QObject {
               "Materiał nakrętki", "CuSn12"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
-        // Every step once, with its number, the way the columns give it.
-        for (int k = 0; k < kStepLabels.size(); ++k)
-            QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
-        // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5 and the nut needs more
-        // than ten threads; the verdict may wrap at any blank.
+        // Every step once, with its number, the way the columns give it; a long label may wrap
+        // at a blank.
+        const QString flowing = all.join(' ');
+        for (int k = 0; k < kStepLabels.size(); ++k) {
+            const QString numbered = QString("%1. %2").arg(k + 1).arg(kStepLabels[k]);
+            QVERIFY2(flowing.count(numbered) == 1, qPrintable(numbered));
+        }
+        // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5, the nut needs more
+        // than ten threads, and the side load and the stop's pin are past kc; the verdict may
+        // wrap at any blank.
         QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
                                        "śruby, Współczynnik bezpieczeństwa na "
                                        "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
-                                       "zwojów nakrętki (co najmniej zmin)."));
+                                       "zwojów nakrętki (co najmniej zmin), Naprężenia "
+                                       "zastępcze w wysuniętej śrubie z siłą boczną, "
+                                       "Naprężenia w końcówce śruby osłabionej otworem kołka."));
+        // The dimensions list closes the calculation.
+        QVERIFY(text.contains("Wymiary części (zaokrąglone do wymiarów normalnych)"));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
         const auto x = [&](const QString& word) {
             for (const sample::WordBox& box : words)
