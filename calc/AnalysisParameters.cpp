@@ -80,17 +80,17 @@ std::string ChoiceCaption(AnalysisParameter parameter, std::string_view name) {
                                         ? " (korona swobodna, lw = 2·lf)"
                                         : " (korona prowadzona, lw = lf)");
     }
+    // Short enough for the analysis window's column: "EN-GJL-250 (odlew, Rm = 250 MPa)".
     if (parameter == AnalysisParameter::Body) {
         const BodyMaterial& material = *FindBodyMaterial(name);
         return std::string(material.name) + " (" + std::string(material.kind) + ", " +
                std::string(material.strengthName) + " = " +
-               FormatAnalysisNumber(material.strength) + " MPa, " + std::string(material.standard) +
-               ")";
+               FormatAnalysisNumber(material.strength) + " MPa)";
     }
     if (parameter == AnalysisParameter::Ground) {
         const GroundSupport& ground = *FindGroundSupport(name);
-        return std::string(ground.name) + " (" + std::string(ground.kind) +
-               ", pg = " + FormatAnalysisNumber(ground.allowablePressure) + " MPa)";
+        return std::string(ground.name) + " (" + std::string(ground.kind) + ", " +
+               FormatAnalysisNumber(ground.allowablePressure) + " MPa)";
     }
     const NutMaterial& material = *FindNutMaterial(name);
     return std::string(material.name) + " (" + std::string(material.strengthName) + " = " +

@@ -65,6 +65,7 @@ enum class AnalysisStepId {
     BasePlateThickness,
     BasePressure,
     BodyHeight,
+    DrawnFreeLength,
     ObliczCriticalStress,
     ObliczFrictionAngle,
     ObliczNutHeight,
@@ -79,7 +80,7 @@ struct AnalysisStepInfo {
 };
 
 // In AnalysisStepId order.
-inline constexpr std::array<AnalysisStepInfo, 62> kAnalysisSteps{{
+inline constexpr std::array<AnalysisStepInfo, 63> kAnalysisSteps{{
     {AnalysisStepId::FreeLength, "free_length", "Długość swobodna śruby", "mm"},
     {AnalysisStepId::BucklingLength, "buckling_length", "Długość wyboczeniowa śruby", "mm"},
     {AnalysisStepId::RadiusOfGyration, "radius_of_gyration", "Promień bezwładności rdzenia", "mm"},
@@ -146,7 +147,7 @@ inline constexpr std::array<AnalysisStepInfo, 62> kAnalysisSteps{{
     {AnalysisStepId::HeadDiameter, "head_diameter", "Średnica głowy śruby", "mm"},
     {AnalysisStepId::HeadHeight, "head_height", "Wysokość głowy śruby", "mm"},
     {AnalysisStepId::HeadSectionStress, "head_section_stress",
-     "Naprężenia zastępcze w przekroju głowy osłabionym otworem", "MPa"},
+     "Naprężenia zastępcze w głowie śruby", "MPa"},
     {AnalysisStepId::EndStopForce, "end_stop_force", "Siła na ograniczniku", "kN"},
     {AnalysisStepId::EndStopPinDiameter, "end_stop_pin_diameter", "Średnica kołka ogranicznika",
      "mm"},
@@ -159,6 +160,8 @@ inline constexpr std::array<AnalysisStepInfo, 62> kAnalysisSteps{{
     {AnalysisStepId::BasePlateThickness, "base_plate_thickness", "Grubość płyty podstawy", "mm"},
     {AnalysisStepId::BasePressure, "base_pressure", "Nacisk podstawy na podłoże", "MPa"},
     {AnalysisStepId::BodyHeight, "body_height", "Wysokość korpusu", "mm"},
+    {AnalysisStepId::DrawnFreeLength, "drawn_free_length",
+     "Długość swobodna śruby z wymiarów części", "mm"},
     // The same quantities as the check "Oblicz" computes them, beside the values above.
     {AnalysisStepId::ObliczCriticalStress, "oblicz_critical_stress",
      "„Oblicz”: naprężenia krytyczne", "MPa"},

@@ -285,7 +285,7 @@ void AddJackPartSteps(StepRecorder& steps, const FullAnalysis& analysis,
     };
     Base base = baseOf(RoundUpToSeries(std::max(axial, Dg.made), R40));
     for (int size = 0; size < kMostBaseSizes && base.pressure > pg; ++size)
-        base = baseOf(RoundUpToSeries(std::nextafter(base.Dp, INFINITY), R40));
+        base = baseOf(RoundUpToSeries(base.Dp * (1 + 1e-6), R40));
     steps.Add(BaseDiameter,
               "Dp′ ≥ max(√(4·Q/(π·pg) + Dn′²), Dg′), najmniejsza z szeregu R′40 z p ≤ pg",
               Concat({"Dp′ ≥ max(√(4·", Q, "·10³/(π·", Text(pg), ") + ", Dn, "²), ", Text(Dg.made),
@@ -311,6 +311,17 @@ void AddJackPartSteps(StepRecorder& steps, const FullAnalysis& analysis,
         Concat({"Hb = ", Text(base.plateMade), " + ", Text(kStopClearance), " + ", Text(gs.made),
                 " + ", Text(f.h), " + (", Text(nut.Hn.made), " − ", Text(nut.hk.made), ")"}),
         base.plateMade + kStopClearance + gs.made + f.h + (nut.Hn.made - nut.hk.made));
+
+    // The column as drawn: from the nut's lower face through the nut, the lift, the head and the
+    // crown. Longer than the lf the column was checked with, the buckling and side-load checks
+    // hold for a shorter screw than the one made, and lf is to be typed as this.
+    const double drawn = nut.Hn.made + f.h + hh.made + Hc.made;
+    steps.Add(DrawnFreeLength,
+              drawn > lf ? "lf′ = Hn′ + h + hh′ + Hc′ > lf — wpisz lf = lf′ i sprawdź ponownie"
+                         : "lf′ = Hn′ + h + hh′ + Hc′ ≤ lf",
+              Concat({"lf′ = ", Text(nut.Hn.made), " + ", Text(f.h), " + ", Text(hh.made), " + ",
+                      Text(Hc.made), " (lf = ", Text(lf), ")"}),
+              drawn);
 }
 
 } // namespace screwjack

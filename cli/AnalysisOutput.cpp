@@ -97,7 +97,8 @@ void WriteAnalysisUsage(std::ostream& out) {
         << FormatAnalysisNumber(kSteelModulusLow) << "–" << FormatAnalysisNumber(kSteelModulusHigh)
         << " MPa, zerowe h, Q, P, kc, ks), jest odrzucany przed pierwszym\n"
            "krokiem. Słup krępy (EN 1993-1-1, 6.3.1.2(4)) nie jest sprawdzany na wyboczenie.\n"
-           "PARAMETR (dla analyse i design) to klucz parametru; pominięty ma wartość domyślną:\n";
+           "PARAMETR (dla analyse, dimensions i design) to klucz parametru; pominięty ma wartość\n"
+           "domyślną:\n";
     for (const AnalysisParameterInfo& info : kAnalysisParameters) {
         std::string range;
         const std::vector<std::string_view> choices = ParameterChoices(info.parameter);

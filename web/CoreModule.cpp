@@ -8,13 +8,13 @@
 #include "BucklingCurve.h"
 #include "Colors.h"
 #include "DesignFile.h"
+#include "DimensionsOutput.h"
+#include "DrawingCommand.h"
 #include "ErrorText.h"
 #include "Extended.h"
 #include "Fields.h"
 #include "InputError.h"
 #include "InputHelp.h"
-#include "DimensionsOutput.h"
-#include "DrawingCommand.h"
 #include "JsonOutput.h"
 #include "Numbers.h"
 #include "Output.h"
@@ -165,10 +165,10 @@ std::string Catalogue() {
 // the end ("colour") and the error box's text ("errorBox", or null). analyse gives what
 // "analyse --json" prints, with each step's result and check as the report words them
 // ("texts"), the closing verdict, the error box's text, E as the analysis read it
-// ("youngsModulus", once the critical stress is made) for the chart's curves, and the summary
-// of both verdicts, the dimensions list as "dimensions --json" prints it ("dimensions"), and
-// the assembly drawing ("drawing", cli::DrawingJson), the summary of both verdicts ("summary":
-// {"check": null|{"colour", "text"}, "checkPassed", "reason"}).
+// ("youngsModulus", once the critical stress is made) for the chart's curves, the dimensions
+// list as "dimensions --json" prints it ("dimensions"), the assembly drawing ("drawing",
+// cli::DrawingJson) and the summary of both verdicts ("summary": {"check": null|{"colour",
+// "text"}, "checkPassed", "reason"}).
 // A field or parameter that does not convert is named in "error": {"input": {...}}. A wrong request
 // gives {"error": {"kind": "UsageError", "message"}, "errorBox"}.
 std::string Run(const std::string& request, const std::string& colourInForce) {

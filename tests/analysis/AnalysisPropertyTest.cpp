@@ -173,7 +173,9 @@ TEST(FullAnalysisProperty, ValuesAreFiniteAndVerdictsFollowValueAndLimit) {
     }
     // The random designs reach both sides of every check, so the verdicts above were tested.
     for (const auto& [key, relation] : kCheckRelations) {
-        if (!kSizedToPass.contains(key)) EXPECT_GT(outcomes[key][0], 0) << key << " never failed";
+        if (!kSizedToPass.contains(key)) {
+            EXPECT_GT(outcomes[key][0], 0) << key << " never failed";
+        }
         EXPECT_GT(outcomes[key][1], 0) << key << " never passed";
     }
 }

@@ -115,6 +115,27 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"lever_diameter", 20.1643407669615, {}},
     {"lever_limit", 386.360942024496, 1000},
     {"lever_people", 1, {}},
+    // The body, side load, head, stop and base as JackPartStepsTest.cpp works them by hand.
+    {"body_allowable_stress", 41.666666666666664, {}},
+    {"body_seat_pressure", 24.36822095186914, 41.1764705882353},
+    {"body_outer_diameter", 58, {}},
+    {"side_load", 0.1, {}},
+    {"side_load_stress", 148.55026980207626, 180},
+    {"lever_hole_diameter", 23, {}},
+    {"head_diameter", 50, {}},
+    {"head_height", 48, {}},
+    {"head_section_stress", 30.197758616535054, 180},
+    {"end_stop_force", 21.23673620338647, {}},
+    {"end_stop_pin_diameter", 10.842639726573193, {}},
+    {"end_stop_shear", 93.8869872752102, 115},
+    {"end_stop_section", 166.42190240990405, 180},
+    {"body_wall_stress", 18.54631800185944, 41.666666666666664},
+    {"base_diameter", 170, {}},
+    {"base_plate_thickness", 15.468295060734985, {}},
+    {"base_pressure", 1.0985681913955845, 1.15},
+    {"body_height", 412.9, {}},
+    // 63 + 325 + 48 + 25: longer than lf 413 by the head and crown as drawn.
+    {"drawn_free_length", 461, {}},
     {"oblicz_critical_stress", 102.552, {}},
     {"oblicz_friction_angle", 5.9, {}},
     {"oblicz_nut_height", 18.4929490883829, {}},
@@ -403,9 +424,12 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
     std::vector<std::string> failed;
     for (const AnalysisStep* step : analysis.FailedChecks())
         failed.emplace_back(StepInfo(step->id).key);
-    // The nut built with z′ = max(25, 8) threads is beyond ten as well.
-    EXPECT_EQ(failed, (std::vector<std::string>{"allowable_torsion", "buckling_safety",
-                                                "self_locking", "nut_threads", "nut_min_threads"}));
+    // The nut built with z′ = max(25, 8) threads is beyond ten as well. The side load Q/200 on
+    // that column: σE = π²·200000/175,3² = 64,2 MPa, so the bending 100·493/1118,4 = 44,1 MPa
+    // grows by 1/(1 − 50,30/64,2) = 4,6 to 203 MPa, past kc 180 before the torsion joins.
+    EXPECT_EQ(failed,
+              (std::vector<std::string>{"allowable_torsion", "buckling_safety", "self_locking",
+                                        "nut_threads", "nut_min_threads", "side_load_stress"}));
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(StepOf(analysis, NutThreads).value, 25);
     EXPECT_EQ(CheckText(StepOf(analysis, NutThreads)),
@@ -414,7 +438,7 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
               "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
               "Współczynnik bezpieczeństwa na wyboczenie, Samohamowność gwintu, Liczba zwojów "
               "nakrętki, Liczba czynnych zwojów nakrętki (co "
-              "najmniej zmin).");
+              "najmniej zmin), Naprężenia zastępcze w wysuniętej śrubie z siłą boczną.");
 }
 
 TEST(FullAnalysis, TenNutThreadsPassElevenFail) {

@@ -84,6 +84,12 @@ const InputCase kCases[] = {
      "Nieznany sposób podparcia korony: fixed (do wyboru: free, guided)"},
     {ThreadStarts, "1,5", OutOfRange, "EOutOfRange",
      "Parametr nw (liczba wejść (zwojów) gwintu) = 1,5 musi być liczbą całkowitą"},
+    {Body, "Zl200", UnknownName, "EOutOfRange",
+     "Nieznany materiał korpusu: Zl200 (do wyboru: EN-GJL-200, EN-GJL-250, S235)"},
+    {Ground, "piasek", UnknownName, "EOutOfRange",
+     "Nieznany rodzaj podłoża: piasek (do wyboru: C24, C12/15)"},
+    {SideLoad, "-1", OutOfRange, "EOutOfRange",
+     "Parametr Fs (siła boczna na koronie) = -1 kN poza zakresem 0–1000 kN"},
 };
 
 class InputErrors : public ::testing::TestWithParam<InputCase> {};

@@ -130,5 +130,21 @@ TEST(PartSteps, SideLoadOnAColumnPastEulerFails) {
     EXPECT_FALSE(step->check->passed);
 }
 
+// The column as drawn, 63 + 325 + 48 + 25 = 461 mm, asks for lf to be typed while the rule's 413
+// is shorter, and says nothing more once a longer lf is typed.
+TEST(PartSteps, DrawnColumnLongerThanLfAsksForIt) {
+    const FullAnalysis byRule = AnalyseExample(false);
+    const AnalysisStep* drawn = byRule.Find(DrawnFreeLength);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_EQ(drawn->value, 461);
+    EXPECT_EQ(std::string(drawn->formula),
+              "lf′ = Hn′ + h + hh′ + Hc′ > lf — wpisz lf = lf′ i sprawdź ponownie");
+    AnalysisParameterTexts parameters;
+    parameters.Set(AnalysisParameter::FreeLength, "461");
+    FullAnalysis typed;
+    AnalyseJack(MapFields(), parameters, typed);
+    EXPECT_EQ(std::string(typed.Find(DrawnFreeLength)->formula), "lf′ = Hn′ + h + hh′ + Hc′ ≤ lf");
+}
+
 } // namespace
 } // namespace screwjack::testing

@@ -192,11 +192,12 @@ TEST(ParseArguments, TakesTheDesignFileInEitherForm) {
 INSTANTIATE_TEST_SUITE_P(
     AnalysisParameters, RejectedCommandLine,
     testing::Values(
-        BadCommandLine{{"verify", "Fr=300"},
-                       "parametr Fr dotyczy tylko poleceń analyse, design i select --analyse"},
         BadCommandLine{
-            {"table", "material=C45"},
-            "parametr material dotyczy tylko poleceń analyse, design i select --analyse"},
+            {"verify", "Fr=300"},
+            "parametr Fr dotyczy tylko poleceń analyse, dimensions, design i select --analyse"},
+        BadCommandLine{{"table", "material=C45"},
+                       "parametr material dotyczy tylko poleceń analyse, dimensions, design i "
+                       "select --analyse"},
         BadCommandLine{{"analyse", "nmin=2", "nmin=3"}, "parametr nmin podano więcej niż raz"},
         BadCommandLine{{"analyse", "mu0=0,1"}, "nieznane pole: mu0"}));
 
@@ -295,6 +296,25 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
                                        "lever_diameter",
                                        "lever_limit",
                                        "lever_people",
+                                       "body_allowable_stress",
+                                       "body_seat_pressure",
+                                       "body_outer_diameter",
+                                       "side_load",
+                                       "side_load_stress",
+                                       "lever_hole_diameter",
+                                       "head_diameter",
+                                       "head_height",
+                                       "head_section_stress",
+                                       "end_stop_force",
+                                       "end_stop_pin_diameter",
+                                       "end_stop_shear",
+                                       "end_stop_section",
+                                       "body_wall_stress",
+                                       "base_diameter",
+                                       "base_plate_thickness",
+                                       "base_pressure",
+                                       "body_height",
+                                       "drawn_free_length",
                                        "oblicz_critical_stress",
                                        "oblicz_friction_angle",
                                        "oblicz_nut_height",
@@ -310,8 +330,8 @@ TEST(RunCommandLine, HelpListsTheAnalysisParametersAndStepIds) {
 
 TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
     // nmin 1,2 keeps the buckling check (n = 1,277 over lf 493) a green one; ks 109 the check
-    // of ks against E295.
-    const Outcome outcome = RunCli({"analyse", "pdop=4", "nmin=1,2", "ks=109"}, true);
+    // of ks against E295; no side load, which that column could not carry.
+    const Outcome outcome = RunCli({"analyse", "pdop=4", "nmin=1,2", "ks=109", "Fs=0"}, true);
     EXPECT_EQ(outcome.status, kExitCheckFailed);
     const std::vector<std::string> lines = Lines(outcome.out);
     EXPECT_NE(std::find(lines.begin(), lines.end(),
@@ -536,13 +556,13 @@ TEST(RunCommandLine, DesignCarriesTheAnalysisParametersToAnalyse) {
 }
 
 TEST(RunCommandLine, ADesignFileThatCannotBeUsedEndsTheProgramBeforeAnyOutput) {
-    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 5, "fields": {}})");
+    const TemporaryFile newer(R"({"format": "screwjack-design", "version": 6, "fields": {}})");
     const Outcome outcome = RunCli({"verify", "--design", newer.Path()});
     EXPECT_EQ(outcome.status, kExitDesignFile);
     EXPECT_EQ(outcome.out, "");
     EXPECT_EQ(outcome.err, "screwjack-cli: Nie można otworzyć projektu „" + newer.Path() +
-                               "”: projekt zapisano w nowszej wersji formatu (5), a program zna "
-                               "wersje do 4.\n");
+                               "”: projekt zapisano w nowszej wersji formatu (6), a program zna "
+                               "wersje do 5.\n");
 
     // No file is involved in a text that makes no design file: an input error, 2.
     const Outcome notUtf8 = RunCli({"design", "kr=\xff"});

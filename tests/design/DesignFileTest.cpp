@@ -212,6 +212,8 @@ TEST_P(DesignRoundTrip, EveryFieldComesBackExactly) {
         if (parameter == AnalysisParameter::ScrewMaterial) text = "C45";
         if (parameter == AnalysisParameter::NutMaterial) text = "EN-GJL-250";
         if (parameter == AnalysisParameter::ColumnEnds) text = "guided";
+        if (parameter == AnalysisParameter::Body) text = "S235";
+        if (parameter == AnalysisParameter::Ground) text = "C12/15";
         design.parameters.Set(parameter, text);
     }
     const std::string text = WriteDesign(design);
@@ -542,7 +544,7 @@ TEST(DesignFileOnDisk, AFaultInTheTextIsNamedWithTheFile) {
     WriteBytes(path, Edited([](Json& j) { j["version"] = 7; }));
     EXPECT_EQ(OpenFailure(path),
               Prefix(path) +
-                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 4");
+                  "projekt zapisano w nowszej wersji formatu (7), a program zna wersje do 5");
 }
 
 TEST(DesignFileOnDisk, FilesThatCannotBeReadAreRefused) {

@@ -86,6 +86,25 @@ const QStringList kStepLabels{
     "Średnica dźwigni",
     "Długość dźwigni dla jednej osoby",
     "Liczba osób przy dźwigni o długości Lmax",
+    "Dopuszczalne naprężenia materiału korpusu",
+    "Nacisk kołnierza nakrętki na gniazdo korpusu",
+    "Średnica zewnętrzna korpusu",
+    "Siła boczna na koronie",
+    "Naprężenia zastępcze w wysuniętej śrubie z siłą boczną",
+    "Średnica otworu na dźwignię w głowie śruby",
+    "Średnica głowy śruby",
+    "Wysokość głowy śruby",
+    "Naprężenia zastępcze w głowie śruby",
+    "Siła na ograniczniku",
+    "Średnica kołka ogranicznika",
+    "Naprężenia ścinające w kołku ogranicznika",
+    "Naprężenia w końcówce śruby osłabionej otworem kołka",
+    "Naprężenia w ściance korpusu",
+    "Średnica podstawy korpusu",
+    "Grubość płyty podstawy",
+    "Nacisk podstawy na podłoże",
+    "Wysokość korpusu",
+    "Długość swobodna śruby z wymiarów części",
     "„Oblicz”: naprężenia krytyczne",
     "„Oblicz”: pozorny kąt tarcia w gwincie",
     "„Oblicz”: wysokość czynna nakrętki",
@@ -303,10 +322,12 @@ class AnalysisWindowTest : public QObject {
         QTest::addColumn<QString>("shown"); // a piece of the report
         QTest::addColumn<QPointF>("point"); // (-1, -1): none
         // lf 120: λ 42,67: 225·(1 − 225·1820,4/7895684) = 213,33 < Re; n 4,241 < 5. kc and ks
-        // within S235's 225/1,5 = 150 and 0,577·225/1,5 = 86,55, so buckling alone fails.
+        // within S235's 225/1,5 = 150 and 0,577·225/1,5 = 86,55, so buckling fails, and the
+        // screw's end round the stop's 12 mm pin: 21,24 kN/127,6 mm² = 166,4 MPa > kc 150.
         QTest::newRow("short S235 column")
             << "lf=120;material=S235;nmin=5;allowableCompression=150;allowableTorsion=86"
-            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
+            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Naprężenia w "
+               "końcówce śruby osłabionej otworem kołka."
             << QPointF(42.6667, 213.3278);
         QTest::newRow("short E295 column")
             << "lf=120;allowableTorsion=109"
@@ -314,7 +335,8 @@ class AnalysisWindowTest : public QObject {
         // lf 280,8: λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
         QTest::newRow("S235 at λ 100")
             << "lf=280,8;material=S235;nmin=3,8;allowableCompression=150;allowableTorsion=86"
-            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie."
+            << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Naprężenia w "
+               "końcówce śruby osłabionej otworem kołka."
             << QPointF(99.84, 161.0877);
         QTest::newRow("E335 at λ 100")
             << "lf=280,8;material=E335;nmin=3,8"
@@ -442,7 +464,8 @@ class AnalysisWindowTest : public QObject {
             "Niespełnione warunki: Dopuszczalne naprężenia kc a stal śruby, Dopuszczalne "
             "naprężenia ks a stal śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
             "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
-            "Nacisk na powierzchni oporowej korony."));
+            "Nacisk na powierzchni oporowej korony, Naprężenia w końcówce śruby osłabionej "
+            "otworem kołka."));
         QVERIFY(shown_.empty());
     }
 
@@ -579,7 +602,7 @@ class AnalysisWindowTest : public QObject {
             << "step-buckling_safety";
         QTest::newRow("C45, eleven and more nut threads")
             << "liftHeight=150;load=27;material=C45;Fr=200;nmin=1,5"
-            << QStringList{"Niespełnione warunki: 3",
+            << QStringList{"Niespełnione warunki: 4",
                            "26. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
             << "step-nut_threads";
         // Q 60: z = 25, Hn = 143, lf = 493, λ 175,29: n = 64,24/150,90 = 0,4257, −91,5 %.
@@ -839,7 +862,9 @@ class AnalysisWindowTest : public QObject {
         QCOMPARE(sample::PdfMetadata(pdf, "dc:description"),
                  QStringList{"Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
                              "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
-                             "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin)."});
+                             "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
+                             "Naprężenia zastępcze w wysuniętej śrubie z siłą boczną, Naprężenia "
+                             "w końcówce śruby osłabionej otworem kołka."});
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);
@@ -857,15 +882,24 @@ class AnalysisWindowTest : public QObject {
               "Materiał nakrętki", "CuSn12"})
             QVERIFY2(text.contains(QString::fromUtf8(expected)), expected);
         QVERIFY(text.contains(QDate::currentDate().toString("dd.MM.yyyy")));
-        // Every step once, with its number, the way the columns give it.
-        for (int k = 0; k < kStepLabels.size(); ++k)
-            QCOMPARE(text.count(QString("%1. %2").arg(k + 1).arg(kStepLabels[k])), 1);
-        // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5 and the nut needs more
-        // than ten threads; the verdict may wrap at any blank.
+        // Every step once, with its number, the way the columns give it; a long label may wrap
+        // at a blank.
+        const QString flowing = all.join(' ');
+        for (int k = 0; k < kStepLabels.size(); ++k) {
+            const QString numbered = QString("%1. %2").arg(k + 1).arg(kStepLabels[k]);
+            QVERIFY2(flowing.count(numbered) == 1, qPrintable(numbered));
+        }
+        // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5, the nut needs more
+        // than ten threads, and the side load and the stop's pin are past kc; the verdict may
+        // wrap at any blank.
         QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
                                        "śruby, Współczynnik bezpieczeństwa na "
                                        "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
-                                       "zwojów nakrętki (co najmniej zmin)."));
+                                       "zwojów nakrętki (co najmniej zmin), Naprężenia "
+                                       "zastępcze w wysuniętej śrubie z siłą boczną, "
+                                       "Naprężenia w końcówce śruby osłabionej otworem kołka."));
+        // The dimensions list closes the calculation.
+        QVERIFY(text.contains("Wymiary części (zaokrąglone do wymiarów normalnych)"));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);
         const auto x = [&](const QString& word) {
             for (const sample::WordBox& box : words)

@@ -338,8 +338,8 @@ class DesignWindowTest : public QObject {
         QTest::newRow("not JSON") << QByteArray("Podnośnik\n")
                                   << "to nie jest poprawny plik JSON (błąd w bajcie 1)";
         QTest::newRow("newer version")
-            << QByteArray(good).replace("\"version\": 4", "\"version\": 5")
-            << "projekt zapisano w nowszej wersji formatu (5), a program zna wersje do 4.";
+            << QByteArray(good).replace("\"version\": 5", "\"version\": 6")
+            << "projekt zapisano w nowszej wersji formatu (6), a program zna wersje do 5.";
         QTest::newRow("field missing")
             << QByteArray(good).replace("    \"kr\": \"18\"\n", "").replace("\"23\",", "\"23\"")
             << "brak pola „kr”.";
@@ -351,7 +351,7 @@ class DesignWindowTest : public QObject {
             << QByteArray(good).replace("\"325\"", "\"" + QByteArray(40000, '3') + "\"")
             << "tekst pola „h” ma 40000 znaków, a pole mieści najwyżej 32767.";
         QTest::newRow("number beyond the double range")
-            << QByteArray(good).replace("\"version\": 4", "\"version\": 1e309")
+            << QByteArray(good).replace("\"version\": 5", "\"version\": 1e309")
             << "liczba w pliku wykracza poza zakres liczb zmiennoprzecinkowych.";
         QTest::newRow("NUL and another design after it")
             << good + QByteArray(1, '\0') + good

@@ -359,6 +359,29 @@ describe('the full analysis', () => {
     });
   }
 
+  test('the dimensions list equals "dimensions --json", body, ground and side load chosen',
+    async () => {
+      const page = await openPage();
+      const parameters = { body: 'EN-GJL-200', ground: 'C12/15', Fs: '1,5' };
+      await setFields(page, { Q: '30', h: '300' });
+      await page.locator('#parameter-body').selectOption(parameters.body);
+      await page.locator('#parameter-ground').selectOption(parameters.ground);
+      await page.locator('#parameter-Fs').fill(parameters.Fs);
+      await nextFrame(page);
+      const expected = JSON.parse(runCli(['dimensions', '--json', 'Q=30', 'h=300',
+        ...cliArgs(parameters)]).out);
+      const shown = await page.locator('#dimensions tbody tr[data-symbol]').evaluateAll(
+        (rows) => rows.map((row) => [row.dataset.part, row.dataset.symbol,
+          Number(row.dataset.value)]));
+      const listed = expected.parts.flatMap((part) => part.dimensions.map((dimension) =>
+        [part.part, dimension.symbol, dimension.value]))
+        .concat(expected.overall.map((dimension) => ['overall', dimension.symbol,
+          dimension.value]));
+      assert.ok(listed.length > 30);
+      assert.deepStrictEqual(shown, listed);
+      await page.close();
+    });
+
   // The message names the field or parameter in Polish, as the analysis window and "analyse"
   // on standard error do, and that one input is marked; "Oblicz" keeps its own message.
   const badInputs = [
