@@ -314,14 +314,15 @@ void AddJackPartSteps(StepRecorder& steps, const FullAnalysis& analysis,
 
     // The column as drawn: from the nut's lower face through the nut, the lift, the head and the
     // crown. Longer than the lf the column was checked with, the buckling and side-load checks
-    // hold for a shorter screw than the one made, and lf is to be typed as this.
+    // would hold for a shorter screw than the one made: so a check, whose advice is the lf to
+    // type (the wizard types it itself).
     const double drawn = nut.Hn.made + f.h + hh.made + Hc.made;
-    steps.Add(DrawnFreeLength,
-              drawn > lf ? "lf′ = Hn′ + h + hh′ + Hc′ > lf — wpisz lf = lf′ i sprawdź ponownie"
-                         : "lf′ = Hn′ + h + hh′ + Hc′ ≤ lf",
-              Concat({"lf′ = ", Text(nut.Hn.made), " + ", Text(f.h), " + ", Text(hh.made), " + ",
-                      Text(Hc.made), " (lf = ", Text(lf), ")"}),
-              drawn);
+    steps.Check(
+        DrawnFreeLength, "lf′ = Hn′ + h + hh′ + Hc′",
+        Concat({"lf′ = ", Text(nut.Hn.made), " + ", Text(f.h), " + ", Text(hh.made), " + ",
+                Text(Hc.made)}),
+        drawn, "lf′ ≤ lf", Comparison::AtMost, lf,
+        Concat({"wpisz lf = ", Text(std::ceil(drawn)), " mm (parametr lf) i sprawdź ponownie"}));
 }
 
 } // namespace screwjack

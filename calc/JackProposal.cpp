@@ -109,6 +109,18 @@ void SizeLever(JackProposal& proposal, const AnalysisParameters& parameters) {
     Analyse(proposal);
 }
 
+// The column as drawn (drawn_free_length: the nut, the lift, the head and the crown as made)
+// longer than the lf the buckling and side-load checks took: lf becomes the drawn length, in
+// whole millimetres rounded up (the longer column, the safe side), and the jack is analysed
+// again. The parts' sizes do not depend on lf, so once is enough.
+void SizeFreeLength(JackProposal& proposal) {
+    const AnalysisStep* drawn = proposal.analysis.Find(AnalysisStepId::DrawnFreeLength);
+    if (!drawn || !drawn->check || drawn->check->passed) return;
+    proposal.design.Set(AnalysisParameter::FreeLength, WholeText(std::ceil(drawn->value)));
+    proposal.freeLengthSized = true;
+    Analyse(proposal);
+}
+
 } // namespace
 
 DesignTexts::DesignTexts(const FieldSource& fields, AnalysisParameterTexts parameters)
@@ -145,6 +157,7 @@ JackProposal ProposeJack(const FieldSource& fields, const AnalysisParameterTexts
     try {
         Analyse(proposal);
         if (read) SizeLever(proposal, *read);
+        SizeFreeLength(proposal);
     } catch (const Exception&) {
         proposal.failure = std::current_exception();
     }
@@ -173,6 +186,10 @@ std::string SizedValuesText(const JackProposal& proposal) {
         const FieldInfo& field = Field(name);
         text.append(text.empty() ? "" : ", ").append(field.symbol).append(" = ");
         text.append(proposal.design.Text(name)).append(" ").append(field.unit);
+    }
+    if (proposal.freeLengthSized) {
+        text +=
+            ", lf = " + proposal.design.Parameters().Text(AnalysisParameter::FreeLength) + " mm";
     }
     if (proposal.people > 1) {
         text += ", dźwignia dla " + std::to_string(proposal.people) +

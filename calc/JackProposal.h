@@ -47,6 +47,7 @@ struct JackProposal {
     // An input that does not convert, or a design the analysis refuses, ended the sizing or the
     // analysis; `analysis` holds the steps made before it.
     std::exception_ptr failure;
+    bool freeLengthSized = false; // lf set to the column as drawn
 
     bool Passed() const { return !failure && analysis.Passed(); }
     // The keys ("collar_pressure") of the checks that failed, in the analysis's order.
@@ -70,6 +71,7 @@ inline constexpr std::array<FieldName, 9> kProposedFields{
 //   lower;
 // - the lever for one person, or for two at the two ends of the bar (Fr doubled) when one
 //   person's lever would be longer than Lmax;
+// - lf, the column as drawn (drawn_free_length) when it is longer than the lf checked;
 // then the full analysis of that design. Never throws for the design: a failure is kept in the
 // proposal.
 JackProposal ProposeJack(const FieldSource& fields, const AnalysisParameterTexts& parameters,

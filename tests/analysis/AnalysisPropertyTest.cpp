@@ -106,7 +106,7 @@ const std::map<std::string, Relation> kCheckRelations{
     {"body_seat_pressure", Relation::AtMost},    {"side_load_stress", Relation::Below},
     {"head_section_stress", Relation::AtMost},   {"end_stop_shear", Relation::AtMost},
     {"end_stop_section", Relation::AtMost},      {"body_wall_stress", Relation::AtMost},
-    {"base_pressure", Relation::AtMost},
+    {"base_pressure", Relation::AtMost},         {"drawn_free_length", Relation::AtMost},
 };
 // The base is sized so that its pressure holds: that check fails only where no base of the
 // series would, which random designs need not reach.

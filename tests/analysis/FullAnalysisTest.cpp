@@ -134,8 +134,8 @@ const std::vector<ExpectedStep> kDefaultSteps{
     {"base_plate_thickness", 15.468295060734985, {}},
     {"base_pressure", 1.0985681913955845, 1.15},
     {"body_height", 412.9, {}},
-    // 63 + 325 + 48 + 25: longer than lf 413 by the head and crown as drawn.
-    {"drawn_free_length", 461, {}},
+    // 63 + 325 + 48 + 25: longer than lf 413 by the head and crown as drawn, so it fails.
+    {"drawn_free_length", 461, 413},
     {"oblicz_critical_stress", 102.552, {}},
     {"oblicz_friction_angle", 5.9, {}},
     {"oblicz_nut_height", 18.4929490883829, {}},
@@ -154,17 +154,19 @@ TEST(FullAnalysis, DefaultFieldsGiveTheHandWorkedValuesInStepOrder) {
         ASSERT_EQ(step.check.has_value(), expected.limit.has_value());
         if (step.check) {
             EXPECT_NEAR(step.check->limit, *expected.limit, 1e-12 * *expected.limit);
-            // n = 1,82 is below nmin = 5 and ks above what E295 carries: the two checks the
-            // default design fails.
+            // n = 1,82 is below nmin = 5, ks above what E295 carries and the column as drawn
+            // longer than the rule's lf: the three checks the default design fails.
             EXPECT_EQ(step.check->passed, std::string(expected.id) != "buckling_safety" &&
-                                              std::string(expected.id) != "allowable_torsion");
+                                              std::string(expected.id) != "allowable_torsion" &&
+                                              std::string(expected.id) != "drawn_free_length");
         }
     }
     EXPECT_EQ(analysis.bucklingRange, BucklingRange::Euler);
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(VerdictText(analysis),
               "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
-              "Współczynnik bezpieczeństwa na wyboczenie.");
+              "Współczynnik bezpieczeństwa na wyboczenie, Długość swobodna śruby z wymiarów "
+              "części.");
 }
 
 TEST(FullAnalysis, DefaultStepsShowTheirFormulasFilledIn) {
@@ -426,10 +428,11 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
         failed.emplace_back(StepInfo(step->id).key);
     // The nut built with z′ = max(25, 8) threads is beyond ten as well. The side load Q/200 on
     // that column: σE = π²·200000/175,3² = 64,2 MPa, so the bending 100·493/1118,4 = 44,1 MPa
-    // grows by 1/(1 − 50,30/64,2) = 4,6 to 203 MPa, past kc 180 before the torsion joins.
-    EXPECT_EQ(failed,
-              (std::vector<std::string>{"allowable_torsion", "buckling_safety", "self_locking",
-                                        "nut_threads", "nut_min_threads", "side_load_stress"}));
+    // grows by 1/(1 − 50,30/64,2) = 4,6 to 203 MPa, past kc 180 before the torsion joins. As
+    // drawn the column is 143 + 325 + 48 + 25 = 541 mm, longer than that lf.
+    EXPECT_EQ(failed, (std::vector<std::string>{"allowable_torsion", "buckling_safety",
+                                                "self_locking", "nut_threads", "nut_min_threads",
+                                                "side_load_stress", "drawn_free_length"}));
     EXPECT_FALSE(analysis.Passed());
     EXPECT_EQ(StepOf(analysis, NutThreads).value, 25);
     EXPECT_EQ(CheckText(StepOf(analysis, NutThreads)),
@@ -438,7 +441,8 @@ TEST(FullAnalysis, FailedChecksAreListedInTheVerdictAndTheRunGoesOn) {
               "Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
               "Współczynnik bezpieczeństwa na wyboczenie, Samohamowność gwintu, Liczba zwojów "
               "nakrętki, Liczba czynnych zwojów nakrętki (co "
-              "najmniej zmin), Naprężenia zastępcze w wysuniętej śrubie z siłą boczną.");
+              "najmniej zmin), Naprężenia zastępcze w wysuniętej śrubie z siłą boczną, Długość "
+              "swobodna śruby z wymiarów części.");
 }
 
 TEST(FullAnalysis, TenNutThreadsPassElevenFail) {

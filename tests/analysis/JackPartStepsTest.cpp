@@ -130,20 +130,24 @@ TEST(PartSteps, SideLoadOnAColumnPastEulerFails) {
     EXPECT_FALSE(step->check->passed);
 }
 
-// The column as drawn, 63 + 325 + 48 + 25 = 461 mm, asks for lf to be typed while the rule's 413
-// is shorter, and says nothing more once a longer lf is typed.
-TEST(PartSteps, DrawnColumnLongerThanLfAsksForIt) {
+// The column as drawn, 63 + 325 + 48 + 25 = 461 mm, fails against the rule's shorter 413 and asks
+// for lf = 461; a typed lf of 461 passes, 460,9 does not.
+TEST(PartSteps, DrawnColumnLongerThanLfFails) {
     const FullAnalysis byRule = AnalyseExample(false);
     const AnalysisStep* drawn = byRule.Find(DrawnFreeLength);
     ASSERT_NE(drawn, nullptr);
     EXPECT_EQ(drawn->value, 461);
-    EXPECT_EQ(std::string(drawn->formula),
-              "lf′ = Hn′ + h + hh′ + Hc′ > lf — wpisz lf = lf′ i sprawdź ponownie");
-    AnalysisParameterTexts parameters;
-    parameters.Set(AnalysisParameter::FreeLength, "461");
-    FullAnalysis typed;
-    AnalyseJack(MapFields(), parameters, typed);
-    EXPECT_EQ(std::string(typed.Find(DrawnFreeLength)->formula), "lf′ = Hn′ + h + hh′ + Hc′ ≤ lf");
+    ASSERT_TRUE(drawn->check.has_value());
+    EXPECT_EQ(drawn->check->limit, 413);
+    EXPECT_FALSE(drawn->check->passed);
+    EXPECT_EQ(drawn->check->advice, "wpisz lf = 461 mm (parametr lf) i sprawdź ponownie");
+    for (const auto& [lf, passes] : {std::pair{"461", true}, std::pair{"460,9", false}}) {
+        AnalysisParameterTexts parameters;
+        parameters.Set(AnalysisParameter::FreeLength, lf);
+        FullAnalysis typed;
+        AnalyseJack(MapFields(), parameters, typed);
+        EXPECT_EQ(typed.Find(DrawnFreeLength)->check->passed, passes) << lf;
+    }
 }
 
 } // namespace

@@ -62,7 +62,14 @@ TEST_P(ProposalSizing, SizesWhatTheThreadLeavesFree) {
         EXPECT_EQ(design.Text(kept),
                   typed == c.fields.end() ? std::string(Field(kept).defaultText) : typed->second);
     }
-    EXPECT_EQ(design.Parameters(), Parameters(c.parameters));
+    // lf is the column as drawn where that is longer; the other parameters stay the user's.
+    AnalysisParameterTexts others = design.Parameters();
+    others.Set(AnalysisParameter::FreeLength,
+               Parameters(c.parameters).Text(AnalysisParameter::FreeLength));
+    EXPECT_EQ(others, Parameters(c.parameters));
+    const AnalysisStep* drawn = proposal.analysis.Find(DrawnFreeLength);
+    ASSERT_NE(drawn, nullptr);
+    EXPECT_TRUE(drawn->check->passed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -130,9 +137,8 @@ TEST(ProposalLever, TwoPeopleWhereOneIsNotEnoughAndNeverThree) {
     EXPECT_EQ(two.people, 2);
     EXPECT_EQ(two.design.Parameters().Text(AnalysisParameter::HandForce), "500");
     EXPECT_TRUE(two.analysis.Find(LeverLimit)->check->passed);
-    EXPECT_EQ(
-        SizedValuesText(two),
-        "Dz = 58 mm, Dw = 32 mm, kc = 180 MPa, ks = 109 MPa, dźwignia dla 2 osób (Fr = 500 N)");
+    EXPECT_EQ(SizedValuesText(two), "Dz = 58 mm, Dw = 32 mm, kc = 180 MPa, ks = 109 MPa, lf = 464 "
+                                    "mm, dźwignia dla 2 osób (Fr = 500 N)");
 
     const JackProposal three =
         ProposeJack(fields, Parameters({{AnalysisParameter::LeverLengthLimit, "300"}}), Row("40"));

@@ -343,7 +343,7 @@ TEST(RunCommandLine, AnalyseColoursItsChecksAndVerdictForATerminal) {
               lines.end());
     EXPECT_EQ(lines.back(),
               "\x1b[31mNiespełnione warunki: Liczba zwojów nakrętki, Liczba czynnych zwojów "
-              "nakrętki (co najmniej zmin).\x1b[0m");
+              "nakrętki (co najmniej zmin), Długość swobodna śruby z wymiarów części.\x1b[0m");
     EXPECT_EQ(lines[3], "   lf = h + Hn + Dz/2"); // formulas stay plain
 }
 

@@ -89,12 +89,12 @@ INSTANTIATE_TEST_SUITE_P(
                       std::vector<std::string>{"Q=30", "h=300", "Lmax=500"}));
 
 // The design proposes a jack, named in the text's last line with what was sized, each
-// value worked by hand for Tr 42×7 (d3 34, Re of E295 over 40 mm 275 MPa): Dw = ⌊34⌋;
-// Dz: √(120000/(π·17) + 34²) = 58,33 → 59 (p = 16,43 MPa; at 58, 17,30); kc = min(180 typed,
-// ⌊275/1,5⌋ = 183); ks = ⌊0,577·275/1,5⌋ = ⌊105,78⌋. Rejected threads name their checks: Tr 40×7
-// (Dz 58, Dw 32) buckles, lf = 300 + 78 + 29 = 407, λ = 814/8 = 101,75 below λgr = 117,7, Johnson's
-// σkr = 285·(1 − 285·101,75²/(4π²·200000)) = 178,5 MPa against σc = 30000/804,25 = 37,30 MPa:
-// n = 4,79 < 5.
+// value worked by hand for Tr 44×7 (d3 36, Re of E295 over 40 mm 275 MPa): Dw = ⌊36⌋;
+// Dz: √(120000/(π·17) + 36²) = 59,52 → 60; kc = min(180 typed, ⌊275/1,5⌋ = 183);
+// ks = ⌊0,577·275/1,5⌋ = ⌊105,78⌋; lf the column as drawn, 464 mm. Rejected threads name their
+// checks: Tr 40×7 (Dz 58, Dw 32) on its drawn column of 464 mm: λ = 928/8 = 116 below λgr =
+// 117,7, Johnson's σkr = 285·(1 − 285·116²/(4π²·200000)) = 146,6 MPa against σc = 30000/804,25 =
+// 37,30 MPa: n = 3,9 < 5.
 TEST(SelectAnalyse, TextNamesTheProposedJackAndTheChecksEachRejectedThreadFails) {
     const Outcome selection = RunCli({"select", "--analyse", "Q=30", "h=300"});
     EXPECT_EQ(selection.status, 0);
@@ -104,9 +104,11 @@ TEST(SelectAnalyse, TextNamesTheProposedJackAndTheChecksEachRejectedThreadFails)
         lines.push_back(line);
     ASSERT_EQ(lines.size(), 37u);
     EXPECT_EQ(lines.back(),
-              "Proponowany podnośnik: Tr 42x7, Dz = 59 mm, Dw = 34 mm, kc = 180 MPa, ks = 105 MPa");
-    EXPECT_EQ(lines[18], "Tr 40x7 (Dz = 58 mm, Dw = 32 mm, kc = 180 MPa, ks = 109 MPa): "
-                         "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie.");
+              "Proponowany podnośnik: Tr 44x7, Dz = 60 mm, Dw = 36 mm, kc = 180 MPa, ks = 105 MPa, "
+              "lf = 464 mm");
+    EXPECT_EQ(lines[18],
+              "Tr 40x7 (Dz = 58 mm, Dw = 32 mm, kc = 180 MPa, ks = 109 MPa, lf = 464 mm): "
+              "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie.");
 }
 
 } // namespace
