@@ -1,3 +1,4 @@
+#include "AnalysisNumber.h"
 #include "AssemblyDrawing.h"
 #include "DesignFixtures.h"
 #include "DxfWriter.h"
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <random>
@@ -289,6 +291,14 @@ TEST(AssemblyDrawing, PassingDesignsDrawTheirDimensionsList) {
             AnalysisParameterTexts parameters;
             parameters.Set(AnalysisParameter::Ground, "C12/15");
             AnalyseJack(fields, parameters, analysis);
+            // lf typed as the column is drawn, as the check drawn_free_length asks.
+            const AnalysisStep* column = analysis.Find(AnalysisStepId::DrawnFreeLength);
+            if (column && column->check && !column->check->passed) {
+                parameters.Set(AnalysisParameter::FreeLength,
+                               FormatAnalysisNumber(std::ceil(column->value)));
+                analysis = FullAnalysis{};
+                AnalyseJack(fields, parameters, analysis);
+            }
         } catch (const Exception&) {
             continue;
         }
