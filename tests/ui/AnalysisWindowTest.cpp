@@ -327,20 +327,23 @@ class AnalysisWindowTest : public QObject {
         QTest::newRow("short S235 column")
             << "lf=120;material=S235;nmin=5;allowableCompression=150;allowableTorsion=86"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Naprężenia w "
-               "końcówce śruby osłabionej otworem kołka."
+               "końcówce śruby osłabionej otworem kołka, Długość swobodna śruby z wymiarów części."
             << QPointF(42.6667, 213.3278);
         QTest::newRow("short E295 column")
             << "lf=120;allowableTorsion=109"
-            << "Wszystkie warunki spełnione." << QPointF(42.6667, 266.2726);
-        // lf 280,8: λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810)
+            << "Niespełnione warunki: Długość swobodna śruby z wymiarów części."
+            << QPointF(42.6667, 266.2726);
+        // lf 280,8: λ 99,84: S235 161,09 (n 3,202 < 3,8); E335 191,65 (n 3,810). These lf are
+        // typed shorter than the column as drawn (461 mm), which its check says.
         QTest::newRow("S235 at λ 100")
             << "lf=280,8;material=S235;nmin=3,8;allowableCompression=150;allowableTorsion=86"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie, Naprężenia w "
-               "końcówce śruby osłabionej otworem kołka."
+               "końcówce śruby osłabionej otworem kołka, Długość swobodna śruby z wymiarów części."
             << QPointF(99.84, 161.0877);
         QTest::newRow("E335 at λ 100")
             << "lf=280,8;material=E335;nmin=3,8"
-            << "Wszystkie warunki spełnione." << QPointF(99.84, 191.6521);
+            << "Niespełnione warunki: Długość swobodna śruby z wymiarów części."
+            << QPointF(99.84, 191.6521);
         // lf 371,25, λ 132; E 190000: λgr = π·√(380000/225) = 129,1 < 132, Euler:
         // π²·190000/132² = 107,62
         QTest::newRow("λgr follows E") << "lf=371,25;material=S235;youngsModulus=190000"
@@ -434,7 +437,8 @@ class AnalysisWindowTest : public QObject {
         QVERIFY(text.contains("σkr = π²·E/λ² — wzór Eulera"));
         // n = 91,54/50,30 = 1,82 is below the default nmin 5; ks 115 above 0,577·285/1,5.
         QVERIFY(text.contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal śruby, "
-                              "Współczynnik bezpieczeństwa na wyboczenie."));
+                              "Współczynnik bezpieczeństwa na wyboczenie, Długość swobodna "
+                              "śruby z wymiarów części."));
         // lf = 325 + 63 + 25 = 413, λ = 826/5,625 = 146,84; σkr = π²·200000/146,84² = 91,54 MPa.
         QVERIFY2(Near(DesignPoint(), QPointF(146.8444, 91.5408)),
                  qPrintable(QString("%1 %2").arg(DesignPoint().x()).arg(DesignPoint().y())));
@@ -465,7 +469,7 @@ class AnalysisWindowTest : public QObject {
             "naprężenia ks a stal śruby, Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
             "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
             "Nacisk na powierzchni oporowej korony, Naprężenia w końcówce śruby osłabionej "
-            "otworem kołka."));
+            "otworem kołka, Długość swobodna śruby z wymiarów części."));
         QVERIFY(shown_.empty());
     }
 
@@ -545,8 +549,8 @@ class AnalysisWindowTest : public QObject {
         // The default design again, whose n = 1,82 is below nmin 5 and whose ks is above E295's.
         QVERIFY(ReportText().contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
                                       "śruby, Współczynnik bezpieczeństwa na "
-                                      "wyboczenie."));
-        QVERIFY(SummaryText().contains("Niespełnione warunki: 2"));
+                                      "wyboczenie, Długość swobodna śruby z wymiarów części."));
+        QVERIFY(SummaryText().contains("Niespełnione warunki: 3"));
         QVERIFY(SummaryText().contains("12. Współczynnik bezpieczeństwa na wyboczenie"));
         QVERIFY(edit->styleSheet().isEmpty());
         QVERIFY(Analysis()->DesignPoint());
@@ -587,22 +591,25 @@ class AnalysisWindowTest : public QObject {
     // n = (π²·200000/138,67²)/(60·10³/397,61) = 102,656/150,902 = 0,68028,
     // (0,68028 − 5)/5 = −86,4 %. With C45 (and nmin 1,5) the crown's p = 4·27·10³/(π·(50² − 22²)) =
     // 17,05 MPa is over pk = 17, and z′ = max(12, 8) fails z′ ≤ 10 with z: three failed checks.
+    // The first row: lf typed as the column is drawn (461 mm), n = 1,46 over nmin 1,4, no side
+    // load.
     void summaryShowsTheVerdictFirst_data() {
         QTest::addColumn<QString>("settings");
         QTest::addColumn<QStringList>("expected");
         QTest::addColumn<QString>("anchor");
         QTest::newRow("default, nmin 1,5, ks 109")
-            << "nmin=1,5;allowableTorsion=109" << QStringList{"Wszystkie warunki spełnione."} << "";
+            << "nmin=1,4;allowableTorsion=109;lf=461;Fs=0"
+            << QStringList{"Wszystkie warunki spełnione."} << "";
         // n = 1,8199 against nmin 5: (1,8199 − 5)/5 = −63,6 %; ks 115 above E295's 109,63.
         QTest::newRow("default")
             << ""
-            << QStringList{"Niespełnione warunki: 2",
+            << QStringList{"Niespełnione warunki: 3",
                            "12. Współczynnik bezpieczeństwa na wyboczenie: n = 1,82, granica 5 "
                            "(n ≥ nmin), zapas −63,6 %"}
             << "step-buckling_safety";
         QTest::newRow("C45, eleven and more nut threads")
             << "liftHeight=150;load=27;material=C45;Fr=200;nmin=1,5"
-            << QStringList{"Niespełnione warunki: 4",
+            << QStringList{"Niespełnione warunki: 5",
                            "26. Liczba zwojów nakrętki: z = 12, granica 10 (z ≤ 10), zapas −20,0 %"}
             << "step-nut_threads";
         // Q 60: z = 25, Hn = 143, lf = 493, λ 175,29: n = 64,24/150,90 = 0,4257, −91,5 %.
@@ -864,7 +871,8 @@ class AnalysisWindowTest : public QObject {
                              "Współczynnik bezpieczeństwa na wyboczenie, Liczba zwojów "
                              "nakrętki, Liczba czynnych zwojów nakrętki (co najmniej zmin), "
                              "Naprężenia zastępcze w wysuniętej śrubie z siłą boczną, Naprężenia "
-                             "w końcówce śruby osłabionej otworem kołka."});
+                             "w końcówce śruby osłabionej otworem kołka, Długość swobodna śruby z "
+                             "wymiarów części."});
         QCOMPARE(sample::PdfInfo(pdf, "Creator"), QCoreApplication::applicationName());
         const int pages = sample::PdfPageCount(pdf);
         QVERIFY(pages >= 2);
@@ -892,12 +900,14 @@ class AnalysisWindowTest : public QObject {
         // Q = 25 kN: ks 115 is above E295's 109,6, n is below nmin 5, the nut needs more
         // than ten threads, and the side load and the stop's pin are past kc; the verdict may
         // wrap at any blank.
-        QVERIFY(all.join(' ').contains("Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
-                                       "śruby, Współczynnik bezpieczeństwa na "
-                                       "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
-                                       "zwojów nakrętki (co najmniej zmin), Naprężenia "
-                                       "zastępcze w wysuniętej śrubie z siłą boczną, "
-                                       "Naprężenia w końcówce śruby osłabionej otworem kołka."));
+        QVERIFY(all.join(' ').contains(
+            "Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
+            "śruby, Współczynnik bezpieczeństwa na "
+            "wyboczenie, Liczba zwojów nakrętki, Liczba czynnych "
+            "zwojów nakrętki (co najmniej zmin), Naprężenia "
+            "zastępcze w wysuniętej śrubie z siłą boczną, "
+            "Naprężenia w końcówce śruby osłabionej otworem kołka, Długość swobodna śruby "
+            "z wymiarów części."));
         // The dimensions list closes the calculation.
         QVERIFY(text.contains("Wymiary części (zaokrąglone do wymiarów normalnych)"));
         const std::vector<sample::WordBox> words = sample::PdfWordBoxes(pdf, 1);

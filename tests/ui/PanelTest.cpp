@@ -59,22 +59,27 @@ class PanelTest : public QObject {
         QTest::addColumn<QString>("h");
         QTest::addColumn<QString>("Q");
         QTest::addColumn<QString>("ks");
+        QTest::addColumn<QString>("lf");
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("tip");
         QTest::newRow("default") << "325"
                                  << "20"
                                  << "115"
-                                 << "Pełna analiza: 2 niespełnione warunki"
+                                 << ""
+                                 << "Pełna analiza: 3 niespełnione warunki"
                                  << "Niespełnione warunki: Dopuszczalne naprężenia ks a stal "
-                                    "śruby, Współczynnik bezpieczeństwa na wyboczenie.";
-        QTest::newRow("met") << "150"
+                                    "śruby, Współczynnik bezpieczeństwa na wyboczenie, Długość "
+                                    "swobodna śruby z wymiarów części.";
+        QTest::newRow("met") << "100"
                              << "15"
                              << "105"
+                             << "223" // the column as drawn
                              << "Pełna analiza: wszystkie warunki spełnione"
                              << "Wszystkie warunki spełnione.";
         QTest::newRow("no number") << "325"
                                    << "1,,5"
                                    << "115"
+                                   << ""
                                    << "Pełna analiza: przerwana"
                                    << "Pole Q: «1,,5» nie jest liczbą";
     }
@@ -82,7 +87,11 @@ class PanelTest : public QObject {
         QFETCH(QString, h);
         QFETCH(QString, Q);
         QFETCH(QString, ks);
+        QFETCH(QString, lf);
         QFETCH(QString, shown);
+        screwjack::AnalysisParameterTexts parameters;
+        parameters.Set(screwjack::AnalysisParameter::FreeLength, lf.toStdString());
+        Form().Model().SetParameters(parameters);
         QFETCH(QString, tip);
         Form().FieldEdit(FieldName::LiftHeight)->setText(h);
         Form().FieldEdit(FieldName::Load)->setText(Q);

@@ -45,6 +45,8 @@ std::pair<QString, QString> TextsOf(const AnalysisParameterInfo& info) {
     for (const std::string_view choice : screwjack::ParameterChoices(info.parameter))
         if (choice != info.defaultText) others << Text(choice);
     if (others.size() >= 2) return {others[0], others[1]};
+    // A list of two (the ground): its one other name, set from the model and, once undone, picked.
+    if (others.size() == 1) return {others[0], others[0]};
     return {"7,25", "8,75"};
 }
 

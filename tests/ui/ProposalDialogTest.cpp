@@ -52,9 +52,9 @@ const screwjack::ThreadRow& Row(std::string_view d) {
 std::vector<JackProposal> IssueRows() {
     const Fields issue({{FieldName::Load, "30"}, {FieldName::LiftHeight, "300"}});
     std::vector<JackProposal> rows;
-    for (const char* d : {"8", "40", "42"})
+    for (const char* d : {"8", "40", "44"})
         rows.push_back(screwjack::ProposeJack(issue, {}, Row(d)));
-    rows.push_back(screwjack::ProposeJack(Fields({{FieldName::Load, "abc"}}), {}, Row("44")));
+    rows.push_back(screwjack::ProposeJack(Fields({{FieldName::Load, "abc"}}), {}, Row("46")));
     return rows;
 }
 
@@ -67,8 +67,9 @@ class ProposalDialogTest : public QObject {
     // Each row: the thread, what was sized and the verdict, green when it passes and red when
     // not. Values worked by hand for Q 30 kN, pk 17 MPa, E295: Tr 40×7 (d3 32, Re 285) Dw 32,
     // Dz ⌈√(120000/(π·17) + 32²)⌉ = ⌈57,19⌉ = 58, ks ⌊0,577·285/1,5⌋ = 109, and its column
-    // buckles (Johnson, n = 178,5/37,3 = 4,79 < 5); Tr 42×7 (d3 34, Re 275) Dw 34, Dz ⌈58,33⌉ =
-    // 59, ks ⌊105,78⌋ = 105; kc stays the typed 180, below ⌊Re/1,5⌋.
+    // buckles on its column as drawn, lf 464 mm (Johnson, n = 146,6/37,3 = 3,93 < 5); Tr 44×7
+    // (d3 36, Re 275) Dw 36, Dz ⌈59,52⌉ = 60, ks ⌊105,78⌋ = 105; kc stays the typed 180, below
+    // ⌊Re/1,5⌋.
     void rowsShowTheirSizesAndVerdicts_data() {
         QTest::addColumn<int>("row");
         QTest::addColumn<QString>("thread");
@@ -77,12 +78,12 @@ class ProposalDialogTest : public QObject {
         QTest::addColumn<bool>("green");
         QTest::newRow("buckles")
             << 1 << "Tr 40x7"
-            << "Dz = 58 mm, Dw = 32 mm, kc = 180 MPa, ks = 109 MPa"
+            << "Dz = 58 mm, Dw = 32 mm, kc = 180 MPa, ks = 109 MPa, lf = 464 mm"
             << "Niespełnione warunki: Współczynnik bezpieczeństwa na wyboczenie." << false;
-        QTest::newRow("passes") << 2 << "Tr 42x7"
-                                << "Dz = 59 mm, Dw = 34 mm, kc = 180 MPa, ks = 105 MPa"
+        QTest::newRow("passes") << 2 << "Tr 44x7"
+                                << "Dz = 60 mm, Dw = 36 mm, kc = 180 MPa, ks = 105 MPa, lf = 464 mm"
                                 << "Wszystkie warunki spełnione." << true;
-        QTest::newRow("error") << 3 << "Tr 44x7"
+        QTest::newRow("error") << 3 << "Tr 46x8"
                                << ""
                                << "Błąd: Pole Q: «abc» nie jest liczbą." << false;
     }
@@ -107,10 +108,10 @@ class ProposalDialogTest : public QObject {
     void proposedRowChosenAndErrorRowNotTakeable() {
         ProposalDialog dialog(IssueRows());
         QCOMPARE(dialog.Summary()->text(),
-                 QStringLiteral("Proponowany podnośnik: Tr 42x7, Dz = 59 mm, Dw = 34 mm, kc = "
-                                "180 MPa, ks = 105 MPa"));
+                 QStringLiteral("Proponowany podnośnik: Tr 44x7, Dz = 60 mm, Dw = 36 mm, kc = "
+                                "180 MPa, ks = 105 MPa, lf = 464 mm"));
         QVERIFY(dialog.Chosen());
-        QCOMPARE(dialog.Chosen()->row->d, std::string_view("42"));
+        QCOMPARE(dialog.Chosen()->row->d, std::string_view("44"));
         QVERIFY(dialog.TakeButton()->isEnabled());
         dialog.Table()->selectRow(3);
         QVERIFY(!dialog.Chosen());

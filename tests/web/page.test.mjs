@@ -377,7 +377,8 @@ describe('the full analysis', () => {
         [part.part, dimension.symbol, dimension.value]))
         .concat(expected.overall.map((dimension) => ['overall', dimension.symbol,
           dimension.value]));
-      assert.ok(listed.length > 30);
+      // 27 dimensions of the six parts and the three of the whole jack.
+      assert.equal(listed.length, 30);
       assert.deepStrictEqual(shown, listed);
       await page.close();
     });

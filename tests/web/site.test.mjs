@@ -204,17 +204,20 @@ for (const viewport of viewports) {
         reason: await page.locator('#verdictReason').textContent(),
       });
       // The default design: "Oblicz" passes it, the analysis asks n ≥ 5 (n 1,82 on the
-      // column's real free length) and finds ks 115 MPa above E295's 0,577·285/1,5 = 109,6 MPa.
+      // rule's free length), finds ks 115 MPa above E295's 0,577·285/1,5 = 109,6 MPa and the
+      // column as drawn longer than that rule's.
       let shown = await summary();
       assert.equal(shown.check, 'Gwint został prawidłowo dobrany!');
       assert.equal(shown.analysis, 'Niespełnione warunki: Dopuszczalne naprężenia ks a stal '
-        + 'śruby, Współczynnik bezpieczeństwa na wyboczenie.');
+        + 'śruby, Współczynnik bezpieczeństwa na wyboczenie, Długość swobodna śruby z wymiarów '
+        + 'części.');
       assert.match(shown.reason, /1,5–3,5.*nmin = 5/);
       const box = await page.locator('#summary').boundingBox();
       assert.ok(box.y < viewport.height, 'the summary is at the top');
-      // h = 150 mm with Q = 15 kN and ks 105 MPa: the analysis passes every check, "Oblicz"
-      // refuses λ < 100.
-      await setFields(page, { h: '150', Q: '15', ks: '105' });
+      // h = 100 mm with Q = 15 kN, ks 105 MPa and lf 223 mm, the column as drawn: the analysis
+      // passes every check, "Oblicz" refuses λ < 100.
+      await setFields(page, { h: '100', Q: '15', ks: '105' });
+      await page.locator('#parameter-lf').fill('223');
       shown = await summary();
       assert.equal(shown.analysis, 'Wszystkie warunki spełnione.');
       assert.match(shown.reason, /λ 100–150/);
