@@ -58,7 +58,7 @@ while IFS= read -r result; do
     grep -qF "= $result" "$out/analiza.txt" || fail "the PDF lacks the result $result of Q=27"
     results=$((results + 1))
 done < <(sed -n 's/^ *wynik: //p' "$out/expected.txt")
-[ "$results" -eq 44 ] || fail "screwjack-cli gave $results results, not 44"
+[ "$results" -eq 63 ] || fail "screwjack-cli gave $results results, not 63 (one a step)"
 # The default load's compressive stress is gone.
 ! grep -qF "= 50,3 MPa" "$out/analiza.txt" || fail "the PDF still shows the default load"
 
