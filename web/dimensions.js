@@ -40,6 +40,10 @@ const JackDimensions = {
     };
     for (const part of dimensions.parts) addPart(part.part, part.name, part.dimensions);
     addPart('overall', 'Cały podnośnik', dimensions.overall);
-    container.append(table);
+    // Five columns do not fit a phone: the table scrolls sideways in its own box, not the page.
+    const scroll = document.createElement('div');
+    scroll.className = 'dimensions-scroll';
+    scroll.append(table);
+    container.append(scroll);
   },
 };
