@@ -43,6 +43,10 @@ const JackDimensions = {
     // Five columns do not fit a phone: the table scrolls sideways in its own box, not the page.
     const scroll = document.createElement('div');
     scroll.className = 'dimensions-scroll';
+    // Reachable by the keyboard, and named, as a region that scrolls must be.
+    scroll.tabIndex = 0;
+    scroll.setAttribute('role', 'region');
+    scroll.setAttribute('aria-label', heading.textContent);
     scroll.append(table);
     container.append(scroll);
   },
