@@ -51,10 +51,10 @@ complete_line() {
 
 cases=(
     "screwjack-cli v|verify"
-    "screwjack-cli |analyse batch design estimate select select-analyse table verify"
+    "screwjack-cli |analyse batch design dimensions drawing estimate select select-analyse table verify"
     "screwjack-cli h=5 s|select select-analyse"
     "screwjack-cli select-analyse --json z|zmin= (nospace)"
-    "screwjack-cli --|--csv --design --help --json --version"
+    "screwjack-cli --|--author --csv --design --format --help --json --version"
     "screwjack-cli verify --j|--json"
     "screwjack-cli table --|--help --json --version"
     "screwjack-cli verify d|d2= d3= d= (nospace)"
