@@ -52,8 +52,10 @@ for package in screwjack-cli screwjack; do
     dpkg-deb --fsys-tarfile "$deb" | tar -xOf - "./usr/share/doc/$package/changelog.Debian.gz" |
         zcat | sed -n 1p | grep -qF "screwjack ($version)" || fail "$deb's changelog is not the edited one"
 done
-dpkg-deb --field "build/release/screwjack-cli_${file_version}_$architecture.deb" Description |
-    grep -qF 'JSON: one design; one design,' || fail "the description lost its semicolon"
-dpkg-deb --field "build/release/screwjack_${file_version}_$architecture.deb" Depends |
-    grep -qF 'fonts-wine' || fail "screwjack's Depends lost fonts-wine"
+# Read whole before grep -q, which stops at its match: under pipefail, dpkg-deb still writing
+# into the closed pipe would fail the check.
+description=$(dpkg-deb --field "build/release/screwjack-cli_${file_version}_$architecture.deb" Description)
+grep -qF 'JSON: one design; one design,' <<<"$description" || fail "the description lost its semicolon"
+depends=$(dpkg-deb --field "build/release/screwjack_${file_version}_$architecture.deb" Depends)
+grep -qF 'fonts-wine' <<<"$depends" || fail "screwjack's Depends lost fonts-wine"
 echo "PASS: $version configured, built and packaged; the description keeps its semicolon"
